@@ -1,0 +1,27 @@
+#include "Translate.h"
+
+namespace poker {
+
+// FIXME: looks the id up in the catalogue once GetText is in place.
+std::string _(std::string_view id) { return std::string(id); }
+
+std::string formatText(std::string_view text, std::span<const std::string> args) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '{') {
+      std::size_t j = i + 1;
+      std::size_t n = 0;
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 3) n = n * 10 + (text[j++] - '0');
+      if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
+        out += args[n];
+        i = j + 1;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+}  // namespace poker

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+// Milliseconds since the program started. Replaced by a virtual clock in
+// headless runs and tests.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  [[nodiscard]] virtual std::int64_t millis() const = 0;
+
+  static Clock& current();
+  static void install(std::shared_ptr<Clock> clock);
+};
+
+// The real clock: steady time since the first use in this process.
+class SteadyClock final : public Clock {
+ public:
+  SteadyClock();
+  [[nodiscard]] std::int64_t millis() const override;
+
+ private:
+  std::int64_t mStartNanos;
+};
+
+// A clock moved only by hand.
+class ManualClock final : public Clock {
+ public:
+  [[nodiscard]] std::int64_t millis() const override { return mMillis; }
+  void set(std::int64_t ms) { mMillis = ms; }
+  void advance(std::int64_t ms) { mMillis += ms; }
+
+ private:
+  std::int64_t mMillis = 0;
+};
+
+}  // namespace platform
