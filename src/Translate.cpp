@@ -1,9 +1,12 @@
 #include "Translate.h"
 
+#include "common/gettext/GetText.h"
+
 namespace poker {
 
-// FIXME: looks the id up in the catalogue once GetText is in place.
-std::string _(std::string_view id) { return std::string(id); }
+std::string _(std::string_view id) {
+  return GetText::i()._(id);
+}
 
 std::string formatText(std::string_view text, std::span<const std::string> args) {
   std::string out;
@@ -12,7 +15,8 @@ std::string formatText(std::string_view text, std::span<const std::string> args)
     if (text[i] == '{') {
       std::size_t j = i + 1;
       std::size_t n = 0;
-      while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 3) n = n * 10 + (text[j++] - '0');
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 3)
+        n = n * 10 + (text[j++] - '0');
       if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
         out += args[n];
         i = j + 1;

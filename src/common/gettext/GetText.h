@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/gettext/Parser.h"
+
+namespace poker {
+
+// The message catalogue. Ids are the Japanese texts; "ja" shows them as they
+// are, every other language reads the English catalogue compiled into the app.
+// Call init() before the first lookup: until then every lookup is empty.
+class GetText {
+ public:
+  static GetText& i();
+
+  // Records the language and reads its catalogue (none for "ja"). A catalogue
+  // that does not parse leaves no translations; nothing is reported.
+  void init(std::string_view lang);
+
+  // Reads the given catalogue bytes; false (and no translations) when they do
+  // not parse.
+  bool install(std::span<const std::uint8_t> bytes);
+
+  // The text of id, or a view of id itself for "ja". The view stays valid
+  // while the catalogue (or, for "ja", the caller's id) does.
+  [[nodiscard]] std::string_view text(std::string_view id) const;
+  [[nodiscard]] std::string _(std::string_view id) const { return std::string(text(id)); }
+
+  [[nodiscard]] const std::string& language() const { return mLanguage; }
+  [[nodiscard]] const std::optional<Translations>& translations() const { return mTranslations; }
+  [[nodiscard]] const std::map<std::string, std::string, std::less<>>& info() const { return mInfo; }
+  [[nodiscard]] const std::optional<std::string>& charset() const { return mCharset; }
+
+ private:
+  GetText() = default;
+
+  std::string mLanguage;
+  std::optional<Translations> mTranslations;
+  std::map<std::string, std::string, std::less<>> mInfo;
+  std::optional<std::string> mCharset;
+};
+
+}  // namespace poker
