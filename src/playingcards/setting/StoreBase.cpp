@@ -1,0 +1,151 @@
+#include "playingcards/setting/StoreBase.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/core/Records.h"
+#include "playingcards/json/JsonRead.h"
+
+namespace poker {
+
+namespace {
+
+template <class V>
+std::optional<V> storedValue(const nlohmann::json& value) {
+  if (!value.is_number()) return std::nullopt;
+  if constexpr (std::is_same_v<V, double>) {
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+  } else {
+    return JsonRead::toInt32(value);
+  }
+}
+
+}  // namespace
+
+template <class V>
+StoreBase<V>::StoreBase(std::string recordName, Dic defaults)
+    : mRecordName(std::move(recordName)), mDefaultDic(std::move(defaults)) {}
+
+template <class V>
+const V* StoreBase<V>::find(const Dic& dic, std::string_view key) {
+  for (const auto& [k, v] : dic) {
+    if (k == key) return &v;
+  }
+  return nullptr;
+}
+
+template <class V>
+bool StoreBase<V>::isExist(const Dic& dic, std::string_view key) {
+  return find(dic, key) != nullptr;
+}
+
+template <class V>
+void StoreBase<V>::load() {
+  const nlohmann::json record = platform::Records::current().read(mRecordName);
+  const nlohmann::json& stored = JsonRead::field(record, "mDic");
+  if (record.empty() || !stored.is_object()) {
+    mDic = mDefaultDic;
+    save();
+    return;
+  }
+  mDic.clear();
+  for (const auto& [key, value] : mDefaultDic) {
+    auto it = stored.find(key);
+    if (it == stored.end()) continue;
+    if (auto v = storedValue<V>(*it)) mDic.emplace_back(key, *v);
+  }
+  for (auto it = stored.begin(); it != stored.end(); ++it) {
+    if (isExist(mDefaultDic, it.key())) continue;
+    if (auto v = storedValue<V>(it.value())) mDic.emplace_back(it.key(), *v);
+  }
+}
+
+template <class V>
+nlohmann::json StoreBase<V>::toRecord() const {
+  nlohmann::json dic = nlohmann::json::object();
+  for (const auto& [key, value] : mDic)
+    dic[key] = value;
+  nlohmann::json record = nlohmann::json::object();
+  record["mDic"] = std::move(dic);
+  return record;
+}
+
+template <class V>
+bool StoreBase<V>::flush() {
+  return platform::Records::current().write(mRecordName, toRecord());
+}
+
+template <class V>
+bool StoreBase<V>::save() {
+  if (StoreWriteBatch::active()) {
+    StoreWriteBatch::defer(this);
+    return true;
+  }
+  return flush();
+}
+
+template <class V>
+V StoreBase<V>::get(std::string_view key) const {
+  if (const V* v = find(mDic, key)) return *v;
+  if (const V* v = find(mDefaultDic, key)) return *v;
+  return V{};
+}
+
+template <class V>
+bool StoreBase<V>::set(std::string_view key, V value) {
+  if (!hasDefault(key)) return false;
+  for (auto& [k, v] : mDic) {
+    if (k != key) continue;
+    if (v == value) return false;
+    v = value;
+    save();
+    return true;
+  }
+  mDic.emplace_back(std::string(key), value);
+  save();
+  return true;
+}
+
+template <class V>
+bool StoreBase<V>::isEqual(std::string_view key, std::int64_t value) const {
+  return get(key) == static_cast<V>(value);
+}
+
+template <class V>
+std::string StoreBase<V>::printList() const {
+  std::string out;
+  for (const auto& entry : mDic) {
+    out += print(entry.first);
+    out += '\n';
+  }
+  return out;
+}
+
+template <class V>
+bool StoreBase<V>::reset() {
+  mDic = mDefaultDic;
+  save();
+  return true;
+}
+
+template <class V>
+std::string StoreBase<V>::printOnOff(std::string_view key, const std::string& missingText) const {
+  if (!hasDefault(key)) return missingText + std::string(key);
+  const V value = get(key);
+  std::string text;
+  if (value == V{1}) {
+    text = "ON";
+  } else if (value == V{0}) {
+    text = "OFF";
+  } else {
+    text = std::to_string(value);
+  }
+  return std::string(key) + ":" + text;
+}
+
+template class StoreBase<std::int32_t>;
+template class StoreBase<double>;
+
+}  // namespace poker

@@ -1,0 +1,44 @@
+#include "playingcards/setting/StoreWriteBatch.h"
+
+#include <algorithm>
+
+namespace poker {
+
+int& StoreWriteBatch::depth() {
+  static int value = 0;
+  return value;
+}
+
+std::vector<PersistentStore*>& StoreWriteBatch::pending() {
+  static std::vector<PersistentStore*> stores;
+  return stores;
+}
+
+StoreWriteBatch::StoreWriteBatch() {
+  ++depth();
+}
+
+StoreWriteBatch::~StoreWriteBatch() {
+  if (--depth() > 0) return;
+  // Taken out first: a flush may not add to the list it is walking.
+  std::vector<PersistentStore*> stores;
+  stores.swap(pending());
+  for (PersistentStore* store : stores) {
+    try {
+      store->flush();
+    } catch (...) {
+      // A failed write leaves the game running; the store keeps its values.
+    }
+  }
+}
+
+bool StoreWriteBatch::active() {
+  return depth() > 0;
+}
+
+void StoreWriteBatch::defer(PersistentStore* store) {
+  auto& list = pending();
+  if (std::find(list.begin(), list.end(), store) == list.end()) list.push_back(store);
+}
+
+}  // namespace poker
