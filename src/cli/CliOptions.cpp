@@ -1,0 +1,130 @@
+#include "cli/CliOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/core/Records.h"
+
+namespace poker {
+
+namespace {
+
+std::optional<std::int64_t> readInteger(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string langFromCode(const std::string& code) {
+  return code.rfind("ja", 0) == 0 ? "ja" : "en";
+}
+
+}  // namespace
+
+std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  CliOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = flag.substr(eq + 1);
+      flag.resize(eq);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 < args.size()) return args[++i];
+      error = flag + " needs a value";
+      return std::nullopt;
+    };
+    auto number = [&](std::optional<std::int64_t>& out, std::int64_t min) -> bool {
+      const auto text = value();
+      if (!text) return false;
+      out = readInteger(*text);
+      if (!out || *out < min) {
+        error = flag + " needs a whole number of at least " + std::to_string(min) + ", not \"" + *text + "\"";
+        return false;
+      }
+      return true;
+    };
+    auto noValue = [&]() -> bool {
+      if (!inlineValue) return true;
+      error = flag + " takes no value";
+      return false;
+    };
+
+    if (flag == "--json") {
+      if (!noValue()) return std::nullopt;
+      options.json = true;
+    } else if (flag == "--help" || flag == "-h") {
+      if (!noValue()) return std::nullopt;
+      options.help = true;
+    } else if (flag == "--version") {
+      if (!noValue()) return std::nullopt;
+      options.version = true;
+    } else if (flag == "--data-dir") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      if (text->empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+      options.dataDir = *text;
+    } else if (flag == "--lang") {
+      const auto text = value();
+      if (!text) return std::nullopt;
+      options.lang = *text;
+    } else if (flag == "--simulate") {
+      if (!number(options.simulateGames, 1)) return std::nullopt;
+    } else if (flag == "--players") {
+      if (!number(options.players, 1)) return std::nullopt;
+    } else if (flag == "--seed") {
+      if (!number(options.seed, std::numeric_limits<std::int64_t>::min())) return std::nullopt;
+    } else {
+      error = "unknown option \"" + args[i] + "\"";
+      return std::nullopt;
+    }
+  }
+  if ((options.players || options.seed) && !options.simulateGames) {
+    error = "--players and --seed go with --simulate";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::string CliOptions::usage() {
+  return "usage: poker-cli [--json] [--data-dir DIR] [--lang CODE]\n"
+         "       poker-cli --simulate GAMES [--players N] [--seed S]\n"
+         "       poker-cli --help | --version\n"
+         "\n"
+         "Reads one engine command per line from standard input (the command, then its\n"
+         "parameters separated by single blanks, e.g. \"setR nR 5\") and prints each message\n"
+         "as \"[e] ...\" and each prompt as \"[eP] ...\".\n"
+         "\n"
+         "  --json           print one JSON object per command: cmd, result, engineState,\n"
+         "                   messages, prompts, recvData\n"
+         "  --data-dir DIR   where the records are kept (else $POKER_DATA_DIR, else\n"
+         "                   $XDG_DATA_HOME/tarnwick/poker)\n"
+         "  --lang CODE      message language: ja shows the message ids, anything else English\n"
+         "                   (else from LC_ALL, LC_MESSAGES, LANG)\n"
+         "  --simulate GAMES play whole games with every seat on auto and print a summary;\n"
+         "                   --players N seats, --seed S for a reproducible run\n";
+}
+
+std::string CliOptions::resolveDataDir() const {
+  if (!dataDir.empty()) return dataDir;
+  const char* env = std::getenv("POKER_DATA_DIR");
+  if (env && *env) return env;
+  return platform::defaultCliDataDir();
+}
+
+std::string CliOptions::resolveLang() const {
+  if (!lang.empty()) return langFromCode(lang);
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* env = std::getenv(name);
+    if (env && *env) return langFromCode(env);
+  }
+  return "en";
+}
+
+}  // namespace poker

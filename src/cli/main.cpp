@@ -1,0 +1,109 @@
+// poker-cli: the engine in a terminal. One command line per input line.
+
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Config.h"
+#include "cli/CliOptions.h"
+#include "common/gettext/GetText.h"
+#include "platform/core/Records.h"
+#include "playingcards/EngineConsole.h"
+#include "playingcards/PokerGameEngine.h"
+
+namespace {
+
+class StdoutConsole final : public poker::EngineConsole {
+ public:
+  void print(const std::string& line) override { std::cout << line << '\n'; }
+};
+
+// The console's line form: trailing blanks (and a CR) are cut; the first word
+// is the command, the rest its parameters.
+void splitLine(std::string line, std::string& command, std::string& params) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+    line.pop_back();
+  const auto blank = line.find(' ');
+  if (blank == std::string::npos) {
+    command = std::move(line);
+    params.clear();
+  } else {
+    command = line.substr(0, blank);
+    params = line.substr(blank + 1);
+  }
+}
+
+nlohmann::json replyObject(const poker::JsonCmd& cmd) {
+  nlohmann::json obj = nlohmann::json::object();
+  obj["cmd"] = cmd.cmd;
+  obj["result"] = cmd.result;
+  obj["engineState"] = cmd.engineState.empty() ? nlohmann::json() : nlohmann::json(cmd.engineState);
+  obj["messages"] = cmd.messages;
+  obj["prompts"] = cmd.prompts;
+  obj["recvData"] = cmd.recvData ? cmd.recvData->to_json() : nlohmann::json();
+  return obj;
+}
+
+int runCommands(bool json) {
+  const bool interactive = ::isatty(STDIN_FILENO) == 1;
+  poker::PokerGameEngine engine;
+  std::string line;
+  std::string command;
+  std::string params;
+  while (true) {
+    if (interactive) std::cout << "> " << std::flush;
+    if (!std::getline(std::cin, line)) break;
+    splitLine(std::move(line), command, params);
+    if (json) {
+      poker::JsonCmd cmd = poker::JsonCmd::createFromText(command, params);
+      engine.recvCmd(cmd);
+      // Input that is not UTF-8 comes back with replacement characters, never an error.
+      std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else {
+      engine.recvCmdStr(command, params);
+    }
+    if (interactive) std::cout << std::flush;
+  }
+  if (interactive) std::cout << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string error;
+  const auto options = poker::CliOptions::parse(args, error);
+  if (!options) {
+    std::cerr << "poker-cli: " << error << "\n\n" << poker::CliOptions::usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << poker::CliOptions::usage();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "poker-cli " << poker::Config::APP_VERSION << '\n';
+    return 0;
+  }
+
+  poker::GetText::i().init(options->resolveLang());
+
+  if (options->simulateGames) {
+    // FIXME: --simulate runs whole games on platform::MemoryRecords and prints the summary.
+    std::cerr << "poker-cli: --simulate is not available in this build\n";
+    return 2;
+  }
+
+  platform::Records::install(std::make_shared<platform::FileRecords>(options->resolveDataDir()));
+  poker::EngineConsole::install(std::make_shared<StdoutConsole>());
+  try {
+    return runCommands(options->json);
+  } catch (const std::exception& e) {
+    std::cerr << "poker-cli: " << e.what() << '\n';
+    return 1;
+  }
+}
