@@ -14,10 +14,14 @@ namespace poker {
 namespace {
 
 // GetText is one shared instance: each test sets the language it needs and
-// the fixture puts the real catalogue back afterwards.
+// the fixture gives the language found before the test back to the tests
+// that follow in the same process.
 class GetTextTest : public ::testing::Test {
  protected:
-  void TearDown() override { GetText::i().init("en"); }
+  void SetUp() override { mLanguage = GetText::i().language(); }
+  void TearDown() override { GetText::i().init(mLanguage); }
+
+  std::string mLanguage;
 };
 
 TEST_F(GetTextTest, EmbeddedCatalogueParsesAndNamesTheApp) {
