@@ -39,7 +39,7 @@ std::shared_ptr<Tween> Tween::to(Getter get, Setter set, double target) {
   p.get = std::move(get);
   p.set = std::move(set);
   p.target = target;
-  mProperties.push_back(std::move(p));
+  addProperty(std::move(p));
   return self();
 }
 
@@ -49,7 +49,7 @@ std::shared_ptr<Tween> Tween::by(Getter get, Setter set, double delta) {
   p.set = std::move(set);
   p.target = delta;
   p.relative = true;
-  mProperties.push_back(std::move(p));
+  addProperty(std::move(p));
   return self();
 }
 
@@ -59,7 +59,7 @@ std::shared_ptr<Tween> Tween::fromTo(Setter set, double from, double target) {
   p.target = target;
   p.hasFrom = true;
   p.from = from;
-  mProperties.push_back(std::move(p));
+  addProperty(std::move(p));
   return self();
 }
 
@@ -81,6 +81,17 @@ std::shared_ptr<Tween> Tween::onUpdate(Callback fn) {
 std::shared_ptr<Tween> Tween::onComplete(Callback fn) {
   mOnComplete = std::move(fn);
   return self();
+}
+
+void Tween::addProperty(Property p) {
+  // A property added after the start begins where it stands now.
+  if (mCaptured) capture(p);
+  mProperties.push_back(std::move(p));
+}
+
+void Tween::capture(Property& p) {
+  p.start = p.hasFrom ? p.from : (p.get ? p.get() : 0);
+  p.end = p.relative ? p.start + p.target : p.target;
 }
 
 void Tween::die() {
@@ -106,10 +117,8 @@ void Tween::renderTo(double t) {
     mStarted = true;
     if (!mCaptured) {
       mCaptured = true;
-      for (auto& p : mProperties) {
-        p.start = p.hasFrom ? p.from : (p.get ? p.get() : 0);
-        p.end = p.relative ? p.start + p.target : p.target;
-      }
+      for (auto& p : mProperties)
+        capture(p);
     }
     invoke(mOnStart);
     if (interrupted()) return;

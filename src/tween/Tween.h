@@ -84,6 +84,8 @@ class Tween final : public Animation {
   };
 
   std::shared_ptr<Tween> self();
+  void addProperty(Property p);
+  static void capture(Property& p);
   // Called when the target is found gone: stop without a trace.
   void die();
 
