@@ -15,7 +15,9 @@ namespace poker {
 // that several callers can fill one shared timeline before it starts.
 //
 // Made by create(), which attaches it to the frame clock (not owned: the
-// timeline plays while its owner keeps it).
+// timeline plays while its owner keeps it). Unless made paused it plays from
+// the next frame on, so fill it in the frame it is made; an empty one then
+// completes at once.
 class TimeLineCustom : public tween::Timeline {
  public:
   static std::shared_ptr<TimeLineCustom> create(std::string name, Vars vars = {},

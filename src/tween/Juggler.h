@@ -15,6 +15,9 @@ namespace tween {
 //
 // Animations added during an advance start with the next one; removing or
 // killing an animation from a callback takes effect at once.
+//
+// The frame loop calls Juggler::main().advance(frameSeconds) once per frame
+// and may skip drawing while !isRunning() and nothing else changed.
 class Juggler {
  public:
   using Id = std::uint64_t;
