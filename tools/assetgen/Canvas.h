@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+namespace assetgen {
+
+struct Rgba {
+  double r = 0, g = 0, b = 0, a = 1;
+};
+
+// 0xRRGGBB with an optional alpha.
+Rgba hex(std::uint32_t rgb, double alpha = 1.0);
+Rgba mix(const Rgba& a, const Rgba& b, double t);
+
+void setColor(cairo_t* cr, const Rgba& c);
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void addStop(cairo_pattern_t* p, double offset, const Rgba& c);
+
+// An ARGB32 picture with its drawing context; starts fully transparent.
+class Canvas {
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(Canvas&& other) noexcept;
+  Canvas& operator=(Canvas&& other) noexcept;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  [[nodiscard]] cairo_t* cr() const { return mCr; }
+  [[nodiscard]] cairo_surface_t* surface() const { return mSurface; }
+  [[nodiscard]] int width() const { return mWidth; }
+  [[nodiscard]] int height() const { return mHeight; }
+  // Premultiplied ARGB pixels of row y (flushes pending drawing first).
+  std::uint32_t* row(int y);
+  void markDirty();
+  // Throws std::runtime_error when the file cannot be written.
+  void writePng(const std::string& path);
+
+ private:
+  void release();
+  cairo_surface_t* mSurface = nullptr;
+  cairo_t* mCr = nullptr;
+  int mWidth = 0;
+  int mHeight = 0;
+};
+
+}  // namespace assetgen
