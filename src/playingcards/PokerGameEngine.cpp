@@ -65,32 +65,38 @@ bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::
 
 PokerGameEngine::PokerGameEngine() {
   // FIXME: creates the CardManager and the PlayerManager here once they exist.
+  registerHandlers();
   mState = STATE_WAIT_INIT;
 }
 
-const PokerGameEngine::Entry* PokerGameEngine::findHandler(const std::string& cmd) {
+void PokerGameEngine::setHandler(const std::string& name, Handler handler, bool prompt) {
+  mHandlers[name] = Entry{handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr, prompt};
+}
+
+void PokerGameEngine::addHandler(const char* name, Member member, bool prompt) {
+  setHandler(
+      name, [this, member](JsonCmd& cmd) { return (this->*member)(cmd); }, prompt);
+}
+
+void PokerGameEngine::registerHandlers() {
   // The game-flow handlers ("new_game" ... "rte") join this table; until then
   // their names get the unrecognised-command reply.
-  static const std::unordered_map<std::string, Entry> table = {
-      {PokerCMD::RECV_INIT, {&PokerGameEngine::recvInit, true}},
-      {PokerCMD::RECV_END, {&PokerGameEngine::recvEnd, true}},
-      {PokerCMD::CAN_SELECT, {&PokerGameEngine::canSelect, false}},
-      {PokerCMD::GET_RULE, {&PokerGameEngine::getRule, false}},
-      {PokerCMD::SET_RULE, {&PokerGameEngine::setRule, false}},
-      {PokerCMD::RESET_RULE, {&PokerGameEngine::resetRule, false}},
-      {PokerCMD::LIST_RULE, {&PokerGameEngine::listRule, false}},
-      {PokerCMD::GET_SETTING, {&PokerGameEngine::getSetting, false}},
-      {PokerCMD::SET_SETTING, {&PokerGameEngine::setSetting, false}},
-      {PokerCMD::RESET_SETTING, {&PokerGameEngine::resetSetting, false}},
-      {PokerCMD::LIST_SETTING, {&PokerGameEngine::listSetting, false}},
-      {PokerCMD::GET_SCORE, {&PokerGameEngine::getScore, false}},
-      {PokerCMD::SET_SCORE, {&PokerGameEngine::setScore, false}},
-      {PokerCMD::RESET_SCORE, {&PokerGameEngine::resetScore, false}},
-      {PokerCMD::LIST_SCORE, {&PokerGameEngine::listScore, false}},
-      {PokerCMD::GET_CARD_SUITS_ORDERS, {&PokerGameEngine::getCardSuitOrders, false}},
-  };
-  auto it = table.find(cmd);
-  return it == table.end() ? nullptr : &it->second;
+  addHandler(PokerCMD::RECV_INIT, &PokerGameEngine::recvInit, true);
+  addHandler(PokerCMD::RECV_END, &PokerGameEngine::recvEnd, true);
+  addHandler(PokerCMD::CAN_SELECT, &PokerGameEngine::canSelect, false);
+  addHandler(PokerCMD::GET_RULE, &PokerGameEngine::getRule, false);
+  addHandler(PokerCMD::SET_RULE, &PokerGameEngine::setRule, false);
+  addHandler(PokerCMD::RESET_RULE, &PokerGameEngine::resetRule, false);
+  addHandler(PokerCMD::LIST_RULE, &PokerGameEngine::listRule, false);
+  addHandler(PokerCMD::GET_SETTING, &PokerGameEngine::getSetting, false);
+  addHandler(PokerCMD::SET_SETTING, &PokerGameEngine::setSetting, false);
+  addHandler(PokerCMD::RESET_SETTING, &PokerGameEngine::resetSetting, false);
+  addHandler(PokerCMD::LIST_SETTING, &PokerGameEngine::listSetting, false);
+  addHandler(PokerCMD::GET_SCORE, &PokerGameEngine::getScore, false);
+  addHandler(PokerCMD::SET_SCORE, &PokerGameEngine::setScore, false);
+  addHandler(PokerCMD::RESET_SCORE, &PokerGameEngine::resetScore, false);
+  addHandler(PokerCMD::LIST_SCORE, &PokerGameEngine::listScore, false);
+  addHandler(PokerCMD::GET_CARD_SUITS_ORDERS, &PokerGameEngine::getCardSuitOrders, false);
 }
 
 JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
@@ -106,13 +112,15 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
     // Store writes made by the command go out once, before the reply returns.
     StoreWriteBatch batch;
     try {
-      const Entry* entry = findHandler(jsonCmd.cmd);
-      if (entry) {
-        result = (this->*(entry->handler))(jsonCmd);
+      bool withPrompt = true;
+      if (auto it = mHandlers.find(jsonCmd.cmd); it != mHandlers.end() && it->second.handler) {
+        withPrompt = it->second.prompt;
+        const std::shared_ptr<const Handler> handler = it->second.handler;
+        result = (*handler)(jsonCmd);
       } else {
         sendCmd(_("コマンドエラー！"));
       }
-      if (!entry || entry->prompt) {
+      if (withPrompt) {
         std::string prompt = showPrompt();
         if (!prompt.empty()) jsonCmd.prompts.push_back(std::move(prompt));
       }

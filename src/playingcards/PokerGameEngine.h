@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "playingcards/json/JsonCmd.h"
 
@@ -44,6 +47,13 @@ class PokerGameEngine {
   // The state prompt for the current state, lines joined with "\n"; empty when the state has none.
   [[nodiscard]] std::string showPrompt() const;
 
+  // A command's handler: returns the command's result. `prompt`: the state
+  // prompt is added after the command.
+  using Handler = std::function<bool(JsonCmd&)>;
+  // Adds or replaces the handler of the command `name` in this engine's
+  // dispatch table (the way further commands plug in; tests use it too).
+  void setHandler(const std::string& name, Handler handler, bool prompt);
+
   [[nodiscard]] const std::string& getState() const { return mState; }
   [[nodiscard]] std::int32_t getGameSeed() const { return mGameSeed; }
   [[nodiscard]] std::int32_t getRoundSeed() const { return mRoundSeed; }
@@ -52,14 +62,14 @@ class PokerGameEngine {
   // seats once CardManager and PlayerManager exist; the engine creates both.
 
  private:
-  using Handler = bool (PokerGameEngine::*)(JsonCmd&);
   struct Entry {
-    Handler handler;
-    // The state prompt is added after the command.
-    bool prompt;
+    // Shared so that a running handler survives its entry being replaced.
+    std::shared_ptr<const Handler> handler;
+    bool prompt = false;
   };
-  // Command name -> handler; one entry per command the engine accepts.
-  [[nodiscard]] static const Entry* findHandler(const std::string& cmd);
+  using Member = bool (PokerGameEngine::*)(JsonCmd&);
+  void addHandler(const char* name, Member member, bool prompt);
+  void registerHandlers();
 
   bool recvInit(JsonCmd& cmd);
   bool recvEnd(JsonCmd& cmd);
@@ -84,6 +94,8 @@ class PokerGameEngine {
   std::string mState = STATE_NONE;
   // The envelope being handled; nullptr between commands.
   JsonCmd* mJsonObj = nullptr;
+  // Command name -> handler; one entry per command the engine accepts.
+  std::unordered_map<std::string, Entry> mHandlers;
 };
 
 }  // namespace poker

@@ -1,0 +1,258 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s)
+    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// Runs the built poker-cli with `input` piped in; `env` is put before the command.
+class PokerCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("POKER_BIN_DIR");
+    ASSERT_NE(bin, nullptr) << "POKER_BIN_DIR is not set";
+    mCli = fs::path(bin) / "poker-cli";
+    ASSERT_TRUE(fs::exists(mCli)) << mCli;
+    mDir = fs::temp_directory_path() / ("poker-cli-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(mDir);
+    fs::create_directories(mDir);
+    mData = mDir / "data";
+  }
+  void TearDown() override { fs::remove_all(mDir); }
+
+  CliRun run(const std::string& args, const std::string& input, const std::string& env = "") {
+    const fs::path in = mDir / "stdin";
+    const fs::path out = mDir / "stdout";
+    const fs::path err = mDir / "stderr";
+    {
+      std::ofstream file(in, std::ios::binary | std::ios::trunc);
+      file << input;
+    }
+    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG -u POKER_DATA_DIR " + env + " timeout 120 " +
+                                quoted(mCli.string()) + " " + args + " < " + quoted(in.string()) + " > " +
+                                quoted(out.string()) + " 2> " + quoted(err.string());
+    const int status = std::system(command.c_str());
+    CliRun result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = readFile(out);
+    result.err = readFile(err);
+    return result;
+  }
+  std::string dataArgs() const { return "--data-dir " + quoted(mData.string()); }
+
+  fs::path mCli;
+  fs::path mDir;
+  fs::path mData;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(PokerCliTest, PipedCommandsPrintMessagesAndPromptsAndPersist) {
+  CliRun first = run(dataArgs() + " --lang ja", "init\ngetR nR\nsetR nR 5\n");
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(linesOf(first.out), (Lines{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち", "[e] Get Rule: nR:10",
+                                       "[e] ルール設定成功！", "nR:5"}));
+  CliRun second = run(dataArgs() + " --lang ja", "getR nR\n");
+  EXPECT_EQ(linesOf(second.out), Lines{"[e] Get Rule: nR:5"});
+  EXPECT_TRUE(fs::exists(mData / "Rule.json"));
+}
+
+TEST_F(PokerCliTest, GarbageRecordStartsFromDefaultsAndIsKeptAside) {
+  ASSERT_EQ(run(dataArgs(), "setR nR 5\n").exitCode, 0);
+  {
+    std::ofstream file(mData / "Rule.json", std::ios::trunc);
+    file << "\x01garbage{{";
+  }
+  CliRun next = run(dataArgs() + " --lang ja", "getR nR\n");
+  EXPECT_EQ(next.exitCode, 0);
+  EXPECT_EQ(linesOf(next.out), Lines{"[e] Get Rule: nR:10"});
+  EXPECT_NE(next.err.find("corrupt"), std::string::npos) << next.err;
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(mData)) {
+    if (entry.path().filename().string().rfind("Rule.json.corrupt-", 0) == 0) {
+      ++kept;
+      EXPECT_EQ(readFile(entry.path()), "\x01garbage{{");
+    }
+  }
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(PokerCliTest, JsonModePrintsOneObjectPerCommand) {
+  CliRun run1 = run(dataArgs() + " --json --lang ja", "init\ngetR nR\nnosuch\n\nsetR nR\n");
+  ASSERT_EQ(run1.exitCode, 0) << run1.err;
+  const Lines lines = linesOf(run1.out);
+  ASSERT_EQ(lines.size(), 5u);
+  std::vector<nlohmann::json> replies;
+  for (const auto& line : lines) {
+    replies.push_back(nlohmann::json::parse(line));
+    for (const char* key : {"cmd", "result", "engineState", "messages", "prompts", "recvData"}) {
+      EXPECT_TRUE(replies.back().contains(key)) << key << " in " << line;
+    }
+  }
+  EXPECT_EQ(replies[0]["cmd"], "init");
+  EXPECT_EQ(replies[0]["result"], true);
+  EXPECT_EQ(replies[0]["engineState"], "wait_new_game");
+  EXPECT_TRUE(replies[0]["recvData"].is_null());
+  EXPECT_EQ(replies[1]["recvData"], nlohmann::json({{"value", 10}}));
+  EXPECT_EQ(replies[2]["messages"], nlohmann::json::array({"コマンドエラー！"}));
+  EXPECT_EQ(replies[3]["cmd"], "");
+  EXPECT_EQ(replies[3]["result"], false);
+  EXPECT_EQ(replies[4]["messages"], nlohmann::json::array({"パラメータ異常"}));
+}
+
+TEST_F(PokerCliTest, LanguageAndDataDirComeFromTheEnvironment) {
+  const std::string env = "POKER_DATA_DIR=" + quoted(mData.string());
+  EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=en_US.UTF-8").out)[0], "[e] Poker ver 1.0");
+  EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=ja_JP.UTF-8").out)[0], "[e] ポーカー ver 1.0");
+  EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=en_US.UTF-8 LC_ALL=ja_JP.UTF-8").out)[0], "[e] ポーカー ver 1.0");
+  EXPECT_EQ(linesOf(run("--lang en", "init\n", env + " LANG=ja_JP.UTF-8").out)[0], "[e] Poker ver 1.0");
+  EXPECT_FALSE(fs::exists(mData / "Rule.json")) << "init reads no store";
+  run("", "getR nR\n", env);
+  EXPECT_TRUE(fs::exists(mData / "Rule.json"));
+}
+
+TEST_F(PokerCliTest, FlagsHelpVersionAndErrors) {
+  CliRun help = run("--help", "");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("usage: poker-cli"), std::string::npos);
+
+  CliRun version = run("--version", "");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "poker-cli 1.0\n");
+
+  for (const char* bad : {"--bogus", "--data-dir", "--json=1", "--simulate x", "--players 3", "extra"}) {
+    CliRun r = run(bad, "");
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.err.find("usage: poker-cli"), std::string::npos) << bad;
+    EXPECT_TRUE(r.out.empty()) << bad;
+  }
+}
+
+// Thousands of random and malformed lines: every one is answered, nothing crashes or hangs.
+TEST_F(PokerCliTest, FuzzedLinesAreEachAnswered) {
+  const std::vector<std::string> names = {
+      "init",   "end",   "cS",    "gcso",  "getR",     "setR",   "resetR",   "listR",     "getS",  "setS",
+      "resetS", "listS", "getSc", "setSc", "resetSc",  "listSc", "new_game", "new_round", "ante",  "ba",
+      "change", "c",     "gSkip", "cE",    "cP",       "gSc",    "gNPR",     "gpi",       "sDs",   "eval",
+      "e",      "save",  "load",  "print", "hand",     "te",     "rte",      "turn",      "error", "message",
+      "json",   "",      "x",     "\xff",  "\xe3\x81", "INIT"};
+  const std::vector<std::string> words = {"nR",
+                                          "gIm",
+                                          "ante",
+                                          "nBr",
+                                          "bet",
+                                          "playerNum",
+                                          "gSpeed",
+                                          "mGScore",
+                                          "gWinRate",
+                                          "hFoldY",
+                                          "zz",
+                                          "",
+                                          "0",
+                                          "1",
+                                          "-1",
+                                          "5",
+                                          "2147483647",
+                                          "2147483648",
+                                          "-2147483649",
+                                          "99999999999999999999999999999",
+                                          "1e308",
+                                          "1e309",
+                                          "nan",
+                                          "inf",
+                                          "-0",
+                                          "4.5",
+                                          "0x1f",
+                                          "abc",
+                                          "S01",
+                                          "J01C12",
+                                          "pass",
+                                          "all",
+                                          "auto",
+                                          "fold",
+                                          "bet",
+                                          "raise",
+                                          "\xff\xfe",
+                                          "\xc3\x28",
+                                          "\xe3\x81\x82",
+                                          "\xed\xa0\x80",
+                                          std::string(1, '\0'),
+                                          "\t",
+                                          "\r",
+                                          "{\"a\":1}",
+                                          "[1,2]",
+                                          std::string(5000, '9')};
+  std::mt19937 random(20261223);
+  std::string input;
+  const int kLines = 3000;
+  for (int i = 0; i < kLines; ++i) {
+    std::string line = names[random() % names.size()];
+    const int count = static_cast<int>(random() % 6);
+    for (int w = 0; w < count; ++w) {
+      line += random() % 10 == 0 ? "  " : " ";
+      line += words[random() % words.size()];
+    }
+    if (random() % 50 == 0) {
+      line.clear();
+      for (int b = 0; b < 40; ++b)
+        line += static_cast<char>(random() % 256 == '\n' ? 'n' : random() % 256);
+      std::erase(line, '\n');
+    }
+    input += line + "\n";
+  }
+
+  CliRun json = run(dataArgs() + " --json", input);
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const Lines lines = linesOf(json.out);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  for (const auto& line : lines) {
+    const auto reply = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(reply.is_discarded()) << line;
+    ASSERT_TRUE(reply["result"].is_boolean()) << line;
+    ASSERT_TRUE(reply["engineState"].is_string()) << line;
+  }
+
+  CliRun text = run(dataArgs(), input);
+  EXPECT_EQ(text.exitCode, 0) << text.err;
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/gettext/GetText.h"
+#include "platform/core/Records.h"
+#include "playingcards/setting/Rule.h"
+#include "playingcards/setting/Score.h"
+#include "playingcards/setting/Setting.h"
+
+namespace poker::test {
+
+// In-memory records that count writes and can be told to refuse them.
+class CountingRecords final : public platform::Records {
+ public:
+  [[nodiscard]] nlohmann::json read(const std::string& name) override { return mMemory.read(name); }
+  bool write(const std::string& name, const nlohmann::json& value) override {
+    writes.push_back(name);
+    if (failWrites) return false;
+    return mMemory.write(name, value);
+  }
+
+  bool failWrites = false;
+  std::vector<std::string> writes;
+
+ private:
+  platform::MemoryRecords mMemory;
+};
+
+// Every test starts from empty records, freshly loaded stores and message ids shown as they are.
+class FreshStores : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GetText::i().init("ja");
+    records = std::make_shared<CountingRecords>();
+    platform::Records::install(records);
+    reloadStores();
+    records->writes.clear();
+  }
+  void TearDown() override {
+    platform::Records::install(nullptr);
+    reloadStores();
+    GetText::i().init("ja");
+  }
+
+ public:
+  static void reloadStores() {
+    Rule::reload();
+    Setting::reload();
+    Score::reload();
+  }
+
+ protected:
+  std::shared_ptr<CountingRecords> records;
+};
+
+}  // namespace poker::test
