@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playingcards/Card.h"
+
+namespace poker {
+
+// The evaluator of one five-card hand, jokers wild: category, ranking order
+// with card codes, highlight and kicker cards, and a two-word total rank by
+// which any two hands compare.
+//
+// A card code is one byte: high four bits the rank the card plays (2-14; the
+// ace plays 1 in the five-high straight; a joker plays the rank it fills, and
+// 0 in a flush), low four bits 4 - suit index (joker 0).
+//
+// The evaluation keeps the hand (mOrigCards) and records every other card list
+// as positions into it, so that calc allocates nothing and touches no shared
+// ownership counts beyond the copy of the hand; the getters hand out the same
+// card objects as lists. A list that is "none" comes back as std::nullopt.
+class PokerHand {
+ public:
+  static constexpr std::int32_t HAND_RANK_NONE = 0;
+  static constexpr std::int32_t HAND_RANK_HIGH_CARD = 1;
+  static constexpr std::int32_t HAND_RANK_ONE_PAIR = 2;
+  static constexpr std::int32_t HAND_RANK_TWO_PAIR = 3;
+  static constexpr std::int32_t HAND_RANK_THREE_OF_A_KIND = 4;
+  static constexpr std::int32_t HAND_RANK_STRAIGHT = 5;
+  static constexpr std::int32_t HAND_RANK_FLUSH = 6;
+  static constexpr std::int32_t HAND_RANK_FULL_HOUSE = 7;
+  static constexpr std::int32_t HAND_RANK_FOUR_OF_A_KIND = 8;
+  static constexpr std::int32_t HAND_RANK_ST_FLUSH = 9;
+  static constexpr std::int32_t HAND_RANK_ROYAL_ST_FLUSH_WILD = 10;
+  static constexpr std::int32_t HAND_RANK_FIVE_OF_A_KIND = 11;
+  static constexpr std::int32_t HAND_RANK_ROYAL_ST_FLUSH_NATURAL = 12;
+  static constexpr std::int32_t HAND_RANK_COUNT = 13;
+  static constexpr std::int32_t CARDS_LENGTH = 5;
+
+  // Message ids of the category names, indexed by category.
+  static constexpr std::array<std::string_view, HAND_RANK_COUNT> HAND_RANK_TABLE = {
+      "フォールド",
+      "ノーペア",
+      "ワンペア",
+      "ツーペア",
+      "スリーカード",
+      "ストレート",
+      "フラッシュ",
+      "フルハウス",
+      "フォーカード",
+      "ストレートフラッシュ",
+      "ロイヤルストレートフラッシュ(ワイルド)",
+      "ファイブカード",
+      "ロイヤルストレートフラッシュ"};
+
+  // The catalogue text of a category's name ("" for a value outside 0-12).
+  [[nodiscard]] static std::string getHandRankName(std::int32_t handRank);
+
+  PokerHand() { reset(); }
+
+  void reset();
+  // Evaluates the hand. A folded evaluation only sets the fold flag and keeps
+  // the last result. Returns false (category 0) unless the hand is exactly
+  // five playing cards (a natural card or joker 1 or 2 each).
+  bool calc(const CardList& cards, bool isFold = false);
+  // Evaluates card strings separated by single blanks, as fresh cards.
+  bool calcByCardsStr(std::string_view text);
+
+  // 1 when a ranks higher, -1 when lower, 0 when equal; a folded hand loses to
+  // every unfolded one.
+  [[nodiscard]] static int compareTotalRanks(const PokerHand& a, const PokerHand& b);
+  // Evaluation order: own rank descending (jokers last), then suit index.
+  static void sortCards(CardList& cards);
+
+  [[nodiscard]] std::int32_t getHandRank() const { return mHandRank; }
+  // For a folded hand, the name of the category last evaluated.
+  [[nodiscard]] std::string getHandName() const { return getHandRankName(mHandRank); }
+  [[nodiscard]] bool isFold() const { return mIsFold; }
+  [[nodiscard]] std::optional<CardList> getHighlightCards() const;
+  [[nodiscard]] std::optional<CardList> getAICardsKicker() const;
+  // The first card code of the ranking, 0 when there is none.
+  [[nodiscard]] std::int32_t getMostStrongCardRank() const { return mHasLists ? mCardRanks[0] : 0; }
+  [[nodiscard]] std::optional<CardList> getOrigCards() const;
+  [[nodiscard]] std::optional<CardList> getSortedCards() const;
+  [[nodiscard]] std::optional<CardList> getCardsByRank() const;
+  // Empty when there is no evaluation.
+  [[nodiscard]] std::vector<std::int32_t> getCardRanks() const;
+  [[nodiscard]] std::vector<std::int32_t> getCardsHist() const;
+  [[nodiscard]] std::vector<std::int32_t> getSuitsHist() const;
+  [[nodiscard]] std::vector<std::int32_t> getCardsByMatch() const;
+  [[nodiscard]] const std::array<std::uint32_t, 2>& getTotalRanks() const { return mTotalRanks; }
+
+  [[nodiscard]] std::string printPokerHand(bool isShort = false) const;
+
+  bool mIsFold = false;
+  std::int32_t mCardsLength = CARDS_LENGTH;
+  std::int32_t mHandRank = HAND_RANK_NONE;
+  bool mIsRankSuit = false;
+  bool mIsRankJokerWeak = true;
+  CardList mOrigCards;
+  std::array<std::uint32_t, 2> mTotalRanks{};
+
+ private:
+  using Positions = std::array<std::uint8_t, CARDS_LENGTH>;
+
+  [[nodiscard]] CardList listOf(const Positions& positions, std::size_t count) const;
+  void evaluate();
+
+  // True when the lists below describe mOrigCards (an evaluation succeeded).
+  bool mHasLists = false;
+  Positions mSorted{};
+  Positions mByRank{};
+  std::array<std::uint8_t, CARDS_LENGTH> mCardRanks{};
+  Positions mHighlight{};
+  std::uint8_t mHighlightCount = 0;
+  bool mHasHighlight = false;
+  Positions mKicker{};
+  std::uint8_t mKickerCount = 0;
+  bool mHasKicker = false;
+  std::array<std::uint8_t, 15> mCardsHist{};
+  std::array<std::uint8_t, 5> mSuitsHist{};
+};
+
+}  // namespace poker
