@@ -1,0 +1,274 @@
+// The embedded atlases: each decodes, its map parses, and it holds every
+// texture name the game looks up, with the margins the renderer relies on.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EmbeddedAssets.h"
+#include "ShareDir.h"
+
+namespace {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct ParsedAtlas {
+  std::string imagePath;
+  std::map<std::string, Rect> textures;
+  int duplicates = 0;
+};
+
+ParsedAtlas parse(const std::string& xml) {
+  ParsedAtlas out;
+  std::smatch m;
+  if (std::regex_search(xml, m, std::regex(R"re(<TextureAtlas\s+imagePath="([^"]+)")re"))) out.imagePath = m[1];
+  const std::regex sub(
+      R"re(<SubTexture\s+name="([^"]+)"\s+x="(\d+)"\s+y="(\d+)"\s+width="(\d+)"\s+height="(\d+)"\s*/>)re");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), sub); it != std::sregex_iterator(); ++it) {
+    const Rect r{std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
+    if (!out.textures.emplace((*it)[1], r).second) ++out.duplicates;
+  }
+  return out;
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Decoded as RGBA32 so that pixels can be read byte by byte.
+Surface decode(std::span<const std::uint8_t> png) {
+  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  Surface raw(IMG_Load_RW(rw, 1));
+  if (!raw) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+struct Pixel {
+  std::uint8_t r, g, b, a;
+};
+
+Pixel at(const SDL_Surface* s, int x, int y) {
+  const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+std::string text(std::span<const std::uint8_t> bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+class AtlasTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const auto& a : poker::EmbeddedAssets::atlases()) {
+      Entry e;
+      e.map = parse(text(a.xml));
+      e.image = decode(a.png);
+      sAtlases.emplace(std::string(a.name), std::move(e));
+    }
+  }
+  static void TearDownTestSuite() { sAtlases.clear(); }
+
+  struct Entry {
+    ParsedAtlas map;
+    Surface image;
+  };
+  static std::map<std::string, Entry> sAtlases;
+
+  static const Entry* find(const std::string& texture, std::string* atlasName = nullptr) {
+    for (const auto& [name, e] : sAtlases) {
+      if (e.map.textures.count(texture)) {
+        if (atlasName) *atlasName = name;
+        return &e;
+      }
+    }
+    return nullptr;
+  }
+};
+
+std::map<std::string, AtlasTest::Entry> AtlasTest::sAtlases;
+
+std::vector<std::string> cardStrings() {
+  std::vector<std::string> out;
+  for (char suit : std::string("SHDC")) {
+    for (int n = 1; n <= 13; ++n) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "%c%02d", suit, n);
+      out.emplace_back(buf);
+    }
+  }
+  out.emplace_back("J01");
+  out.emplace_back("J02");
+  return out;
+}
+
+TEST_F(AtlasTest, EveryAtlasDecodesAndItsMapFitsThePicture) {
+  ASSERT_EQ(sAtlases.size(), 4u);
+  for (const char* name : {"cards", "cards_gray2x", "cards_small", "menu2x"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(sAtlases.count(name));
+    const Entry& e = sAtlases.at(name);
+    ASSERT_TRUE(e.image) << IMG_GetError();
+    EXPECT_EQ(e.map.imagePath, std::string(name) + ".png");
+    EXPECT_EQ(e.map.duplicates, 0);
+    EXPECT_FALSE(e.map.textures.empty());
+    for (const auto& [tex, r] : e.map.textures) {
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= e.image->w && r.y + r.h <= e.image->h)
+          << tex;
+    }
+  }
+}
+
+TEST_F(AtlasTest, HoldsEveryTextureTheGameLooksUp) {
+  std::vector<std::string> names = {"BgMC",        "DiscardButtonMC", "question", "twitter_button", "facebook_button",
+                                    "line_button", "PromoIconMC",     "B02MC",    "B02GRAYMC"};
+  for (const auto& c : cardStrings()) {
+    names.push_back(c + "MC");
+    names.push_back(c + "GRAYMC");
+    names.push_back(c + "SMALLMC");
+  }
+  names.push_back("B02SMALLMC");
+  std::set<std::string> seen;
+  for (const auto& n : names) {
+    std::string atlas;
+    EXPECT_TRUE(find(n, &atlas)) << n;
+    // One store holds every embedded atlas, so a name may live in one atlas only.
+    int owners = 0;
+    for (const auto& [name, e] : sAtlases)
+      owners += static_cast<int>(e.map.textures.count(n));
+    EXPECT_LE(owners, 1) << n;
+  }
+}
+
+TEST_F(AtlasTest, CardsHaveTheirDesignSizeAtTwoPixelsPerUnitPlusTheMargin) {
+  struct Case {
+    std::string name;
+    int w, h;
+  };
+  const Case cases[] = {{"S01MC", 124, 184},        {"B02MC", 124, 184},     {"H13GRAYMC", 124, 184},
+                        {"J01MC", 124, 184},        {"C10SMALLMC", 84, 124}, {"DiscardButtonMC", 204, 88},
+                        {"twitter_button", 68, 68}, {"BgMC", 640, 960}};
+  for (const auto& c : cases) {
+    const Entry* e = find(c.name);
+    ASSERT_TRUE(e) << c.name;
+    const Rect r = e->map.textures.at(c.name);
+    EXPECT_EQ(r.w, c.w) << c.name;
+    EXPECT_EQ(r.h, c.h) << c.name;
+  }
+}
+
+TEST_F(AtlasTest, PicturesHaveATransparentMarginButTheFeltIsOpaqueToItsEdge) {
+  for (const auto& [atlas, e] : sAtlases) {
+    for (const auto& [name, r] : e.map.textures) {
+      SCOPED_TRACE(atlas + "/" + name);
+      if (name == "BgMC") {
+        for (int x = r.x; x < r.x + r.w; x += 7) {
+          EXPECT_EQ(at(e.image.get(), x, r.y).a, 255);
+          EXPECT_EQ(at(e.image.get(), x, r.y + r.h - 1).a, 255);
+        }
+        continue;
+      }
+      int opaqueInMargin = 0;
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          const bool margin = x < r.x + 2 || y < r.y + 2 || x >= r.x + r.w - 2 || y >= r.y + r.h - 2;
+          if (margin && at(e.image.get(), x, y).a != 0) ++opaqueInMargin;
+        }
+      }
+      EXPECT_EQ(opaqueInMargin, 0);
+    }
+  }
+}
+
+TEST_F(AtlasTest, SecondJokerShowsTheFirstJokersPicture) {
+  for (const auto& [a, b] : {std::pair{"J01MC", "J02MC"}, {"J01GRAYMC", "J02GRAYMC"}, {"J01SMALLMC", "J02SMALLMC"}}) {
+    std::string atlasA, atlasB;
+    const Entry* ea = find(a, &atlasA);
+    const Entry* eb = find(b, &atlasB);
+    ASSERT_TRUE(ea && eb);
+    EXPECT_EQ(atlasA, atlasB);
+    const Rect ra = ea->map.textures.at(a), rb = eb->map.textures.at(b);
+    EXPECT_TRUE(ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h) << b;
+  }
+}
+
+// Samples the centre row of a texture: red suits must be red, grayed cards grey.
+TEST_F(AtlasTest, SuitsHaveTheirColoursAndGrayedCardsHaveNone) {
+  auto colourful = [&](const std::string& name, bool wantRed) {
+    const Entry* e = find(name);
+    EXPECT_TRUE(e) << name;
+    if (!e) return false;
+    const Rect r = e->map.textures.at(name);
+    int red = 0, tinted = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        const Pixel p = at(e->image.get(), x, y);
+        if (p.a < 200) continue;
+        if (p.r > 150 && p.g < 80 && p.b < 80) ++red;
+        if (std::abs(p.r - p.g) > 12 || std::abs(p.g - p.b) > 12) ++tinted;
+      }
+    }
+    return wantRed ? red > 100 : tinted > 0;
+  };
+  for (const char* redCard : {"H01MC", "D07MC", "H10SMALLMC", "D02SMALLMC"})
+    EXPECT_TRUE(colourful(redCard, true));
+  for (const char* blackCard : {"S05MC", "C09MC", "S03SMALLMC"})
+    EXPECT_FALSE(colourful(blackCard, true));
+  for (const char* gray : {"H01GRAYMC", "D12GRAYMC", "B02GRAYMC", "J01GRAYMC"})
+    EXPECT_FALSE(colourful(gray, false));
+}
+
+TEST(AtlasFilesTest, HighResolutionSetHasTheSameNamesAndThreeHalvesTheSize) {
+  for (const auto& a : poker::EmbeddedAssets::atlases()) {
+    SCOPED_TRACE(std::string(a.name));
+    const auto path = shareDir() / "atlas/3x" / (std::string(a.name) + ".xml");
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const ParsedAtlas hi = parse(ss.str()), lo = parse(text(a.xml));
+    ASSERT_EQ(hi.textures.size(), lo.textures.size());
+    for (const auto& [name, r] : lo.textures) {
+      ASSERT_TRUE(hi.textures.count(name)) << name;
+      const Rect h = hi.textures.at(name);
+      // Content scales by 3/2; the 2-pixel margins do not.
+      const int margin = name == "BgMC" ? 0 : 4;
+      EXPECT_NEAR(h.w - margin, (r.w - margin) * 1.5, 1) << name;
+      EXPECT_NEAR(h.h - margin, (r.h - margin) * 1.5, 1) << name;
+    }
+  }
+}
+
+TEST(AtlasFilesTest, SkinPromotionPicturesAndIconsAreInstalledBesideTheApp) {
+  const std::filesystem::path root = shareDir();
+  std::vector<std::filesystem::path> pictures = {root / "images/skin/header-background-skin.png",
+                                                 root / "icons/android/drawable-xxxhdpi/ic_launcher.png"};
+  int icons = 0;
+  for (const auto& f : std::filesystem::directory_iterator(root / "images/myad/icon")) {
+    const std::string file = f.path().filename().string();
+    ASSERT_EQ(file.rfind("app_", 0), 0u) << file;
+    const std::string app = file.substr(4, file.size() - 8);
+    pictures.push_back(f.path());
+    pictures.push_back(root / "images/myad/banner" / (app + "_banner.png"));
+    ++icons;
+  }
+  EXPECT_GE(icons, 6);
+  for (const auto& p : pictures) {
+    Surface s(IMG_Load(p.string().c_str()));
+    EXPECT_TRUE(s) << p << ": " << IMG_GetError();
+  }
+}
+
+}  // namespace
