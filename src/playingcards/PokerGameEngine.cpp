@@ -7,6 +7,7 @@
 
 #include "Config.h"
 #include "Translate.h"
+#include "playingcards/Card.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/json/recvData/RecvDataCanSelect.h"
