@@ -263,6 +263,121 @@ void MenuArt::drawAppIcon(cairo_t* cr, double size) const {
   }
 }
 
+void MenuArt::drawPromoGlyph(cairo_t* cr, const std::string& app, const Rgba& accent) const {
+  // Drawn in a 100-unit icon around its centre.
+  const Rgba white = hex(0xFFFFFF), ink = hex(0x1B1B22), red = hex(0xCC1425);
+  auto miniCard = [&](double x, double y, double angle, const char* rank, Suit suit) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    roundedRect(cr, -13, -19, 26, 38, 3.5);
+    setColor(cr, white);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x000000, 0.35));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    setColor(cr, suitColor(suit));
+    if (rank[0] != 0) drawTextBox(cr, mFonts.bold(), rank, -6, -10, 9, 9);
+    fillSuit(cr, suit, 2, 5, 14);
+    cairo_restore(cr);
+  };
+  if (app == "hanafuda") {
+    // A flower card: a red sun over grass on a dark card.
+    roundedRect(cr, -17, -24, 34, 48, 3);
+    setColor(cr, hex(0x2A1A14));
+    cairo_fill(cr);
+    circle(cr, 0, -6, 10);
+    setColor(cr, hex(0xE23A2E));
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+      cairo_move_to(cr, -17 + i * 8.5, 24);
+      cairo_curve_to(cr, -12 + i * 8.5, 14, -6 + i * 8.5, 8, -2 + i * 8.5, 6);
+      cairo_curve_to(cr, -6 + i * 8.5, 12, -8 + i * 8.5, 18, -8 + i * 8.5, 24);
+      cairo_close_path(cr);
+    }
+    setColor(cr, hex(0x3C9A4A));
+    cairo_fill(cr);
+  } else if (app == "mahjong") {
+    for (int i = 0; i < 2; ++i) {
+      roundedRect(cr, -24 + i * 22, -22 + i * 6, 26, 36, 4);
+      setColor(cr, hex(0xF6F1E2));
+      cairo_fill_preserve(cr);
+      setColor(cr, hex(0x2E7D5B));
+      cairo_set_line_width(cr, 2.2);
+      cairo_stroke(cr);
+    }
+    const double dots[][2] = {{9, -6}, {20, 5}, {9, 16}, {20, -6}, {9, 5}};
+    for (const auto& d : dots)
+      circle(cr, d[0] - 1, d[1], 3.2);
+    setColor(cr, red);
+    cairo_fill(cr);
+  } else if (app == "sudoku") {
+    roundedRect(cr, -24, -24, 48, 48, 4);
+    setColor(cr, white);
+    cairo_fill(cr);
+    setColor(cr, ink);
+    cairo_set_line_width(cr, 1);
+    for (int i = 1; i < 3; ++i) {
+      cairo_move_to(cr, -24 + i * 16, -24);
+      cairo_line_to(cr, -24 + i * 16, 24);
+      cairo_move_to(cr, -24, -24 + i * 16);
+      cairo_line_to(cr, 24, -24 + i * 16);
+    }
+    cairo_stroke(cr);
+    const char* digits[] = {"5", "", "3", "", "7", "", "1", "", "9"};
+    for (int i = 0; i < 9; ++i) {
+      if (digits[i][0] == 0) continue;
+      setColor(cr, i == 4 ? accent : ink);
+      drawTextBox(cr, mFonts.bold(), digits[i], -16 + (i % 3) * 16, -16 + (i / 3) * 16, 9, 9);
+    }
+  } else if (app == "solitaire" || app == "freecell" || app == "spider") {
+    const Suit suit = app == "spider" ? Suit::Spades : (app == "freecell" ? Suit::Clubs : Suit::Hearts);
+    miniCard(-12, 2, -0.25, "K", suit);
+    miniCard(0, -2, 0, "Q", suit);
+    miniCard(12, 2, 0.25, "A", suit);
+  } else if (app == "blackjack") {
+    miniCard(-8, 0, -0.15, "A", Suit::Spades);
+    miniCard(9, 2, 0.15, "K", Suit::Hearts);
+  } else if (app == "daifugo") {
+    cairo_move_to(cr, -22, 14);
+    cairo_line_to(cr, -24, -14);
+    cairo_line_to(cr, -11, 0);
+    cairo_line_to(cr, 0, -22);
+    cairo_line_to(cr, 11, 0);
+    cairo_line_to(cr, 24, -14);
+    cairo_line_to(cr, 22, 14);
+    cairo_close_path(cr);
+    setColor(cr, hex(0xF2C94C));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x8A5A0A));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    for (double x : {-24.0, 0.0, 24.0})
+      circle(cr, x, x == 0 ? -22 : -14, 3);
+    setColor(cr, red);
+    cairo_fill(cr);
+  } else if (app == "sevens") {
+    miniCard(-10, 2, -0.2, "7", Suit::Diamonds);
+    miniCard(10, 2, 0.2, "7", Suit::Clubs);
+  } else if (app == "reversi") {
+    roundedRect(cr, -24, -24, 48, 48, 4);
+    setColor(cr, hex(0x1E7A3E));
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+      circle(cr, -11 + (i % 2) * 22, -11 + (i / 2) * 22, 9);
+      setColor(cr, (i == 0 || i == 3) ? white : ink);
+      cairo_fill(cr);
+    }
+  } else {
+    // Any other app: a suit symbol with its initial.
+    setColor(cr, hex(0xFFFFFF, 0.9));
+    fillSuit(cr, static_cast<Suit>(hashName(app) % 4), 0, 0, 50);
+    setColor(cr, accent);
+    const std::string initial = app.empty() ? "?" : std::string(1, static_cast<char>(std::toupper(app[0])));
+    drawTextBox(cr, mFonts.bold(), initial, 0, 1, 16, 20);
+  }
+}
+
 void MenuArt::drawPromoIcon(cairo_t* cr, const std::string& app, int index, double size) const {
   static const std::uint32_t kColors[][2] = {
       {0xF2994A, 0xC25B12}, {0x56CCF2, 0x1F7FBF}, {0xBB6BD9, 0x7A2E9E}, {0x6FCF97, 0x1E8E52}, {0xEB5757, 0xA61E1E},
@@ -275,15 +390,13 @@ void MenuArt::drawPromoIcon(cairo_t* cr, const std::string& app, int index, doub
   roundedRect(cr, s * 0.04, s * 0.03, s * 0.92, s * 0.45, s * 0.17);
   linear(cr, 0, s * 0.5, hex(0xFFFFFF, 0.3), hex(0xFFFFFF, 0.02));
   cairo_fill(cr);
-  // A suit symbol and the app's initial: a simple mark that differs per app.
-  const Suit suit = static_cast<Suit>(hashName(app) % 4);
-  setColor(cr, hex(0xFFFFFF, 0.9));
-  fillSuit(cr, suit, s * 0.5, s * 0.44, s * 0.5);
-  setColor(cr, hex(c[1]));
-  std::string initial = app.empty() ? "?" : std::string(1, static_cast<char>(std::toupper(app[0])));
-  drawTextBox(cr, mFonts.bold(), initial, s * 0.5, s * 0.45, s * 0.16, s * 0.2);
+  cairo_save(cr);
+  cairo_translate(cr, s * 0.5, s * 0.43);
+  cairo_scale(cr, s / 100, s / 100);
+  drawPromoGlyph(cr, app, hex(c[1]));
+  cairo_restore(cr);
   setColor(cr, hex(0xFFFFFF));
-  drawTextBox(cr, mFonts.bold(), app, s * 0.5, s * 0.84, s * 0.11, s * 0.8);
+  drawText(cr, mFonts.bold(), s * 0.14, app, s * 0.5, s * 0.88);
 }
 
 void MenuArt::drawPromoBanner(cairo_t* cr, const std::string& app, int index, double w, double h) const {

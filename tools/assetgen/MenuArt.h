@@ -39,6 +39,7 @@ class MenuArt {
   void drawPromoBanner(cairo_t* cr, const std::string& app, int index, double w, double h) const;
 
  private:
+  void drawPromoGlyph(cairo_t* cr, const std::string& app, const Rgba& accent) const;
   const Fonts& mFonts;
   const CardArt& mCards;
 };
