@@ -1,0 +1,162 @@
+#include "display/AssetManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "display/Diagnostics.h"
+#include "platform/core/Timers.h"
+
+namespace display {
+
+namespace fs = std::filesystem;
+
+AssetManager::~AssetManager() {
+  *mAlive = false;
+  if (mTimer) platform::Timers::current().cancel(mTimer);
+}
+
+void AssetManager::enqueueAtlas(std::string name, std::span<const std::uint8_t> image,
+                                std::span<const std::uint8_t> xml) {
+  mQueue.push_back(Item{std::move(name), image, xml, {}, {}});
+}
+
+void AssetManager::enqueueTexture(std::string name, std::span<const std::uint8_t> image) {
+  mQueue.push_back(Item{std::move(name), image, {}, {}, {}});
+}
+
+void AssetManager::enqueueFolder(const std::string& path) {
+  std::error_code ec;
+  std::set<fs::path> files;
+  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec)) files.insert(it->path());
+  }
+  if (ec) mErrors.push_back("cannot read folder " + path + ": " + ec.message());
+  static const std::set<std::string> pictures = {".png", ".jpg", ".jpeg", ".bmp", ".gif", ".tga", ".webp"};
+  for (const auto& f : files) {
+    std::string ext = f.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!pictures.count(ext)) continue;
+    fs::path xml = f;
+    xml.replace_extension(".xml");
+    Item item{f.stem().string(), {}, {}, f.string(), {}};
+    if (files.count(xml)) item.xmlFile = xml.string();
+    mQueue.push_back(std::move(item));
+  }
+}
+
+void AssetManager::loadItem(const Item& item) {
+  std::string error;
+  if (!item.xmlFile.empty() || !item.xml.empty()) {
+    auto atlas =
+        item.xmlFile.empty()
+            ? TextureAtlas::create(item.image, {reinterpret_cast<const char*>(item.xml.data()), item.xml.size()},
+                                   mScaleFactor, &error)
+            : TextureAtlas::createFromFiles(item.imageFile, item.xmlFile, mScaleFactor, &error);
+    if (atlas) {
+      addAtlas(*atlas);
+    } else {
+      mErrors.push_back(item.name + ": " + error);
+    }
+    return;
+  }
+  auto texture = item.imageFile.empty() ? Texture::fromImageBytes(item.image, mScaleFactor, &error)
+                                        : Texture::fromFile(item.imageFile, mScaleFactor, &error);
+  if (texture) {
+    mTextures[item.name] = std::move(texture);
+  } else {
+    mErrors.push_back(item.name + ": " + error);
+  }
+}
+
+void AssetManager::loadQueue(std::function<void(double)> onProgress) {
+  if (mLoading) return;
+  mLoading = true;
+  mOnProgress = std::move(onProgress);
+  mLoaded = 0;
+  mTotal = mQueue.size();
+  std::weak_ptr<bool> alive = mAlive;
+  mTimer = platform::Timers::current().after(0, [this, alive] {
+    if (auto a = alive.lock(); a && *a) step();
+  });
+}
+
+void AssetManager::step() {
+  mTimer = 0;
+  if (!mQueue.empty()) {
+    const Item item = mQueue.front();
+    mQueue.erase(mQueue.begin());
+    loadItem(item);
+    ++mLoaded;
+  }
+  const bool done = mQueue.empty();
+  if (done) mLoading = false;
+  // The callback may start the next store or even destroy this one.
+  auto progress = mOnProgress;
+  std::weak_ptr<bool> alive = mAlive;
+  if (!done) {
+    mTimer = platform::Timers::current().after(0, [this, alive] {
+      if (auto a = alive.lock(); a && *a) step();
+    });
+  } else {
+    mOnProgress = nullptr;
+  }
+  if (progress) progress(done ? 1.0 : static_cast<double>(mLoaded) / static_cast<double>(mTotal));
+}
+
+void AssetManager::loadQueueNow(const std::function<void(double)>& onProgress) {
+  const std::size_t total = mQueue.size();
+  std::size_t loaded = 0;
+  while (!mQueue.empty()) {
+    const Item item = mQueue.front();
+    mQueue.erase(mQueue.begin());
+    loadItem(item);
+    ++loaded;
+    if (onProgress && !mQueue.empty()) onProgress(static_cast<double>(loaded) / static_cast<double>(total));
+  }
+  if (onProgress) onProgress(1.0);
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
+  auto t = findTexture(name);
+  if (!t) reportOnce("texture:" + name, "texture \"" + name + "\" is not in the store; its element is left out");
+  return t;
+}
+
+std::shared_ptr<Texture> AssetManager::findTexture(const std::string& name) const {
+  auto it = mTextures.find(name);
+  return it == mTextures.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
+  std::vector<std::string> names;
+  for (const auto& [n, t] : mTextures) {
+    if (n.compare(0, prefix.size(), prefix) == 0) names.push_back(n);
+  }
+  return names;
+}
+
+std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(const std::string& prefix) const {
+  std::vector<std::shared_ptr<Texture>> out;
+  for (const auto& n : getTextureNames(prefix))
+    out.push_back(mTextures.at(n));
+  return out;
+}
+
+void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+  if (texture) mTextures[name] = std::move(texture);
+}
+
+void AssetManager::addAtlas(const TextureAtlas& atlas) {
+  for (const auto& n : atlas.getNames())
+    mTextures[n] = atlas.getTexture(n);
+}
+
+void AssetManager::removeTexture(const std::string& name) {
+  mTextures.erase(name);
+}
+void AssetManager::purge() {
+  mTextures.clear();
+}
+
+}  // namespace display

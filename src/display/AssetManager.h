@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "display/Texture.h"
+#include "display/TextureAtlas.h"
+
+namespace display {
+
+// A store of textures by name. Queue embedded blobs or a folder, then
+// loadQueue(): one item is decoded per frame (a zero-delay timer each), so a
+// loading bar fed by the progress moves. Atlas sub-textures and single
+// pictures share one name space. A name that is not there yields nothing.
+class AssetManager {
+ public:
+  explicit AssetManager(double scaleFactor = 1) : mScaleFactor(scaleFactor) {}
+  ~AssetManager();
+  AssetManager(const AssetManager&) = delete;
+  AssetManager& operator=(const AssetManager&) = delete;
+
+  [[nodiscard]] double scaleFactor() const { return mScaleFactor; }
+
+  // The bytes must stay valid until loading is done (compiled-in data does).
+  void enqueueAtlas(std::string name, std::span<const std::uint8_t> image, std::span<const std::uint8_t> xml);
+  void enqueueTexture(std::string name, std::span<const std::uint8_t> image);
+  // Every picture of the folder: "a.png" with "a.xml" beside it is an atlas,
+  // any other picture a texture named after its file without extension.
+  void enqueueFolder(const std::string& path);
+  [[nodiscard]] std::size_t numQueuedAssets() const { return mQueue.size(); }
+
+  // onProgress gets a ratio in (0, 1] after each item, and 1 once the queue
+  // is done (also for an empty queue, on the next frame).
+  void loadQueue(std::function<void(double)> onProgress);
+  // The same, all at once (tools and tests).
+  void loadQueueNow(const std::function<void(double)>& onProgress = {});
+  [[nodiscard]] bool isLoading() const { return mLoading; }
+
+  // nullptr when missing; reported once on stderr.
+  [[nodiscard]] std::shared_ptr<Texture> getTexture(const std::string& name) const;
+  // nullptr when missing, silently (probing for optional art).
+  [[nodiscard]] std::shared_ptr<Texture> findTexture(const std::string& name) const;
+  [[nodiscard]] std::vector<std::string> getTextureNames(const std::string& prefix = "") const;
+  [[nodiscard]] std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = "") const;
+  void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
+  void addAtlas(const TextureAtlas& atlas);
+  void removeTexture(const std::string& name);
+  void purge();
+
+  // Problems met while loading (unreadable pictures or maps), in order.
+  [[nodiscard]] const std::vector<std::string>& errors() const { return mErrors; }
+
+ private:
+  struct Item {
+    std::string name;
+    std::span<const std::uint8_t> image, xml;
+    std::string imageFile, xmlFile;
+  };
+  void loadItem(const Item& item);
+  void step();
+
+  double mScaleFactor;
+  std::vector<Item> mQueue;
+  std::map<std::string, std::shared_ptr<Texture>> mTextures;
+  std::vector<std::string> mErrors;
+  bool mLoading = false;
+  std::size_t mLoaded = 0;
+  std::size_t mTotal = 0;
+  std::function<void(double)> mOnProgress;
+  std::uint64_t mTimer = 0;
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
+
+}  // namespace display

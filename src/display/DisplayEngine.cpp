@@ -1,0 +1,251 @@
+#include "display/DisplayEngine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "display/TextField.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Timers.h"
+#include "tween/Juggler.h"
+
+namespace display {
+
+std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptions& options, std::string* error,
+                                                     double frameRate) {
+  if (options.headless) {
+    // Headless runs are silent unless the caller chose a driver (tests use "disk").
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  std::unique_ptr<DisplayEngine> e(new DisplayEngine());
+  e->mWindow = platform::Window::create(options, error);
+  if (!e->mWindow) return nullptr;
+  e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
+  e->mFrameRate = frameRate > 0 ? frameRate : 30;
+  e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
+  e->mPump.setWindowSize(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
+  e->defaultViewport();
+  // The app's tweens and timelines move with the frames.
+  e->addFrameHook([](double dt) {
+    auto& juggler = tween::Juggler::main();
+    juggler.advance(dt);
+    return juggler.isRunning();
+  });
+  if (options.headless) {
+    e->mVirtualClock = std::make_shared<platform::ManualClock>();
+    platform::Clock::install(e->mVirtualClock);
+  }
+  return e;
+}
+
+DisplayEngine::~DisplayEngine() {
+  mPainter.reset();  // drops the textures made for the renderer while it exists
+  if (mVirtualClock) platform::Clock::install(nullptr);
+}
+
+void DisplayEngine::defaultViewport() {
+  mViewport = {0, 0, static_cast<double>(mWindow->pixelWidth()), static_cast<double>(mWindow->pixelHeight())};
+  mStage->invalidate();
+}
+
+void DisplayEngine::setViewport(const Rectangle& pixels) {
+  mViewport = pixels;
+  mStage->invalidate();
+}
+
+Matrix DisplayEngine::stageToPixels() const {
+  const double s = mStage->stageWidth() > 0 ? mViewport.width / mStage->stageWidth() : 1;
+  return Matrix{s, 0, 0, s, mViewport.x, mViewport.y};
+}
+
+Point DisplayEngine::pixelsToStage(double x, double y) const {
+  return stageToPixels().inverted().transform(x, y);
+}
+
+std::uint64_t DisplayEngine::addFrameHook(FrameHook hook) {
+  const std::uint64_t id = mNextHook++;
+  mHooks.emplace(id, std::move(hook));
+  return id;
+}
+
+void DisplayEngine::removeFrameHook(std::uint64_t id) {
+  mHooks.erase(id);
+}
+
+void DisplayEngine::handle(const platform::InputEvent& ev) {
+  using T = platform::InputEvent::Type;
+  switch (ev.type) {
+    case T::TOUCH_DOWN:
+    case T::TOUCH_MOVE:
+    case T::TOUCH_UP:
+    case T::HOVER: {
+      if (!mStarted) return;
+      const Point p = pixelsToStage(ev.x, ev.y);
+      const TouchPhase phase = ev.type == T::TOUCH_DOWN   ? TouchPhase::BEGAN
+                               : ev.type == T::TOUCH_MOVE ? TouchPhase::MOVED
+                               : ev.type == T::TOUCH_UP   ? TouchPhase::ENDED
+                                                          : TouchPhase::HOVER;
+      mStage->processTouch(ev.touchId, phase, p.x, p.y);
+      return;
+    }
+    case T::KEY_DOWN:
+    case T::KEY_UP: {
+      KeyboardEvent k(ev.type == T::KEY_DOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, ev.keyCode, ev.keyName,
+                      ev.isBack);
+      mStage->dispatchEvent(k);
+      return;
+    }
+    case T::TEXT: {
+      TextInputEvent t(ev.text);
+      mStage->dispatchEvent(t);
+      return;
+    }
+    case T::RESIZE: {
+      if (ev.width <= 0 || ev.height <= 0) return;
+      if (mWindow->headless()) {
+        mPainter.reset();
+        std::string error;
+        const bool ok = mWindow->resize(ev.width, ev.height, &error);
+        mPainter = std::make_unique<Painter>(mWindow->renderer());
+        if (!ok) return;
+      } else {
+        mWindow->noteSize(ev.width, ev.height);
+      }
+      mPump.setWindowSize(mWindow->pixelWidth(), mWindow->pixelHeight());
+      defaultViewport();
+      ResizeEvent r(mWindow->pixelWidth(), mWindow->pixelHeight());
+      mStage->dispatchEvent(r);
+      return;
+    }
+    case T::ACTIVATE:
+    case T::DEACTIVATE: {
+      const bool active = ev.type == T::ACTIVATE;
+      if (active == mActive) return;
+      mActive = active;
+      if (!active) mStage->cancelTouches();
+      mStage->dispatchEventWith(active ? Event::ACTIVATE : Event::DEACTIVATE);
+      return;
+    }
+    case T::QUIT:
+      mQuit = true;
+      return;
+  }
+}
+
+bool DisplayEngine::frame(double dt) {
+  ++mFrameCount;
+  platform::Timers::current().update();
+  if (!mStarted) return false;
+  bool animating = false;
+  // Copied ids: a hook may remove itself or add others.
+  std::vector<std::uint64_t> ids;
+  ids.reserve(mHooks.size());
+  for (const auto& [id, h] : mHooks)
+    ids.push_back(id);
+  for (auto id : ids) {
+    auto it = mHooks.find(id);
+    if (it == mHooks.end()) continue;
+    FrameHook hook = it->second;
+    if (hook && hook(dt)) animating = true;
+  }
+  mAnimating = animating;
+  if (mStage->hasEventListener(Event::ENTER_FRAME)) mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt);
+  if (!mStage->needsRender()) return false;
+  render();
+  return true;
+}
+
+void DisplayEngine::render() {
+  mPainter->renderTree(*mStage, stageToPixels(), mStage->color());
+  mWindow->present();
+  mStage->markRendered();
+  ++mFramesDrawn;
+}
+
+int DisplayEngine::run() {
+  const double frameMs = 1000.0 / mFrameRate;
+  std::uint64_t last = SDL_GetTicks64();
+  double next = static_cast<double>(last) + frameMs;
+  while (!mQuit) {
+    const double wait = next - static_cast<double>(SDL_GetTicks64());
+    // Sleep until the frame is due or an event comes; then take all pending
+    // events, so a stream of them cannot starve the frames.
+    if (auto ev = mPump.next(wait >= 1 ? static_cast<int>(std::ceil(wait)) : 0)) {
+      handle(*ev);
+      while (auto more = mPump.next(0))
+        handle(*more);
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    if (static_cast<double>(now) + 0.5 < next) continue;
+    const double dt = std::min(0.25, static_cast<double>(now - last) / 1000.0);
+    last = now;
+    next += frameMs;
+    if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
+    frame(dt);
+  }
+  return 0;
+}
+
+void DisplayEngine::step() {
+  if (mVirtualClock) {
+    mVirtualClock->set(std::llround(static_cast<double>(mFrameCount + 1) * 1000.0 / mFrameRate));
+  }
+  frame(1.0 / mFrameRate);
+}
+
+void DisplayEngine::stepFrames(int frames) {
+  for (int i = 0; i < frames; ++i)
+    step();
+}
+
+void DisplayEngine::start() {
+  if (mStarted) return;
+  mStarted = true;
+  mStage->invalidate();
+}
+
+void DisplayEngine::stop() {
+  mStarted = false;
+  mStage->cancelTouches();
+}
+
+SurfacePtr DisplayEngine::capture() {
+  const std::uint32_t bg = mStage->color();
+  return mPainter->renderToSurface(*mStage, stageToPixels(), mWindow->pixelWidth(), mWindow->pixelHeight(), &bg);
+}
+
+bool DisplayEngine::saveScreenshot(const std::string& path, std::string* error) {
+  SurfacePtr s = capture();
+  if (!s) {
+    if (error) *error = "cannot draw the stage";
+    return false;
+  }
+  if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
+    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+nlohmann::json DisplayEngine::dumpObject(DisplayObject& o) {
+  const Rectangle b = o.getBounds(nullptr);
+  nlohmann::json j = {{"type", o.typeName()},   {"name", o.name()},   {"bounds", {b.x, b.y, b.width, b.height}},
+                      {"visible", o.visible()}, {"alpha", o.alpha()}, {"touchable", o.touchable()}};
+  if (auto* t = dynamic_cast<TextField*>(&o)) j["text"] = t->text();
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    nlohmann::json children = nlohmann::json::array();
+    for (const auto& child : c->children())
+      children.push_back(dumpObject(*child));
+    j["children"] = std::move(children);
+  }
+  return j;
+}
+
+nlohmann::json DisplayEngine::dumpTree() {
+  return dumpObject(*mStage);
+}
+
+}  // namespace display

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "display/Painter.h"
+#include "display/Stage.h"
+#include "platform/EventPump.h"
+#include "platform/InputEvent.h"
+#include "platform/Window.h"
+
+namespace platform {
+class ManualClock;
+}
+
+namespace display {
+
+// Binds a stage to a display surface and runs the frames: between frames it
+// delivers input, fires timers, runs the frame hooks (tween jugglers and
+// timelines) and redraws only when something in the tree changed. Headless,
+// a virtual clock moves exactly one frame per step().
+class DisplayEngine {
+ public:
+  // A hook gets the frame's time in seconds and says whether it still animates.
+  using FrameHook = std::function<bool(double)>;
+
+  static std::unique_ptr<DisplayEngine> create(const platform::WindowOptions& options, std::string* error = nullptr,
+                                               double frameRate = 30);
+  ~DisplayEngine();
+  DisplayEngine(const DisplayEngine&) = delete;
+  DisplayEngine& operator=(const DisplayEngine&) = delete;
+
+  [[nodiscard]] Stage& stage() { return *mStage; }
+  [[nodiscard]] const std::shared_ptr<Stage>& stagePtr() const { return mStage; }
+  [[nodiscard]] Painter& painter() { return *mPainter; }
+  [[nodiscard]] platform::Window& window() { return *mWindow; }
+  [[nodiscard]] platform::EventPump& pump() { return mPump; }
+  [[nodiscard]] double frameRate() const { return mFrameRate; }
+  [[nodiscard]] bool headless() const { return mWindow->headless(); }
+
+  // The part of the surface the stage is drawn into, in pixels. The stage's
+  // design units are scaled by viewport width / stage width.
+  void setViewport(const Rectangle& pixels);
+  [[nodiscard]] const Rectangle& viewport() const { return mViewport; }
+  [[nodiscard]] Matrix stageToPixels() const;
+  [[nodiscard]] Point pixelsToStage(double x, double y) const;
+
+  std::uint64_t addFrameHook(FrameHook hook);
+  void removeFrameHook(std::uint64_t id);
+
+  // Delivers one platform event to the stage.
+  void handle(const platform::InputEvent& event);
+  // Runs one frame of dt seconds; returns true when it drew.
+  bool frame(double dt);
+  // Draws the stage now and shows it.
+  void render();
+  // The real loop at the frame rate, until quit is requested. Returns 0.
+  int run();
+  // Headless: advance the virtual clock by one frame and run that frame.
+  void step();
+  void stepFrames(int frames);
+  [[nodiscard]] std::uint64_t frameCount() const { return mFrameCount; }
+  [[nodiscard]] std::uint64_t framesDrawn() const { return mFramesDrawn; }
+  // The previous frame's hooks said something still animates.
+  [[nodiscard]] bool isAnimating() const { return mAnimating; }
+
+  // Stopped (the app is in the background), hooks are not run and nothing
+  // is drawn; timers and input still arrive.
+  void start();
+  void stop();
+  [[nodiscard]] bool isStarted() const { return mStarted; }
+  [[nodiscard]] bool isActive() const { return mActive; }
+  void requestQuit() { mQuit = true; }
+  [[nodiscard]] bool quitRequested() const { return mQuit; }
+
+  // The stage drawn afresh into a picture of the surface's size.
+  SurfacePtr capture();
+  bool saveScreenshot(const std::string& path, std::string* error = nullptr);
+  // The tree: type, name, text, global bounds, visible, alpha, touchable.
+  [[nodiscard]] nlohmann::json dumpTree();
+  static nlohmann::json dumpObject(DisplayObject& object);
+
+ private:
+  DisplayEngine() = default;
+  void defaultViewport();
+
+  std::unique_ptr<platform::Window> mWindow;
+  std::unique_ptr<Painter> mPainter;
+  std::shared_ptr<Stage> mStage;
+  platform::EventPump mPump;
+  std::shared_ptr<platform::ManualClock> mVirtualClock;
+  Rectangle mViewport;
+  std::map<std::uint64_t, FrameHook> mHooks;
+  std::uint64_t mNextHook = 1;
+  double mFrameRate = 30;
+  std::uint64_t mFrameCount = 0;
+  std::uint64_t mFramesDrawn = 0;
+  bool mAnimating = false;
+  bool mStarted = true;
+  bool mActive = true;
+  bool mQuit = false;
+};
+
+}  // namespace display

@@ -1,0 +1,220 @@
+#include "display/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "display/Diagnostics.h"
+#include "display/Filter.h"
+#include "display/PixelOps.h"
+
+namespace display {
+
+namespace {
+
+SDL_Color vertexColor(std::uint32_t rgb, double alpha, const RenderState& s) {
+  auto ch = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  return SDL_Color{ch(((rgb >> 16) & 0xFF) / 255.0 * s.tintR), ch(((rgb >> 8) & 0xFF) / 255.0 * s.tintG),
+                   ch((rgb & 0xFF) / 255.0 * s.tintB), ch(alpha * s.alpha)};
+}
+
+SDL_FPoint toF(Point p) {
+  return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+// A filter's picture is made at the object's on-screen scale, rounded to a
+// quarter octave so that a small scale change does not redo it every frame.
+double quantizedScale(const Matrix& m) {
+  const double s = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+  if (s <= 0) return 0;
+  return std::clamp(std::pow(2.0, std::ceil(std::log2(s) * 4) / 4), 1.0 / 16, 16.0);
+}
+
+struct FilterCache {
+  std::uint64_t revision = 0;
+  const Filter* filter = nullptr;
+  double scale = 0;
+  Rectangle area;
+  std::shared_ptr<Texture> texture;
+};
+
+// Filter pictures, kept per object as long as the object lives.
+std::map<const DisplayObject*, std::pair<std::weak_ptr<DisplayObject>, FilterCache>>& filterCaches() {
+  static std::map<const DisplayObject*, std::pair<std::weak_ptr<DisplayObject>, FilterCache>> caches;
+  return caches;
+}
+
+FilterCache& cacheFor(DisplayObject& object) {
+  auto& caches = filterCaches();
+  // Entries of dead objects (their address may be reused) are dropped.
+  if (caches.size() > 64) {
+    std::erase_if(caches, [](const auto& e) { return e.second.first.expired(); });
+  }
+  auto& entry = caches[&object];
+  auto self = object.weakSelf();
+  if (entry.first.owner_before(self) || self.owner_before(entry.first) || entry.first.expired()) {
+    entry.first = self;
+    entry.second = FilterCache{};
+  }
+  return entry.second;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : mRenderer(renderer) {
+  mVertices.reserve(4096);
+  mIndices.reserve(6144);
+}
+
+Painter::~Painter() {
+  filterCaches().clear();
+  TextureSource::forgetRenderer(mRenderer);
+}
+
+void Painter::push(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
+  if (texture != mBatchTexture || mVertices.size() > 16000) {
+    flush();
+    mBatchTexture = texture;
+  }
+  const int base = static_cast<int>(mVertices.size());
+  mVertices.insert(mVertices.end(), v, v + 4);
+  for (int i : {0, 1, 2, 1, 3, 2})
+    mIndices.push_back(base + i);
+  ++mQuads;
+}
+
+void Painter::flush() {
+  if (mVertices.empty()) return;
+  SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
+                     static_cast<int>(mIndices.size()));
+  ++mDrawCalls;
+  mVertices.clear();
+  mIndices.clear();
+}
+
+void Painter::renderTree(DisplayObject& root, const Matrix& toPixels, std::uint32_t bg) {
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(mRenderer, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF, 255);
+  SDL_RenderClear(mRenderer);
+  RenderState s;
+  s.matrix = toPixels;
+  renderObject(root, s);
+  flush();
+}
+
+void Painter::renderObject(DisplayObject& object, const RenderState& parent) {
+  if (!object.visible() || object.alpha() <= 0) return;
+  RenderState s = parent;
+  s.matrix = object.transformationMatrix().then(parent.matrix);
+  s.alpha *= object.alpha();
+  if (const Filter* f = object.filter().get()) {
+    if (const auto* cm = dynamic_cast<const ColorMatrixFilter*>(f)) {
+      s.tintR *= cm->multiplier();
+      s.tintG *= cm->multiplier();
+      s.tintB *= cm->multiplier();
+    } else if (const auto* blur = dynamic_cast<const BlurFilter*>(f)) {
+      drawFiltered(object, s, *blur);
+      return;
+    }
+  }
+  object.render(*this, s);
+}
+
+void Painter::drawTexture(const Texture& texture, const Rectangle& local, const RenderState& state,
+                          std::uint32_t tint) {
+  SDL_Texture* t = texture.source() ? texture.source()->textureFor(mRenderer) : nullptr;
+  if (!t || texture.nativeWidth() <= 0 || texture.nativeHeight() <= 0) return;
+  const auto& r = texture.region();
+  const double pw = texture.source()->width(), ph = texture.source()->height();
+  // Extend the quad over the transparent margin so filtering softens the edge.
+  const double m = Texture::MARGIN;
+  const double mx = m * local.width / r.width, my = m * local.height / r.height;
+  const double x0 = local.x - mx, y0 = local.y - my, x1 = local.right() + mx, y1 = local.bottom() + my;
+  const float u0 = static_cast<float>((r.x - m) / pw), v0 = static_cast<float>((r.y - m) / ph);
+  const float u1 = static_cast<float>((r.x + r.width + m) / pw), v1 = static_cast<float>((r.y + r.height + m) / ph);
+  const SDL_Color c = vertexColor(tint, 1, state);
+  const SDL_Vertex v[4] = {{toF(state.matrix.transform(x0, y0)), c, {u0, v0}},
+                           {toF(state.matrix.transform(x1, y0)), c, {u1, v0}},
+                           {toF(state.matrix.transform(x0, y1)), c, {u0, v1}},
+                           {toF(state.matrix.transform(x1, y1)), c, {u1, v1}}};
+  push(t, v);
+}
+
+void Painter::drawQuad(const Rectangle& local, const std::array<std::uint32_t, 4>& colors,
+                       const std::array<double, 4>& alphas, const RenderState& state) {
+  if (local.width <= 0 || local.height <= 0) return;
+  const SDL_Vertex v[4] = {
+      {toF(state.matrix.transform(local.x, local.y)), vertexColor(colors[0], alphas[0], state), {0, 0}},
+      {toF(state.matrix.transform(local.right(), local.y)), vertexColor(colors[1], alphas[1], state), {0, 0}},
+      {toF(state.matrix.transform(local.x, local.bottom())), vertexColor(colors[2], alphas[2], state), {0, 0}},
+      {toF(state.matrix.transform(local.right(), local.bottom())), vertexColor(colors[3], alphas[3], state), {0, 0}}};
+  push(nullptr, v);
+}
+
+SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixels, int w, int h,
+                                    const std::uint32_t* background) {
+  if (w <= 0 || h <= 0) return nullptr;
+  flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(mRenderer, &viewport);
+  SDL_Texture* target = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) {
+    reportOnce("render-target", std::string("cannot render off-screen: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderTarget(mRenderer, target);
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  if (background) {
+    const std::uint32_t bg = *background;
+    SDL_SetRenderDrawColor(mRenderer, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF, 255);
+  } else {
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+  }
+  SDL_RenderClear(mRenderer);
+  RenderState s;
+  s.matrix = toPixels;
+  object.render(*this, s);
+  flush();
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (out && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+    reportOnce("read-pixels", std::string("cannot read pixels back: ") + SDL_GetError());
+    out.reset();
+  }
+  SDL_SetRenderTarget(mRenderer, previous);
+  SDL_RenderSetViewport(mRenderer, &viewport);
+  SDL_DestroyTexture(target);
+  if (out && !background) unpremultiply(out.get());
+  return out;
+}
+
+void Painter::drawFiltered(DisplayObject& object, const RenderState& state, const BlurFilter& filter) {
+  const double s = quantizedScale(state.matrix);
+  const Rectangle b = object.getBounds(&object);
+  if (s <= 0 || b.width <= 0 || b.height <= 0) {
+    object.render(*this, state);
+    return;
+  }
+  FilterCache& cache = cacheFor(object);
+  if (!cache.texture || cache.revision != object.revision() || cache.filter != &filter || cache.scale != s) {
+    const double rx = filter.blurX() * s, ry = filter.blurY() * s;
+    const int dx = static_cast<int>(std::lround(filter.offsetX() * s));
+    const int dy = static_cast<int>(std::lround(filter.offsetY() * s));
+    const int pad = static_cast<int>(std::ceil(std::max(rx, ry) * 1.5)) + std::max(std::abs(dx), std::abs(dy)) + 2;
+    const int w = static_cast<int>(std::ceil(b.width * s)) + 2 * pad;
+    const int h = static_cast<int>(std::ceil(b.height * s)) + 2 * pad;
+    const Matrix toPixels =
+        Matrix::translation(-b.x, -b.y).then(Matrix::scaling(s, s)).then(Matrix::translation(pad, pad));
+    SurfacePtr pic = renderToSurface(object, toPixels, w, h);
+    cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
+    if (!pic) {
+      object.render(*this, state);
+      return;
+    }
+    drawBlurredCopyBeneath(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);
+    cache.texture = Texture::fromSurface(pic.release(), s);
+  }
+  if (cache.texture) drawTexture(*cache.texture, cache.area, state, 0xFFFFFF);
+}
+
+}  // namespace display

@@ -1,0 +1,90 @@
+#include "display/PixelOps.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace display {
+
+void unpremultiply(SDL_Surface* s) {
+  if (!s) return;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x, p += 4) {
+      const int a = p[3];
+      if (a == 0 || a == 255) continue;
+      for (int c = 0; c < 3; ++c)
+        p[c] = static_cast<std::uint8_t>(std::min(255, (p[c] * 255 + a / 2) / a));
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+namespace {
+// One box pass of radius r along rows (stride 1) or columns (stride w).
+void boxPass(std::vector<float>& v, int w, int h, int r, bool rows) {
+  if (r <= 0) return;
+  const int n = rows ? w : h, lines = rows ? h : w;
+  std::vector<float> line(static_cast<std::size_t>(n)), out(static_cast<std::size_t>(n));
+  for (int l = 0; l < lines; ++l) {
+    for (int i = 0; i < n; ++i)
+      line[i] = v[rows ? l * w + i : i * w + l];
+    float sum = 0;
+    for (int i = -r; i <= r; ++i)
+      sum += (i >= 0 && i < n) ? line[i] : 0;
+    for (int i = 0; i < n; ++i) {
+      out[i] = sum / static_cast<float>(2 * r + 1);
+      const int add = i + r + 1, sub = i - r;
+      if (add < n) sum += line[add];
+      if (sub >= 0) sum -= line[sub];
+    }
+    for (int i = 0; i < n; ++i)
+      v[rows ? l * w + i : i * w + l] = out[i];
+  }
+}
+}  // namespace
+
+void drawBlurredCopyBeneath(SDL_Surface* s, double rx, double ry, double strength, double alpha, std::uint32_t rgb,
+                            int dx, int dy) {
+  if (!s) return;
+  const int w = s->w, h = s->h;
+  SDL_LockSurface(s);
+  auto* px = static_cast<std::uint8_t*>(s->pixels);
+  std::vector<float> mask(static_cast<std::size_t>(w) * h, 0.f);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int sx = x - dx, sy = y - dy;
+      if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+      mask[static_cast<std::size_t>(y) * w + x] = px[sy * s->pitch + sx * 4 + 3] / 255.f;
+    }
+  }
+  // Two box passes each way come close to a Gaussian.
+  const int irx = static_cast<int>(std::lround(rx / 2)), iry = static_cast<int>(std::lround(ry / 2));
+  for (int pass = 0; pass < 2; ++pass) {
+    boxPass(mask, w, h, irx, true);
+    boxPass(mask, w, h, iry, false);
+  }
+  const float cr = ((rgb >> 16) & 0xFF), cg = ((rgb >> 8) & 0xFF), cb = (rgb & 0xFF);
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* p = px + y * s->pitch;
+    for (int x = 0; x < w; ++x, p += 4) {
+      const float g = std::min(1.f, mask[static_cast<std::size_t>(y) * w + x] * static_cast<float>(strength)) *
+                      static_cast<float>(alpha);
+      if (g <= 0) continue;
+      const float a = p[3] / 255.f;
+      const float outA = a + g * (1 - a);
+      if (outA <= 0) continue;
+      const float k = g * (1 - a);
+      p[0] = static_cast<std::uint8_t>(std::lround((p[0] * a + cr * k) / outA));
+      p[1] = static_cast<std::uint8_t>(std::lround((p[1] * a + cg * k) / outA));
+      p[2] = static_cast<std::uint8_t>(std::lround((p[2] * a + cb * k) / outA));
+      p[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+}  // namespace display

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "display/DisplayObjectContainer.h"
+
+namespace display {
+
+// The ordinary container that scenes and views are built of.
+class Sprite : public DisplayObjectContainer {};
+
+}  // namespace display

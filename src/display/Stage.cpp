@@ -1,0 +1,66 @@
+#include "display/Stage.h"
+
+namespace display {
+
+void Stage::setStageSize(double width, double height) {
+  if (width == mStageWidth && height == mStageHeight) return;
+  mStageWidth = width;
+  mStageHeight = height;
+  markContentChanged();
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+  if (rgb == mColor) return;
+  mColor = rgb;
+  markContentChanged();
+}
+
+DisplayObject* Stage::hitTest(Point local) {
+  if (!visible() || !touchable()) return nullptr;
+  if (DisplayObject* hit = DisplayObjectContainer::hitTest(local)) return hit;
+  return this;
+}
+
+void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
+  Touch t;
+  t.id = id;
+  t.phase = phase;
+  t.globalX = x;
+  t.globalY = y;
+  std::shared_ptr<DisplayObject> target;
+  if (phase == TouchPhase::BEGAN || phase == TouchPhase::HOVER) {
+    DisplayObject* hit = hitTest(Point{x, y});
+    if (!hit) return;
+    target = hit->weakSelf().lock();
+    if (phase == TouchPhase::BEGAN) mTouches[id] = Tracked{target, x, y};
+    t.previousGlobalX = x;
+    t.previousGlobalY = y;
+    t.target = hit;
+    if (!target) {
+      // An object not owned by a shared_ptr still hears its touch.
+      TouchEvent e(t);
+      hit->dispatchEvent(e);
+      return;
+    }
+  } else {
+    auto it = mTouches.find(id);
+    if (it == mTouches.end()) return;
+    target = it->second.target.lock();
+    t.previousGlobalX = it->second.x;
+    t.previousGlobalY = it->second.y;
+    it->second.x = x;
+    it->second.y = y;
+    if (phase == TouchPhase::ENDED) mTouches.erase(it);
+    // A target removed from this stage meanwhile hears no more of it.
+    if (!target || target->stage() != this) return;
+    t.target = target.get();
+  }
+  TouchEvent e(t);
+  target->dispatchEvent(e);
+}
+
+void Stage::cancelTouches() {
+  mTouches.clear();
+}
+
+}  // namespace display

@@ -1,0 +1,264 @@
+#include "display/TextField.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "display/ContentScale.h"
+#include "display/FontRegistry.h"
+#include "display/Painter.h"
+#include "display/PixelOps.h"
+
+namespace display {
+
+namespace {
+constexpr double GUTTER = 2;  // design units around the text in an auto-sized field
+
+std::uint64_t& rasters() {
+  static std::uint64_t n = 0;
+  return n;
+}
+
+int textWidth(TTF_Font* f, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::size_t codepointLength(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c >> 5) == 0x6) return 2;
+  if ((c >> 4) == 0xE) return 3;
+  if ((c >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+// Breaks at "\n", and where a line would pass maxWidth: after the last space
+// when there is one, else between characters (Japanese has no spaces).
+std::vector<std::string> layoutLines(TTF_Font* f, const std::string& text, int maxWidth) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (maxWidth <= 0 || textWidth(f, para) <= maxWidth) {
+      lines.push_back(para);
+    } else {
+      std::string line;
+      std::size_t lastSpace = std::string::npos;
+      for (std::size_t i = 0; i < para.size();) {
+        const std::size_t n = std::min(codepointLength(static_cast<unsigned char>(para[i])), para.size() - i);
+        std::string candidate = line + para.substr(i, n);
+        if (!line.empty() && textWidth(f, candidate) > maxWidth) {
+          if (lastSpace != std::string::npos && para[i] != ' ') {
+            lines.push_back(line.substr(0, lastSpace));
+            line = line.substr(lastSpace + 1);
+          } else {
+            lines.push_back(line);
+            line.clear();
+          }
+          lastSpace = std::string::npos;
+          if (para[i] == ' ') {
+            i += 1;
+            continue;
+          }
+          candidate = line + para.substr(i, n);
+        }
+        if (para[i] == ' ') lastSpace = line.size();
+        line = std::move(candidate);
+        i += n;
+      }
+      lines.push_back(line);
+    }
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+SDL_Color toColor(std::uint32_t rgb) {
+  return SDL_Color{static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF),
+                   static_cast<Uint8>(rgb & 0xFF), 255};
+}
+}  // namespace
+
+TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
+                     std::uint32_t color)
+    : mText(std::move(text)),
+      mFontName(std::move(fontName)),
+      mFontSize(fontSize),
+      mColor(color),
+      mBoxWidth(width),
+      mBoxHeight(height) {}
+
+std::uint64_t TextField::rasterCount() {
+  return rasters();
+}
+
+void TextField::styleChanged() {
+  mLayoutValid = false;
+  mTextureValid = false;
+  markContentChanged();
+}
+
+#define TEXT_SETTER(field, value) \
+  if (field == (value)) return;   \
+  field = (value);                \
+  styleChanged()
+
+void TextField::setText(std::string text) {
+  TEXT_SETTER(mText, text);
+}
+void TextField::setFontName(std::string name) {
+  TEXT_SETTER(mFontName, name);
+}
+void TextField::setFontSize(double size) {
+  TEXT_SETTER(mFontSize, size);
+}
+void TextField::setColor(std::uint32_t rgb) {
+  TEXT_SETTER(mColor, rgb);
+}
+void TextField::setBold(bool v) {
+  TEXT_SETTER(mBold, v);
+}
+void TextField::setHAlign(HAlign a) {
+  TEXT_SETTER(mHAlign, a);
+}
+void TextField::setVAlign(VAlign a) {
+  TEXT_SETTER(mVAlign, a);
+}
+void TextField::setAutoSize(AutoSize a) {
+  TEXT_SETTER(mAutoSize, a);
+}
+void TextField::setAutoScale(bool v) {
+  TEXT_SETTER(mAutoScale, v);
+}
+void TextField::setLeading(double v) {
+  TEXT_SETTER(mLeading, v);
+}
+void TextField::setWidth(double w) {
+  TEXT_SETTER(mBoxWidth, w);
+}
+void TextField::setHeight(double h) {
+  TEXT_SETTER(mBoxHeight, h);
+}
+#undef TEXT_SETTER
+
+void TextField::setOutline(double width, std::uint32_t rgb) {
+  if (width == mOutlineWidth && rgb == mOutlineColor) return;
+  mOutlineWidth = std::max(0.0, width);
+  mOutlineColor = rgb;
+  styleChanged();
+}
+
+void TextField::setSize(double w, double h) {
+  setWidth(w);
+  setHeight(h);
+}
+
+Rectangle TextField::textBounds() {
+  update(false);
+  return mTextBounds;
+}
+
+double TextField::effectiveFontSize() {
+  update(false);
+  return mUsedFontSize;
+}
+
+Rectangle TextField::localBounds() const {
+  update(false);
+  return {0, 0, mWidth, mHeight};
+}
+
+void TextField::update(bool draw) const {
+  const double cs = contentScaleFactor();
+  if (mLayoutScale != cs) {
+    mLayoutValid = false;
+    mTextureValid = false;
+  }
+  if (mLayoutValid && (!draw || mTextureValid)) return;
+  mLayoutScale = cs;
+
+  const bool fixedWidth = mAutoSize == AutoSize::NONE || mAutoSize == AutoSize::VERTICAL;
+  const bool fixedHeight = mAutoSize == AutoSize::NONE || mAutoSize == AutoSize::HORIZONTAL;
+  double size = mFontSize;
+  TTF_Font* font = nullptr;
+  std::vector<std::string> lines;
+  int outlinePx = 0, lineSkip = 0, textW = 0, textH = 0;
+  for (;;) {
+    const int px = std::max(1, static_cast<int>(std::lround(size * cs)));
+    font = mText.empty() ? nullptr : FontRegistry::instance().font(mFontName, mBold, px);
+    if (!font) break;
+    outlinePx = static_cast<int>(std::lround(mOutlineWidth * cs));
+    const int maxW = fixedWidth ? static_cast<int>(std::floor(mBoxWidth * cs)) - 2 * outlinePx : 0;
+    lines = layoutLines(font, mText, mAutoScale ? 0 : std::max(maxW, fixedWidth ? 1 : 0));
+    lineSkip = TTF_FontLineSkip(font) + static_cast<int>(std::lround(mLeading * cs));
+    textW = 0;
+    for (const auto& l : lines)
+      textW = std::max(textW, textWidth(font, l));
+    textW += 2 * outlinePx;
+    textH = static_cast<int>(lines.size()) * lineSkip - static_cast<int>(std::lround(mLeading * cs)) + 2 * outlinePx;
+    const bool tooBig = (fixedWidth && textW > mBoxWidth * cs) || (fixedHeight && textH > mBoxHeight * cs);
+    if (!mAutoScale || !tooBig || size <= 1) break;
+    size = std::max(1.0, size - std::max(0.5, size * 0.05));
+  }
+  mUsedFontSize = size;
+  const double tw = font ? textW / cs : 0, th = font ? textH / cs : 0;
+  mWidth = fixedWidth ? mBoxWidth : tw + 2 * GUTTER;
+  mHeight = fixedHeight ? mBoxHeight : th + 2 * GUTTER;
+  const double tx = mHAlign == HAlign::LEFT    ? (fixedWidth ? 0 : GUTTER)
+                    : mHAlign == HAlign::RIGHT ? mWidth - tw - (fixedWidth ? 0 : GUTTER)
+                                               : (mWidth - tw) / 2;
+  const double ty = mVAlign == VAlign::TOP      ? (fixedHeight ? 0 : GUTTER)
+                    : mVAlign == VAlign::BOTTOM ? mHeight - th - (fixedHeight ? 0 : GUTTER)
+                                                : (mHeight - th) / 2;
+  mTextBounds = {tx, ty, tw, th};
+  mLayoutValid = true;
+  if (!draw) return;
+
+  mTextureValid = true;
+  mTexture.reset();
+  if (!font || mWidth <= 0 || mHeight <= 0) return;
+  const int pw = std::max(1, static_cast<int>(std::ceil(mWidth * cs)));
+  const int ph = std::max(1, static_cast<int>(std::ceil(mHeight * cs)));
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!page) return;
+  SDL_FillRect(page, nullptr, 0);
+  ++rasters();
+  const int originX = static_cast<int>(std::lround(tx * cs)), originY = static_cast<int>(std::lround(ty * cs));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const int lw = textWidth(font, lines[i]) + 2 * outlinePx;
+    int x = originX;
+    if (mHAlign == HAlign::CENTER) x = originX + (textW - lw) / 2;
+    if (mHAlign == HAlign::RIGHT) x = originX + textW - lw;
+    const int y = originY + static_cast<int>(i) * lineSkip;
+    if (outlinePx > 0) {
+      TTF_SetFontOutline(font, outlinePx);
+      if (SDL_Surface* o = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mOutlineColor))) {
+        SDL_Rect at{x, y, o->w, o->h};
+        SDL_BlitSurface(o, nullptr, page, &at);
+        SDL_FreeSurface(o);
+      }
+      TTF_SetFontOutline(font, 0);
+    }
+    if (SDL_Surface* g = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mColor))) {
+      SDL_Rect at{x + outlinePx, y + outlinePx, g->w, g->h};
+      SDL_BlitSurface(g, nullptr, page, &at);
+      SDL_FreeSurface(g);
+    }
+  }
+  unpremultiply(page);
+  mTexture = Texture::fromSurface(page, cs);
+}
+
+void TextField::render(Painter& painter, const RenderState& state) {
+  update(true);
+  if (mTexture) painter.drawTexture(*mTexture, {0, 0, mTexture->width(), mTexture->height()}, state, 0xFFFFFF);
+}
+
+}  // namespace display

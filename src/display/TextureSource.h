@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace display {
+
+// The pixels of one texture page (RGBA32) and the GPU textures made from them,
+// one per renderer, created on first draw: a store can load before any
+// renderer exists, and off-screen renderers share the same pages.
+class TextureSource {
+ public:
+  // Takes ownership of the surface (converted to RGBA32 if needed); nullptr
+  // for a null or unconvertible surface.
+  static std::shared_ptr<TextureSource> adopt(SDL_Surface* surface);
+  ~TextureSource();
+  TextureSource(const TextureSource&) = delete;
+  TextureSource& operator=(const TextureSource&) = delete;
+
+  [[nodiscard]] SDL_Surface* surface() const { return mSurface; }
+  [[nodiscard]] int width() const;
+  [[nodiscard]] int height() const;
+  // nullptr when the renderer cannot make the texture (reported once).
+  SDL_Texture* textureFor(SDL_Renderer* renderer);
+
+  // Called when a renderer goes away: its textures went with it.
+  static void forgetRenderer(SDL_Renderer* renderer);
+
+ private:
+  explicit TextureSource(SDL_Surface* surface);
+  SDL_Surface* mSurface;
+  std::map<SDL_Renderer*, SDL_Texture*> mTextures;
+};
+
+}  // namespace display

@@ -1,0 +1,106 @@
+#include "platform/EventPump.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
+  InputEvent out;
+  switch (e.type) {
+    case SDL_QUIT:
+      out.type = InputEvent::Type::QUIT;
+      return out;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Fingers arrive on their own; SDL's mouse copies of them are dropped.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      mMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+      out.type = mMouseDown ? InputEvent::Type::TOUCH_DOWN : InputEvent::Type::TOUCH_UP;
+      out.x = e.button.x;
+      out.y = e.button.y;
+      return out;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      out.type = mMouseDown ? InputEvent::Type::TOUCH_MOVE : InputEvent::Type::HOVER;
+      out.x = e.motion.x;
+      out.y = e.motion.y;
+      return out;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const long long key = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        int id = 1;
+        for (bool taken = true; taken;) {
+          taken = false;
+          for (const auto& [k, v] : mFingers)
+            taken = taken || v == id;
+          if (taken) ++id;
+        }
+        mFingers[key] = id;
+      }
+      auto it = mFingers.find(key);
+      if (it == mFingers.end()) return std::nullopt;
+      out.touchId = it->second;
+      out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TOUCH_DOWN
+                 : e.type == SDL_FINGERUP ? InputEvent::Type::TOUCH_UP
+                                          : InputEvent::Type::TOUCH_MOVE;
+      out.x = e.tfinger.x * mWidth;
+      out.y = e.tfinger.y * mHeight;
+      if (e.type == SDL_FINGERUP) mFingers.erase(it);
+      return out;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
+      out.keyCode = e.key.keysym.sym;
+      out.keyName = SDL_GetKeyName(e.key.keysym.sym);
+      out.isBack = e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_BACKSPACE ||
+                   (mEscapeIsBack && e.key.keysym.sym == SDLK_ESCAPE);
+      return out;
+    }
+    case SDL_TEXTINPUT:
+      out.type = InputEvent::Type::TEXT;
+      out.text = e.text.text;
+      return out;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.type = InputEvent::Type::RESIZE;
+          out.width = e.window.data1;
+          out.height = e.window.data2;
+          mWidth = out.width;
+          mHeight = out.height;
+          return out;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          out.type = InputEvent::Type::DEACTIVATE;
+          return out;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          out.type = InputEvent::Type::ACTIVATE;
+          return out;
+        default:
+          return std::nullopt;
+      }
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.type = InputEvent::Type::DEACTIVATE;
+      return out;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.type = InputEvent::Type::ACTIVATE;
+      return out;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> EventPump::next(int timeoutMs) {
+  SDL_Event e;
+  while (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
+    if (auto t = translate(e)) return t;
+    timeoutMs = 0;  // after one untranslatable event, do not wait again
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform

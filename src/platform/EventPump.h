@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/InputEvent.h"
+
+union SDL_Event;
+
+namespace platform {
+
+// Turns SDL's events into InputEvents: the mouse and fingers become touches,
+// window focus and minimising (and the phone's background/foreground events)
+// become activation, AC_BACK / Backspace / Escape become the back key.
+class EventPump {
+ public:
+  // Escape is the back key only while no developer console takes it.
+  void setEscapeIsBack(bool v) { mEscapeIsBack = v; }
+  // The window size in pixels, for fingers (SDL gives them normalised).
+  void setWindowSize(int w, int h) {
+    mWidth = w;
+    mHeight = h;
+  }
+
+  [[nodiscard]] std::optional<InputEvent> translate(const SDL_Event& e);
+  // Waits up to timeoutMs (0: only polls) for the next event it can translate.
+  std::optional<InputEvent> next(int timeoutMs);
+
+ private:
+  bool mEscapeIsBack = true;
+  bool mMouseDown = false;
+  int mWidth = 1, mHeight = 1;
+  std::map<long long, int> mFingers;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What the platform reports between frames, in window pixels.
+struct InputEvent {
+  enum class Type {
+    TOUCH_DOWN,
+    TOUCH_MOVE,
+    TOUCH_UP,
+    HOVER,
+    KEY_DOWN,
+    KEY_UP,
+    TEXT,
+    RESIZE,
+    ACTIVATE,
+    DEACTIVATE,
+    QUIT,
+  };
+  Type type = Type::QUIT;
+  int touchId = 0;  // 0 for the mouse, 1 + the finger's index otherwise
+  double x = 0, y = 0;
+  int keyCode = 0;      // SDL keycode
+  std::string keyName;  // SDL's key name, e.g. "Escape", "A", "AC Back"
+  bool isBack = false;  // the device back key
+  std::string text;
+  int width = 0, height = 0;  // RESIZE: the new size in pixels
+};
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* error) {
+  std::unique_ptr<Window> w(new Window());
+  if (o.width <= 0 || o.height <= 0) {
+    if (error) *error = "bad window size";
+    return nullptr;
+  }
+  if (o.headless) {
+    if (!w->makeHeadless(o.width, o.height, error)) return nullptr;
+    return w;
+  }
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+    return nullptr;
+  }
+  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  w->mWindow =
+      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!w->mWindow) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!o.software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
+  if (!w->mRenderer) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->mRenderer) {
+    if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GetRendererOutputSize(w->mRenderer, &w->mWidth, &w->mHeight);
+  return w;
+}
+
+bool Window::makeHeadless(int width, int height, std::string* error) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+  if (!r) {
+    if (error) *error = std::string("cannot make the off-screen renderer: ") + SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return false;
+  }
+  if (mRenderer) SDL_DestroyRenderer(mRenderer);
+  if (mSurface) SDL_FreeSurface(mSurface);
+  mSurface = s;
+  mRenderer = r;
+  mHeadless = true;
+  mWidth = width;
+  mHeight = height;
+  return true;
+}
+
+Window::~Window() {
+  if (mRenderer) SDL_DestroyRenderer(mRenderer);
+  if (mSurface) SDL_FreeSurface(mSurface);
+  if (mWindow) SDL_DestroyWindow(mWindow);
+}
+
+std::string Window::rendererName() const {
+  SDL_RendererInfo info;
+  if (!mRenderer || SDL_GetRendererInfo(mRenderer, &info) != 0) return "none";
+  return info.name;
+}
+
+bool Window::resize(int width, int height, std::string* error) {
+  if (width <= 0 || height <= 0) {
+    if (error) *error = "bad size";
+    return false;
+  }
+  if (mHeadless) return makeHeadless(width, height, error);
+  SDL_SetWindowSize(mWindow, width, height);
+  SDL_GetRendererOutputSize(mRenderer, &mWidth, &mHeight);
+  return true;
+}
+
+void Window::noteSize(int width, int height) {
+  if (mRenderer && !mHeadless) {
+    SDL_GetRendererOutputSize(mRenderer, &mWidth, &mHeight);
+  } else {
+    mWidth = width;
+    mHeight = height;
+  }
+}
+
+void Window::present() {
+  if (mRenderer && !mHeadless) SDL_RenderPresent(mRenderer);
+}
+
+}  // namespace platform

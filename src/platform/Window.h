@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+struct WindowOptions {
+  int width = 640;
+  int height = 1136;
+  std::string title = "poker";
+  // No window: SDL's software renderer draws onto an off-screen surface.
+  bool headless = false;
+  // A window, but drawn with the software renderer.
+  bool software = false;
+  bool resizable = true;
+};
+
+// The display surface: a window with SDL's accelerated renderer, or in
+// headless runs an off-screen surface with the software renderer.
+class Window {
+ public:
+  // nullptr with `error` set when SDL cannot make it.
+  static std::unique_ptr<Window> create(const WindowOptions& options, std::string* error = nullptr);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  [[nodiscard]] SDL_Renderer* renderer() const { return mRenderer; }
+  [[nodiscard]] SDL_Window* sdlWindow() const { return mWindow; }
+  // Headless only: the surface drawn onto.
+  [[nodiscard]] SDL_Surface* surface() const { return mSurface; }
+  [[nodiscard]] bool headless() const { return mHeadless; }
+  [[nodiscard]] int pixelWidth() const { return mWidth; }
+  [[nodiscard]] int pixelHeight() const { return mHeight; }
+  // The renderer's name: "software", "opengl", "opengles2"...
+  [[nodiscard]] std::string rendererName() const;
+
+  // Headless: a new surface and renderer of that size (callers must drop
+  // textures made for the old renderer first). Windowed: resizes the window.
+  bool resize(int width, int height, std::string* error = nullptr);
+  // Notes a size the window manager gave the window.
+  void noteSize(int width, int height);
+  void present();
+
+ private:
+  Window() = default;
+  bool makeHeadless(int width, int height, std::string* error);
+  SDL_Window* mWindow = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+  SDL_Surface* mSurface = nullptr;
+  bool mHeadless = false;
+  int mWidth = 0;
+  int mHeight = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <numbers>
+
+#include "display/ContentScale.h"
+#include "display/Diagnostics.h"
+#include "display/Filter.h"
+#include "display/FontRegistry.h"
+#include "display/Image.h"
+#include "display/Quad.h"
+#include "display/Sprite.h"
+#include "display/TextField.h"
+#include "display/TextureAtlas.h"
+#include "support/HeadlessHarness.h"
+#include "support/TestImages.h"
+
+using namespace display;
+using testsupport::HeadlessHarness;
+
+namespace {
+
+// A small tree on a 320 x 240 design stage drawn at 2 pixels a unit.
+struct Scene {
+  HeadlessHarness h{640, 480};
+  std::shared_ptr<Quad> gradient = std::make_shared<Quad>(100, 100);
+  std::shared_ptr<Image> rotated;
+  std::shared_ptr<Image> darkened;
+  std::shared_ptr<TextField> outlined;
+  std::shared_ptr<TextField> glowing;
+
+  Scene() {
+    h.stage().setColor(0x202020);
+    // A 20 x 20 unit texture: white with a green square in its centre.
+    const auto png = testsupport::makePng(
+        40, 40, [](int x, int y) { return (x >= 10 && x < 30 && y >= 10 && y < 30) ? 0xFF00FF00u : 0xFFFFFFFFu; });
+    auto atlas = TextureAtlas::create(png, testsupport::atlasXml({{"tile", {0, 0, 40, 40}}}), 2);
+    auto tile = atlas->getTexture("tile");
+
+    gradient->setVerticalGradient(0xFF0000, 0x0000FF);
+    gradient->setPosition(10, 10);
+    h.stage().addChild(gradient);
+
+    rotated = std::make_shared<Image>(tile);
+    rotated->setPivotX(10);
+    rotated->setPivotY(10);
+    rotated->setPosition(160, 60);
+    rotated->setRotation(std::numbers::pi / 4);
+    rotated->setScale(2);  // 40 units across, diagonal about 56
+    h.stage().addChild(rotated);
+
+    darkened = std::make_shared<Image>(tile);
+    darkened->setPosition(250, 10);
+    darkened->setFilter(std::make_shared<ColorMatrixFilter>(-0.5));
+    h.stage().addChild(darkened);
+
+    outlined = std::make_shared<TextField>(140, 40, "OUTLINE", "MiguMix1PB", 24, 0xFFFFFF);
+    outlined->setPosition(10, 130);
+    outlined->setOutline(2, 0x000000);
+    h.stage().addChild(outlined);
+
+    glowing = std::make_shared<TextField>(140, 40, "GLOW", "MiguMix1PB", 24, 0xFFFFFF);
+    glowing->setPosition(170, 130);
+    glowing->setFilter(std::make_shared<GlowFilter>(0xFF8000, 1.0, 4.0, 4.0, 4.0, 1.0));
+    h.stage().addChild(glowing);
+  }
+};
+
+int near(SDL_Color c, int r, int g, int b, int tolerance = 24) {
+  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+bool anyPixel(SDL_Surface* s, const SDL_Rect& area, const std::function<bool(SDL_Color)>& test) {
+  for (int y = area.y; y < area.y + area.h; ++y)
+    for (int x = area.x; x < area.x + area.w; ++x)
+      if (test(HeadlessHarness::pixel(s, x, y))) return true;
+  return false;
+}
+}  // namespace
+
+TEST(Render, ChosenPixelsOfASmallTree) {
+  setContentScaleFactor(2);
+  Scene scene;
+  auto shot = scene.h.capture();
+  ASSERT_TRUE(shot);
+  SDL_Surface* s = shot.get();
+  // Background.
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 630, 470), 0x20, 0x20, 0x20, 2));
+  // Gradient: red on top, blue at the bottom, a mix in the middle.
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 120, 22), 255, 0, 0, 12));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 120, 216), 0, 0, 255, 12));
+  SDL_Color mid = HeadlessHarness::pixel(s, 120, 120);
+  EXPECT_GT(mid.r, 90);
+  EXPECT_GT(mid.b, 90);
+  // The rotated image: green at its centre, white towards a corner of the
+  // diamond, background outside the diamond but inside its bounding box.
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 320, 120), 0, 255, 0));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 320, 120 - 45), 255, 255, 255));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 320 - 50, 120 - 50), 0x20, 0x20, 0x20, 4));
+  // The darkened image: white drawn at half brightness, green likewise.
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 505, 25), 128, 128, 128, 6));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(s, 520, 40), 0, 128, 0, 6));
+  // The outlined label: white glyph pixels with black stroke pixels.
+  const SDL_Rect label{20, 260, 280, 80};
+  EXPECT_TRUE(anyPixel(s, label, [](SDL_Color c) { return near(c, 255, 255, 255, 8); }));
+  EXPECT_TRUE(anyPixel(s, label, [](SDL_Color c) { return near(c, 0, 0, 0, 8); }));
+  // The glowing label: orange around white glyphs.
+  const SDL_Rect glow{340, 250, 280, 100};
+  EXPECT_TRUE(anyPixel(s, glow, [](SDL_Color c) { return near(c, 255, 255, 255, 8); }));
+  EXPECT_TRUE(anyPixel(s, glow, [](SDL_Color c) { return near(c, 255, 128, 0, 30); }));
+
+  // Written as a PNG for people to look at.
+  const std::string dir = testsupport::makeTempDir("poker-render");
+  std::string error;
+  ASSERT_TRUE(scene.h.engine().saveScreenshot(dir + "/tree.png", &error)) << error;
+  SDL_Surface* back = IMG_Load((dir + "/tree.png").c_str());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->w, 640);
+  EXPECT_EQ(back->h, 480);
+  SDL_FreeSurface(back);
+  std::filesystem::remove_all(dir);
+  setContentScaleFactor(1);
+}
+
+TEST(Render, SoftwareRendersAreIdenticalRunToRun) {
+  setContentScaleFactor(2);
+  auto first = Scene().h.capture();
+  auto second = Scene().h.capture();
+  ASSERT_TRUE(first && second);
+  ASSERT_EQ(first->h, second->h);
+  bool same = true;
+  for (int y = 0; y < first->h && same; ++y) {
+    same = std::memcmp(static_cast<std::uint8_t*>(first->pixels) + y * first->pitch,
+                       static_cast<std::uint8_t*>(second->pixels) + y * second->pitch, first->w * 4) == 0;
+  }
+  EXPECT_TRUE(same);
+  setContentScaleFactor(1);
+}
+
+TEST(Render, NothingIsDrawnOnFramesWhereNothingChanged) {
+  HeadlessHarness h(320, 240, 320);
+  auto q = std::make_shared<Quad>(10, 10);
+  h.stage().addChild(q);
+  h.step();
+  const auto drawn = h.engine().framesDrawn();
+  h.step(30);
+  EXPECT_EQ(h.engine().framesDrawn(), drawn);
+  q->setAlpha(0.5);
+  h.step(3);
+  EXPECT_EQ(h.engine().framesDrawn(), drawn + 1);
+  h.engine().stop();  // in the background: no drawing at all
+  q->setAlpha(0.25);
+  h.step(3);
+  EXPECT_EQ(h.engine().framesDrawn(), drawn + 1);
+  h.engine().start();
+  h.step();
+  EXPECT_EQ(h.engine().framesDrawn(), drawn + 2);
+}
+
+TEST(Render, MissingTextureAndFontLeaveTheirElementOut) {
+  resetReports();
+  HeadlessHarness h(320, 240, 320);
+  h.stage().setColor(0x000000);
+  auto noTexture = std::make_shared<Image>(nullptr);
+  noTexture->setScale(3);
+  auto red = std::make_shared<Quad>(20, 20, 0xFF0000);
+  red->setPosition(100, 100);
+  const auto savedPaths = FontRegistry::instance().searchPaths();
+  FontRegistry::instance().setSearchPaths({"/nonexistent"});
+  auto noFont = std::make_shared<TextField>(100, 30, "text", "MiguMix1PR", 20, 0xFFFFFF);
+  noFont->setFilter(std::make_shared<GlowFilter>(0xFFFFFF, 1.0, 2.0, 2.0, 2.0, 1.0));
+  h.stage().addChild(noTexture);
+  h.stage().addChild(noFont);
+  h.stage().addChild(red);
+  h.step(2);
+  auto shot = h.capture();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 110, 110), 255, 0, 0, 2));  // the rest is drawn
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 20, 10), 0, 0, 0, 2));      // the label is not
+  EXPECT_EQ(reportCount(), 1u);  // the font, once, though drawn on several frames
+  FontRegistry::instance().setSearchPaths(savedPaths);
+}
+
+TEST(Render, FilteredPictureIsReusedUntilTheObjectChanges) {
+  HeadlessHarness h(320, 240, 320);
+  auto group = std::make_shared<Sprite>();
+  auto q = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+  group->addChild(q);
+  group->setPosition(50, 50);
+  group->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1.0, 3.0, 3.0, 2.0, 1.0));
+  h.stage().addChild(group);
+  h.step();
+  auto shot = h.capture();
+  // Glow outside the square, square colour inside.
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 60, 60), 255, 255, 255, 4));
+  SDL_Color around = HeadlessHarness::pixel(shot.get(), 48, 60);
+  EXPECT_GT(around.r, 60);
+  EXPECT_GT(around.g, 60);
+  EXPECT_LT(around.b, around.r);
+  // Moving the group moves the glow with it.
+  group->setX(150);
+  h.step();
+  shot = h.capture();
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 160, 60), 255, 255, 255, 4));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 60, 60), 0, 0, 0, 4));
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "display/ContentScale.h"
+#include "display/Diagnostics.h"
+#include "display/FontRegistry.h"
+#include "display/TextField.h"
+#include "support/HeadlessHarness.h"
+
+using namespace display;
+
+namespace {
+class TextFieldTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setContentScaleFactor(2); }
+  void TearDown() override { setContentScaleFactor(1); }
+};
+
+std::shared_ptr<TextField> autoLabel(const std::string& text, double size = 20) {
+  auto t = std::make_shared<TextField>(0, 0, text, "MiguMix1PR", size, 0xFFFFFF);
+  t->setAutoSize(AutoSize::BOTH_DIRECTIONS);
+  return t;
+}
+}  // namespace
+
+TEST_F(TextFieldTest, LogicalNamesMapToTheMiguFiles) {
+  EXPECT_EQ(FontRegistry::fileFor("MiguMix1PR", false), "migu-1p-regular.ttf");
+  EXPECT_EQ(FontRegistry::fileFor("MiguMix1PR", true), "migu-1p-bold.ttf");
+  EXPECT_EQ(FontRegistry::fileFor("MiguMix1PB", false), "migu-1p-bold.ttf");
+  EXPECT_EQ(FontRegistry::fileFor("_等幅", false), "migu-1m-regular.ttf");
+  EXPECT_FALSE(FontRegistry::instance().findFile("migu-1p-regular.ttf").empty())
+      << "the build copies the fonts to share/poker/fonts";
+}
+
+TEST_F(TextFieldTest, AutoSizeFollowsTheTextAndItsLines) {
+  auto one = autoLabel("ポーカー");
+  auto longer = autoLabel("ポーカーポーカー");
+  auto two = autoLabel("ポーカー\nポーカー");
+  EXPECT_GT(one->width(), 4 * 20 * 0.8);  // four full-width characters of about 20 units
+  EXPECT_LT(one->width(), 4 * 20 * 1.2 + 4);
+  EXPECT_NEAR(longer->textBounds().width, 2 * one->textBounds().width, 2);
+  EXPECT_NEAR(two->width(), one->width(), 0.01);
+  EXPECT_GT(two->height(), 1.8 * one->textBounds().height);
+  auto big = autoLabel("ポーカー", 40);
+  EXPECT_NEAR(big->textBounds().width, 2 * one->textBounds().width, 2);
+  EXPECT_EQ(autoLabel("")->textBounds().width, 0);
+}
+
+TEST_F(TextFieldTest, AlignmentPlacesTheTextInTheBox) {
+  auto t = std::make_shared<TextField>(200, 50, "abc", "MiguMix1PR", 16, 0);
+  t->setHAlign(HAlign::LEFT);
+  t->setVAlign(VAlign::TOP);
+  EXPECT_NEAR(t->textBounds().x, 0, 1e-9);
+  EXPECT_NEAR(t->textBounds().y, 0, 1e-9);
+  t->setHAlign(HAlign::RIGHT);
+  t->setVAlign(VAlign::BOTTOM);
+  EXPECT_NEAR(t->textBounds().right(), 200, 1e-9);
+  EXPECT_NEAR(t->textBounds().bottom(), 50, 1e-9);
+  t->setHAlign(HAlign::CENTER);
+  EXPECT_NEAR(t->textBounds().x + t->textBounds().width / 2, 100, 1e-9);
+  EXPECT_DOUBLE_EQ(t->width(), 200);  // the box does not follow the text
+}
+
+TEST_F(TextFieldTest, FixedWidthWrapsAndShrinkToFitShrinks) {
+  auto wrapped = std::make_shared<TextField>(60, 200, "ポーカーポーカーポーカー", "MiguMix1PR", 20, 0);
+  wrapped->setAutoSize(AutoSize::VERTICAL);
+  EXPECT_LE(wrapped->textBounds().width, 60);
+  EXPECT_GT(wrapped->height(), 3 * 20);
+
+  auto fitted = std::make_shared<TextField>(60, 30, "次のラウンド", "MiguMix1PR", 20, 0);
+  fitted->setAutoScale(true);
+  EXPECT_LT(fitted->effectiveFontSize(), 20);
+  EXPECT_LE(fitted->textBounds().width, 60);
+  auto roomy = std::make_shared<TextField>(300, 30, "次のラウンド", "MiguMix1PR", 20, 0);
+  roomy->setAutoScale(true);
+  EXPECT_EQ(roomy->effectiveFontSize(), 20);
+}
+
+TEST_F(TextFieldTest, AnUnchangedLabelIsNotRasterizedAgain) {
+  testsupport::HeadlessHarness h(640, 960);
+  auto t = autoLabel("cached");
+  h.stage().addChild(t);
+  h.step();
+  const auto after = TextField::rasterCount();
+  t->setX(10);  // moving is not a change of text or style
+  h.step();
+  h.step();
+  EXPECT_EQ(TextField::rasterCount(), after);
+  t->setText("changed");
+  h.step();
+  EXPECT_EQ(TextField::rasterCount(), after + 1);
+  t->setColor(0xFF0000);
+  h.step();
+  EXPECT_EQ(TextField::rasterCount(), after + 2);
+}
