@@ -1,0 +1,116 @@
+#include "common/MultipleScreenSizeHelper.h"
+
+#include <cmath>
+
+#include "display/ContentScale.h"
+#include "display/DisplayEngine.h"
+#include "display/Quad.h"
+#include "platform/core/DeviceFacts.h"
+
+namespace poker {
+
+namespace {
+struct State {
+  MultipleScreenSizeHelper::Sources sources;
+  display::Rectangle surface{0, 0, 640, 1136};
+  display::Rectangle appScreenRect;
+  display::Rectangle adScreenRect;
+  display::Rectangle appRect;
+  double aspect = 0;
+  double contentScaleFactor = 0;
+  std::weak_ptr<display::DisplayObjectContainer> root;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void MultipleScreenSizeHelper::setSources(Sources sources) {
+  state().sources = std::move(sources);
+}
+void MultipleScreenSizeHelper::setSurfaceRect(const display::Rectangle& pixels) {
+  state().surface = pixels;
+}
+
+double MultipleScreenSizeHelper::dpToPixel(double dp, double dpi) {
+  const double bucket = dpi < 200 ? 160 : (dpi < 280 ? 240 : 320);
+  return dp * bucket / 160;
+}
+
+double MultipleScreenSizeHelper::dpToPixel(double dp) {
+  return dpToPixel(dp, platform::DeviceFacts::current().facts().dpi);
+}
+
+void MultipleScreenSizeHelper::clearPaint(display::DisplayObjectContainer& root) {
+  while (auto paint = root.getChildByName(PAINT_NAME))
+    root.removeChild(paint.get());
+}
+
+void MultipleScreenSizeHelper::initScreenSize(const std::shared_ptr<display::DisplayObjectContainer>& root,
+                                              const std::string& /*adLayoutPortrait*/) {
+  State& st = state();
+  std::optional<display::Rectangle> screen = st.sources.screenRect ? st.sources.screenRect() : std::nullopt;
+  const display::Rectangle s = screen ? *screen : st.surface;
+  std::optional<display::Rectangle> ad = st.sources.adRect ? st.sources.adRect() : std::nullopt;
+  const display::Rectangle a = ad ? *ad : display::Rectangle{0, 0, s.width, dpToPixel(50)};
+
+  st.appScreenRect = {s.x, s.y, s.width, s.height - a.height};
+  st.aspect = st.appScreenRect.width > 0 ? st.appScreenRect.height / st.appScreenRect.width : 0;
+  const double scale = st.appScreenRect.width / DESIGN_WIDTH;
+  const double designHeight = DESIGN_WIDTH * st.aspect;
+  st.contentScaleFactor = scale;
+  st.root = root;
+  if (root) {
+    root->setPosition(st.appScreenRect.x, st.appScreenRect.y);
+    clearPaint(*root);
+    auto paint = std::make_shared<display::Quad>(DESIGN_WIDTH, designHeight, 0x00FF00);
+    paint->setName(PAINT_NAME);
+    root->addChildAt(paint, 0);
+    root->setScale(scale);
+  }
+  const double rx = root ? root->x() : st.appScreenRect.x, ry = root ? root->y() : st.appScreenRect.y;
+  if (scale > 0) {
+    st.appRect = {rx / scale, ry / scale, DESIGN_WIDTH, designHeight};
+  } else {
+    st.appRect = {0, 0, DESIGN_WIDTH, 0};
+  }
+  st.adScreenRect = {rx, a.y, DESIGN_WIDTH * scale, a.height};
+  if (scale > 0) display::setContentScaleFactor(scale);
+}
+
+void MultipleScreenSizeHelper::fitEngine(display::DisplayEngine& engine,
+                                         const std::shared_ptr<display::DisplayObjectContainer>& root) {
+  engine.stage().setColor(0x000000);
+  setSurfaceRect(
+      {0, 0, static_cast<double>(engine.window().pixelWidth()), static_cast<double>(engine.window().pixelHeight())});
+  initScreenSize(root, AD_BOTTOM);
+  const State& st = state();
+  if (st.contentScaleFactor <= 0) return;
+  engine.setViewport(st.appScreenRect);
+  engine.stage().setStageSize(std::round(st.appScreenRect.width / st.contentScaleFactor),
+                              std::round(st.appScreenRect.height / st.contentScaleFactor));
+  if (root) clearPaint(*root);
+}
+
+double MultipleScreenSizeHelper::aspect() {
+  return state().aspect;
+}
+const display::Rectangle& MultipleScreenSizeHelper::appScreenRect() {
+  return state().appScreenRect;
+}
+double MultipleScreenSizeHelper::contentScaleFactor() {
+  return state().contentScaleFactor;
+}
+const display::Rectangle& MultipleScreenSizeHelper::appRect() {
+  return state().appRect;
+}
+const display::Rectangle& MultipleScreenSizeHelper::adScreenRect() {
+  return state().adScreenRect;
+}
+std::shared_ptr<display::DisplayObjectContainer> MultipleScreenSizeHelper::root() {
+  return state().root.lock();
+}
+
+}  // namespace poker
