@@ -20,6 +20,12 @@ std::string langFromCode(const std::string& code) {
   return code.rfind("ja", 0) == 0 ? "ja" : "en";
 }
 
+// "C" and "POSIX" name no language: the program then speaks its own texts,
+// which are the Japanese message ids.
+bool namesNoLanguage(const std::string& code) {
+  return code == "C" || code == "POSIX" || code.rfind("C.", 0) == 0;
+}
+
 }  // namespace
 
 std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -106,7 +112,7 @@ std::string CliOptions::usage() {
          "  --data-dir DIR   where the records are kept (else $POKER_DATA_DIR, else\n"
          "                   $XDG_DATA_HOME/tarnwick/poker)\n"
          "  --lang CODE      message language: ja shows the message ids, anything else English\n"
-         "                   (else from LC_ALL, LC_MESSAGES, LANG)\n"
+         "                   (else from LC_ALL, LC_MESSAGES, LANG; C or none: ja)\n"
          "  --simulate GAMES play whole games with every seat on auto and print a summary;\n"
          "                   --players N seats, --seed S for a reproducible run\n";
 }
@@ -122,9 +128,9 @@ std::string CliOptions::resolveLang() const {
   if (!lang.empty()) return langFromCode(lang);
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* env = std::getenv(name);
-    if (env && *env) return langFromCode(env);
+    if (env && *env) return namesNoLanguage(env) ? "ja" : langFromCode(env);
   }
-  return "en";
+  return "ja";
 }
 
 }  // namespace poker
