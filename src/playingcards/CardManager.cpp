@@ -1,0 +1,263 @@
+#include "playingcards/CardManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Translate.h"
+#include "common/Rand.h"
+#include "playingcards/Player.h"
+#include "playingcards/PlayerManager.h"
+
+namespace poker {
+
+namespace {
+
+constexpr std::string_view SUIT_LETTERS = "SHDCJ";
+
+std::int32_t suitOf(std::string_view s) {
+  if (s.empty()) return -1;
+  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  const auto pos = SUIT_LETTERS.find(c);
+  return pos == std::string_view::npos ? -1 : static_cast<std::int32_t>(pos);
+}
+
+// Positions 1-2 in decimal, stopping at the first non-digit; 0 without a digit.
+std::int32_t numberOf(std::string_view s) {
+  std::int32_t n = 0;
+  for (std::size_t i = 1; i < 3 && i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') break;
+    n = n * 10 + (s[i] - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+CardManager::CardManager() {
+  createAllCards();
+}
+
+void CardManager::createAllCards() {
+  mAllCards.clear();
+  mAllCards.reserve(CARD_NUM + JOKER_NUM);
+  for (std::int32_t i = 0; i < CARD_NUM; ++i)
+    mAllCards.push_back(Card::create(i % 13 + 1, i / 13, i));
+  for (std::int32_t j = 0; j < JOKER_NUM; ++j) {
+    mAllCards.push_back(Card::create(j + 1, Card::CARD_SUIT_JOKER, CARD_NUM + j));
+  }
+}
+
+void CardManager::resetRound() {
+  mUsedCards.clear();
+  mStockCards.clear();
+  for (const auto& card : mAllCards)
+    card->reset();
+}
+
+void CardManager::initStockCards(std::int32_t jokerNum) {
+  mJokerNum = std::clamp(jokerNum, 0, JOKER_NUM);
+  mStockCards.assign(mAllCards.begin(), mAllCards.begin() + CARD_NUM + mJokerNum);
+  shuffle(mStockCards);
+}
+
+void CardManager::shuffle(CardList& cards) {
+  const auto n = static_cast<std::int64_t>(cards.size());
+  for (std::int64_t i = 0; i < n; ++i) {
+    const std::int64_t r = Rand::rand();
+    const std::int64_t rem = r % n;
+    const auto j = static_cast<std::size_t>(rem < 0 ? -rem : rem);
+    std::swap(cards[static_cast<std::size_t>(i)], cards[j]);
+  }
+}
+
+void CardManager::dealToPlayerAll() {
+  if (mPlayerManager == nullptr) return;
+  const std::int32_t n = mPlayerManager->getPlayersNum();
+  Player* player = mPlayerManager->getDealerPlayer();
+  for (std::int32_t i = 0; i < 5 * n && !mStockCards.empty(); ++i) {
+    player = mPlayerManager->getNextPlayer(player);
+    if (player == nullptr) return;
+    player->addCard(mStockCards.back());
+    mStockCards.pop_back();
+  }
+}
+
+void CardManager::refillStock() {
+  shuffle(mUsedCards);
+  mStockCards.insert(mStockCards.begin(), mUsedCards.begin(), mUsedCards.end());
+  mUsedCards.clear();
+}
+
+CardList CardManager::doChange(const CardList& cards, Player& player) {
+  CardList changed;
+  if (cards.empty() || cards.front()->isPassCard()) return changed;
+  // Only cards handed in earlier are reshuffled, never the ones handed in now.
+  if (mStockCards.size() < cards.size() && !mUsedCards.empty()) refillStock();
+  changed.reserve(cards.size());
+  for (const auto& card : cards) {
+    // Checked before a stock card is taken, so none is lost.
+    if (mStockCards.empty() || !player.hasCard(card)) break;
+    CardPtr next = mStockCards.back();
+    mStockCards.pop_back();
+    player.changeCard(card, next);
+    mUsedCards.push_back(card);
+    changed.push_back(std::move(next));
+  }
+  return changed;
+}
+
+void CardManager::sortCards(CardList& cards, bool ascending) {
+  if (ascending) {
+    std::sort(cards.begin(), cards.end(), [](const CardPtr& a, const CardPtr& b) {
+      const int ra = a->getRank(true);
+      const int rb = b->getRank(true);
+      return ra != rb ? ra < rb : a->getSuit() < b->getSuit();
+    });
+  } else {
+    std::sort(cards.begin(), cards.end(), [](const CardPtr& a, const CardPtr& b) {
+      const int ra = a->getRank(true);
+      const int rb = b->getRank(true);
+      return ra != rb ? ra > rb : a->getSuit() > b->getSuit();
+    });
+  }
+}
+
+CardPtr CardManager::findCard(std::int32_t number, std::int32_t suit, const CardList& list) {
+  for (const auto& card : list) {
+    if (card->getNumber() == number && card->getSuit() == suit) return card;
+  }
+  return nullptr;
+}
+
+CardPtr CardManager::findCardFromString(std::string_view str, const CardList& list) {
+  if (str.size() != 3 && str.size() != 8) return nullptr;
+  return findCard(numberOf(str), suitOf(str), list);
+}
+
+std::optional<CardList> CardManager::findCardsFromStringArray(const std::vector<std::string_view>& strs,
+                                                              const CardList& list, bool isContain) {
+  if (strs.empty()) return std::nullopt;
+  if (strs.front() == "pass") return Card::getPathCards();
+  CardList found;
+  found.reserve(strs.size());
+  for (const auto s : strs) {
+    CardPtr card = findCardFromString(s, list);
+    if (card) {
+      found.push_back(std::move(card));
+    } else if (!isContain) {
+      return std::nullopt;
+    }
+  }
+  if (found.empty()) return std::nullopt;
+  return found;
+}
+
+std::optional<CardList> CardManager::findCardsFromString(std::string_view text, const CardList& list) {
+  if (text.empty()) return std::nullopt;
+  if (text == "pass") return Card::getPathCards();
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const auto blank = text.find(' ', start);
+    parts.push_back(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+    if (blank == std::string_view::npos) break;
+    start = blank + 1;
+  }
+  return findCardsFromStringArray(parts, list);
+}
+
+std::optional<CardList> CardManager::matchCardsFromDiscardableCardsLists(const CardList* cards, bool /*isContain*/) {
+  if (cards == nullptr || cards->empty() || !cards->front()->isPassCard()) return std::nullopt;
+  return *cards;
+}
+
+std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const CardList* /*cards*/, bool /*isContain*/) {
+  return std::nullopt;
+}
+
+std::string CardManager::printCards(const CardList& cards) {
+  if (cards.empty()) return _("なし");
+  std::string out;
+  for (const auto& card : cards) {
+    if (!out.empty()) out += ' ';
+    out += card->print();
+  }
+  return out;
+}
+
+std::string CardManager::print() const {
+  std::string out;
+  if (mPlayerManager == nullptr) return out;
+  const Player* current = mPlayerManager->getCurrentPlayer();
+  const std::int32_t n = mPlayerManager->getPlayersNum();
+  for (std::int32_t id = 0; id < n; ++id) {
+    const Player* p = mPlayerManager->getPlayerById(id);
+    if (p == nullptr) continue;
+    out += "\nid:";
+    if (id < 10) out += '0';
+    out += std::to_string(id);
+    out += ' ';
+    out += p->getName();
+    out += " fold:";
+    out += p->isFold() ? "true" : "false";
+    out += " score: ";
+    out += std::to_string(p->getRoundScore());
+    out += '/';
+    out += std::to_string(p->getGameScore());
+    out += ' ';
+    if (p == current) out += '#';
+    out += " \nrank:";
+    out += _(p->getRank());
+    out += '\n';
+    out += printCards(p->getCards());
+    out += '\n';
+    out += p->printHand(true);
+    out += '\n';
+  }
+  return out;
+}
+
+bool CardManager::copyCardsFromStringArray(CardList& target, const nlohmann::json& array, bool append) const {
+  if (!array.is_array()) return false;
+  if (!append) target.clear();
+  std::vector<std::string_view> strs;
+  strs.reserve(array.size());
+  for (const auto& e : array) {
+    if (!e.is_string()) return false;
+    strs.emplace_back(e.get_ref<const std::string&>());
+  }
+  auto found = findCardsFromStringArray(strs, mAllCards);
+  if (!found) return false;
+  target.insert(target.end(), found->begin(), found->end());
+  return true;
+}
+
+namespace {
+nlohmann::json cardStrings(const CardList& cards) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& c : cards)
+    out.push_back(c->print());
+  return out;
+}
+}  // namespace
+
+nlohmann::json CardManager::save() const {
+  return {{"mStockCards", cardStrings(mStockCards)}, {"mUsedCards", cardStrings(mUsedCards)}, {"mJokerNum", mJokerNum}};
+}
+
+bool CardManager::load(const nlohmann::json& obj) {
+  if (!obj.is_object()) return false;
+  const auto stock = obj.find("mStockCards");
+  const auto used = obj.find("mUsedCards");
+  const auto jokers = obj.find("mJokerNum");
+  if (stock == obj.end() || !stock->is_array() || used == obj.end() || !used->is_array() || jokers == obj.end() ||
+      !jokers->is_number_integer()) {
+    return false;
+  }
+  if (!copyCardsFromStringArray(mStockCards, *stock)) mStockCards.clear();
+  if (!copyCardsFromStringArray(mUsedCards, *used)) mUsedCards.clear();
+  mJokerNum = std::clamp(jokers->get<std::int32_t>(), 0, JOKER_NUM);
+  return true;
+}
+
+}  // namespace poker

@@ -1,0 +1,232 @@
+#include "playingcards/Player.h"
+
+#include <algorithm>
+
+#include "Translate.h"
+#include "common/Common.h"
+#include "playingcards/AI.h"
+#include "playingcards/CardManager.h"
+#include "playingcards/Const/PlayerNames.h"
+#include "playingcards/setting/Rule.h"
+
+namespace poker {
+
+namespace {
+
+bool readInt(const nlohmann::json& obj, const char* key, std::int32_t& out) {
+  const auto it = obj.find(key);
+  if (it == obj.end() || !it->is_number_integer()) return false;
+  const auto v = it->get<std::int64_t>();
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
+bool readBool(const nlohmann::json& obj, const char* key, bool& out) {
+  const auto it = obj.find(key);
+  if (it == obj.end() || !it->is_boolean()) return false;
+  out = it->get<bool>();
+  return true;
+}
+
+bool readText(const nlohmann::json& obj, const char* key, std::string& out) {
+  const auto it = obj.find(key);
+  if (it == obj.end() || !it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+}  // namespace
+
+Player::Player(std::string name, PlayerManager& manager, CardManager& cardManager, std::int32_t type)
+    : mPlayerManager(manager), mCardManager(cardManager), mName(std::move(name)) {
+  mAI = std::make_unique<AI>(*this, mPlayerManager, mCardManager, mPokerHand);
+  mType = type;
+  resetGame();
+  resetRound();
+}
+
+Player::~Player() = default;
+
+void Player::setPlayerType(std::int32_t type) {
+  if (type == mType) return;
+  mAI = std::make_unique<AI>(*this, mPlayerManager, mCardManager, mPokerHand);
+  mType = type;
+}
+
+void Player::resetGame() {
+  mGameScore = Rule::i().get(Rule::GAME_INIT_MONNEY);
+}
+
+void Player::resetRound() {
+  mIsFold = false;
+  mRoundScore = 0;
+  mBets.clear();
+  mRaiseCounters.clear();
+  mCards.clear();
+  clearLastAction();
+  mPokerHand.reset();
+  if (mId >= 0) mName = PlayerNames::i().getName(mId);
+}
+
+int Player::compareTotalRanks(const Player& a, const Player& b) {
+  return PokerHand::compareTotalRanks(a.mPokerHand, b.mPokerHand);
+}
+
+CardList Player::getChangeCards(std::string_view text) {
+  if (mType == TYPE_CPU) return mAI->getChangeCards();
+  if (mType != TYPE_HUMAN) return {};
+  if (text == "auto") return mAI->getChangeCards();
+  if (text == "all") return mCards;
+  auto found = CardManager::findCardsFromString(text, mCards);
+  return found ? std::move(*found) : CardList{};
+}
+
+CardList Player::sortChangeCards(const CardList& cards) const {
+  CardList sorted;
+  for (const auto& own : mCards) {
+    const bool listed = std::any_of(cards.begin(), cards.end(), [&](const CardPtr& c) { return c == own; });
+    if (listed) sorted.push_back(own);
+  }
+  return sorted;
+}
+
+bool Player::hasCard(const CardPtr& card) const {
+  return std::find(mCards.begin(), mCards.end(), card) != mCards.end();
+}
+
+void Player::addCard(const CardPtr& card) {
+  if (card) mCards.push_back(card);
+}
+
+bool Player::changeCard(const CardPtr& oldCard, const CardPtr& newCard) {
+  const auto it = std::find(mCards.begin(), mCards.end(), oldCard);
+  if (it == mCards.end()) return false;
+  *it = newCard;
+  return true;
+}
+
+void Player::doFold() {
+  if (mIsFold) return;
+  mIsFold = true;
+  mPokerHand.calc(mCards, true);
+}
+
+void Player::doCalcHand() {
+  mPokerHand.calc(mCards, mIsFold);
+}
+
+std::string Player::getHandName() const {
+  return mPokerHand.getHandName();
+}
+
+std::int32_t Player::getHandRank() const {
+  return mPokerHand.getHandRank();
+}
+
+std::optional<std::vector<std::string>> Player::getHighlightCards() const {
+  const auto& cards = mPokerHand.getHighlightCards();
+  if (!cards) return std::nullopt;
+  std::vector<std::string> out;
+  out.reserve(cards->size());
+  for (const auto& c : *cards)
+    out.push_back(c->print());
+  return out;
+}
+
+void Player::updateScore(std::int32_t delta) {
+  mGameScore += delta;
+  mRoundScore += delta;
+}
+
+void Player::setLastAction(std::string_view action, std::int32_t betTotal) {
+  mLastAction.assign(action);
+  mLastBetTotal = betTotal;
+}
+
+void Player::clearLastAction() {
+  mLastAction.clear();
+  mLastBetTotal = 0;
+}
+
+namespace {
+nlohmann::json cardStrings(const CardList& cards) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& c : cards)
+    out.push_back(c->print());
+  return out;
+}
+}  // namespace
+
+nlohmann::json Player::toJSON() const {
+  return {{"id", mId},
+          {"type", mType},
+          {"name", mName},
+          {"rank", _(mRank)},
+          {"isFold", mIsFold},
+          {"cards", cardStrings(mCards)},
+          {"gameScore", mGameScore},
+          {"lastAction", mLastAction.empty() ? nlohmann::json() : nlohmann::json(mLastAction)},
+          {"lastBetTotal", mLastBetTotal}};
+}
+
+std::string Player::printHand(bool isShort) const {
+  std::string out = "id:";
+  out += std::to_string(mId);
+  out += ' ';
+  out += mName;
+  out += '\n';
+  out += mPokerHand.printPokerHand(isShort);
+  return out;
+}
+
+nlohmann::json Player::save() const {
+  return {{"mId", mId},
+          {"mType", mType},
+          {"mName", mName},
+          {"mRank", mRank},
+          {"mCards", cardStrings(mCards)},
+          {"mIsFold", mIsFold},
+          {"mGameScore", mGameScore},
+          {"mRoundScore", mRoundScore},
+          {"mBets", mBets},
+          {"mRaiseCounters", mRaiseCounters},
+          {"mLastAction", mLastAction.empty() ? nlohmann::json() : nlohmann::json(mLastAction)},
+          {"mLastBetTotal", mLastBetTotal}};
+}
+
+bool Player::load(const nlohmann::json& obj) {
+  if (!obj.is_object()) return false;
+  if (!readInt(obj, "mId", mId) || !readInt(obj, "mType", mType) || !readText(obj, "mName", mName) ||
+      !readText(obj, "mRank", mRank)) {
+    return false;
+  }
+  const auto cards = obj.find("mCards");
+  if (cards == obj.end() || !cards->is_array()) return false;
+  // A hand naming a card that is not in the deck loads empty, like the stock.
+  if (!mCardManager.copyCardsFromStringArray(mCards, *cards)) mCards.clear();
+  if (!readBool(obj, "mIsFold", mIsFold) || !readInt(obj, "mGameScore", mGameScore) ||
+      !readInt(obj, "mRoundScore", mRoundScore)) {
+    return false;
+  }
+  const auto bets = obj.find("mBets");
+  const auto raises = obj.find("mRaiseCounters");
+  if (bets == obj.end() || !bets->is_array() || raises == obj.end() || !raises->is_array()) return false;
+  Common::arrayToVectorInt(&mBets, &*bets);
+  Common::arrayToVectorInt(&mRaiseCounters, &*raises);
+  const auto last = obj.find("mLastAction");
+  if (last == obj.end() || last->is_null()) {
+    mLastAction.clear();
+  } else if (last->is_string()) {
+    mLastAction = last->get<std::string>();
+  } else {
+    return false;
+  }
+  if (!readInt(obj, "mLastBetTotal", mLastBetTotal)) return false;
+  // A folded seat keeps the evaluation of the hand it held.
+  mPokerHand.calc(mCards);
+  if (mIsFold) mPokerHand.calc(mCards, true);
+  return true;
+}
+
+}  // namespace poker

@@ -1,0 +1,657 @@
+#include "playingcards/PlayerManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Translate.h"
+#include "common/Common.h"
+#include "common/Rand.h"
+#include "playingcards/AI.h"
+#include "playingcards/CardManager.h"
+#include "playingcards/Const/PlayerNames.h"
+#include "playingcards/json/JsonCmd.h"
+#include "playingcards/json/JsonRead.h"
+#include "playingcards/json/recvData/RecvDataBettingAction.h"
+#include "playingcards/json/recvData/RecvDataChange.h"
+#include "playingcards/setting/Rule.h"
+#include "playingcards/setting/Score.h"
+#include "playingcards/setting/Setting.h"
+
+namespace poker {
+
+namespace {
+
+bool readInt(const nlohmann::json& obj, const char* key, std::int32_t& out) {
+  const auto it = obj.find(key);
+  if (it == obj.end() || !it->is_number_integer()) return false;
+  const auto v = it->get<std::int64_t>();
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
+bool readBool(const nlohmann::json& obj, const char* key, bool& out) {
+  const auto it = obj.find(key);
+  if (it == obj.end() || !it->is_boolean()) return false;
+  out = it->get<bool>();
+  return true;
+}
+
+// Whole-number rate in hundredths of a percent, halves rounded up.
+double rate(double num, double den) {
+  return den > 0 ? std::floor(num * 10000.0 / den + 0.5) : 0.0;
+}
+
+void addScore(const char* key, double delta) {
+  auto& score = Score::i();
+  score.set(key, score.get(key) + delta);
+}
+
+struct HandKeys {
+  const char* all;
+  const char* you;
+};
+
+// Indexed by hand category; index 0 (no evaluation) counts nothing.
+constexpr HandKeys HAND_KEYS[] = {
+    {nullptr, nullptr},
+    {Score::HAND_RANK_HIGH_CARD, Score::HAND_RANK_HIGH_CARD_YOU},
+    {Score::HAND_RANK_ONE_PAIR, Score::HAND_RANK_ONE_PAIR_YOU},
+    {Score::HAND_RANK_TWO_PAIR, Score::HAND_RANK_TWO_PAIR_YOU},
+    {Score::HAND_RANK_THREE_OF_A_KIND, Score::HAND_RANK_THREE_OF_A_KIND_YOU},
+    {Score::HAND_RANK_STRAIGHT, Score::HAND_RANK_STRAIGHT_YOU},
+    {Score::HAND_RANK_FLUSH, Score::HAND_RANK_FLUSH_YOU},
+    {Score::HAND_RANK_FULL_HOUSE, Score::HAND_RANK_FULL_HOUSE_YOU},
+    {Score::HAND_RANK_FOUR_OF_A_KIND, Score::HAND_RANK_FOUR_OF_A_KIND_YOU},
+    {Score::HAND_RANK_ST_FLUSH, Score::HAND_RANK_ST_FLUSH_YOU},
+    {Score::HAND_RANK_ROYAL_ST_FLUSH_WILD, Score::HAND_RANK_ROYAL_ST_FLUSH_WILD_YOU},
+    {Score::HAND_RANK_FIVE_OF_A_KIND, Score::HAND_RANK_FIVE_OF_A_KIND_YOU},
+    {Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL, Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL_YOU},
+};
+
+std::vector<std::string> cardStrings(const CardList& cards) {
+  std::vector<std::string> out;
+  out.reserve(cards.size());
+  for (const auto& c : cards)
+    out.push_back(c->print());
+  return out;
+}
+
+}  // namespace
+
+PlayerManager::PlayerManager(CardManager& cardManager) : mCardManager(cardManager) {
+  mCardManager.setPlayerManager(this);
+  resetGame();
+}
+
+PlayerManager::~PlayerManager() {
+  if (mCardManager.getPlayerManager() == this) mCardManager.setPlayerManager(nullptr);
+}
+
+void PlayerManager::renumber() {
+  for (std::size_t i = 0; i < mPlayers.size(); ++i)
+    mPlayers[i]->setId(static_cast<std::int32_t>(i));
+}
+
+void PlayerManager::createPlayers(std::int32_t num) {
+  if (num < 2) return;
+  num = std::min(num, PLAYER_NUM_MAX);
+  const auto count = static_cast<std::size_t>(num);
+  const bool complete = mNextPlayerRank.isRankComplete();
+  const auto before = mPlayers.size();
+  if (!complete && count != mPlayers.size()) mPlayers.clear();
+  for (auto& p : mPlayers) {
+    const std::int32_t pos = complete ? mNextPlayerRank.getPosition(p->getId()) : -1;
+    p->setRank(pos >= 0 ? PlayersRank::getRankLabel(pos, mNextPlayerRank.getNum()) : Player::RANK_NORMAL);
+  }
+  mNextPlayerRank.reset();
+  while (mPlayers.size() < count) {
+    const auto id = static_cast<std::int32_t>(mPlayers.size());
+    const std::int32_t type = mPlayers.empty() ? Player::TYPE_HUMAN : Player::TYPE_CPU;
+    auto p = std::make_unique<Player>(PlayerNames::i().getName(id), *this, mCardManager, type);
+    p->setId(id);
+    p->setRank(Player::RANK_NORMAL);
+    mPlayers.push_back(std::move(p));
+  }
+  // Only computer seats labelled "normal" leave, searching from the last seat.
+  for (auto i = mPlayers.size(); i-- > 0 && mPlayers.size() > count;) {
+    const Player& p = *mPlayers[i];
+    if (p.getType() == Player::TYPE_CPU && p.getRank() == Player::RANK_NORMAL) {
+      mPlayers.erase(mPlayers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  // Ids stay equal to positions, which getCurrentPlayer and the replies rely on.
+  renumber();
+  if (mPlayers.size() != before || mNextPlayerRank.getNum() != getPlayersNum()) {
+    mNextPlayerRank.setNum(getPlayersNum());
+  }
+  if (mTurnId >= getPlayersNum()) mTurnId = 0;
+  if (mDealerPlayerId >= getPlayersNum()) mDealerPlayerId = getPlayersNum() - 1;
+}
+
+void PlayerManager::resetGame() {
+  mRoundCounter = 0;
+  mDealerPlayerId = -1;
+  for (auto& p : mPlayers)
+    p->resetGame();
+}
+
+void PlayerManager::resetBetting() {
+  mBot = 0;
+  mBetCounter = 0;
+  mLastBettedPlayerId = -1;
+  mLastBettedScore = 0;
+  mBettedScoreTotal = 0;
+}
+
+void PlayerManager::resetRound() {
+  PlayerNames::i().setNameType(Setting::i().get(Setting::NAME_TYPE));
+  mTurnId = 0;
+  mTurnType = TURN_TYPE_LEFT;
+  mPlayerFoldCounter = 0;
+  mBettingRoundCounter = 0;
+  mIsRoundStart = false;
+  resetBetting();
+  mWinnerPlayerIds.clear();
+  mWinnerScore = 0;
+  for (auto& p : mPlayers)
+    p->resetRound();
+}
+
+void PlayerManager::updateDealerPlayer() {
+  const std::int32_t n = getPlayersNum();
+  if (n <= 0) {
+    mDealerPlayerId = -1;
+    return;
+  }
+  if (mDealerPlayerId < 0) {
+    const std::int32_t r = Rand::rand() % n;
+    mDealerPlayerId = r < 0 ? -r : r;
+  } else {
+    mDealerPlayerId = (mDealerPlayerId + 1) % n;
+  }
+}
+
+Player* PlayerManager::getCurrentPlayer() const {
+  if (mTurnId < 0 || mTurnId >= getPlayersNum()) return nullptr;
+  return mPlayers[static_cast<std::size_t>(mTurnId)].get();
+}
+
+Player* PlayerManager::getHumanPlayer() const {
+  for (const auto& p : mPlayers) {
+    if (p->getType() == Player::TYPE_HUMAN) return p.get();
+  }
+  return nullptr;
+}
+
+Player* PlayerManager::getPlayerById(std::int32_t id) const {
+  if (id < 0 || id >= getPlayersNum()) return nullptr;
+  return mPlayers[static_cast<std::size_t>(id)].get();
+}
+
+Player* PlayerManager::getNextPlayer(const Player* player, bool includeFolded) const {
+  if (mPlayers.empty()) return nullptr;
+  if (player == nullptr) return mPlayers.front().get();
+  const std::int32_t n = getPlayersNum();
+  std::int32_t pos = player->getId();
+  if (getPlayerById(pos) != player) return nullptr;
+  // At most one full circle: with every seat folded there is no next seat.
+  for (std::int32_t step = 0; step < n; ++step) {
+    pos = ((pos + mTurnType) % n + n) % n;
+    Player* next = mPlayers[static_cast<std::size_t>(pos)].get();
+    if (includeFolded || !next->isFold()) return next;
+  }
+  return nullptr;
+}
+
+void PlayerManager::clearLastActions() {
+  for (auto& p : mPlayers)
+    p->clearLastAction();
+}
+
+void PlayerManager::initTurn() {
+  const Player* first = getNextPlayer(getDealerPlayer());
+  mTurnId = first ? first->getId() : 0;
+  mLastBettedPlayerId = -1;
+  mBettedScoreTotal = 0;
+}
+
+void PlayerManager::startAnteRound() {
+  mIsRoundStart = true;
+  clearLastActions();
+}
+
+void PlayerManager::startBettingRound() {
+  mIsRoundStart = true;
+  clearLastActions();
+  ++mBettingRoundCounter;
+  mBetCounter = 0;
+  const auto len = static_cast<std::size_t>(mBettingRoundCounter) + 1;
+  for (auto& p : mPlayers) {
+    p->getBets().resize(len, 0);
+    p->getRaiseCounters().resize(len, 0);
+  }
+  initTurn();
+}
+
+void PlayerManager::startChangeRound() {
+  mIsRoundStart = true;
+  clearLastActions();
+  initTurn();
+}
+
+Player* PlayerManager::nextTurn() {
+  const std::int32_t n = getPlayersNum();
+  if (n == 0) return nullptr;
+  const std::int32_t afterDealer = ((mDealerPlayerId + mTurnType) % n + n) % n;
+  for (std::int32_t step = 0; step <= n; ++step) {
+    if (isFoldOver()) return nullptr;
+    mTurnId = ((mTurnId + mTurnType) % n + n) % n;
+    if (mLastBettedPlayerId == -1) {
+      if (mTurnId == afterDealer) return nullptr;
+    } else if (mTurnId == mLastBettedPlayerId) {
+      return nullptr;
+    }
+    Player* p = getCurrentPlayer();
+    if (!p->isFold()) return p;
+  }
+  return nullptr;
+}
+
+bool PlayerManager::doChange(JsonCmd& cmd) {
+  mIsRoundStart = false;
+  Player* current = getCurrentPlayer();
+  if (current == nullptr) {
+    cmd.messages.push_back(_("NG,順番が違う"));
+    return false;
+  }
+  std::int32_t id = current->getId();
+  std::string text = "auto";
+  if (cmd.paramCount() == 2) {
+    const auto given = cmd.paramInt(0);
+    id = given ? *given : -1;
+    text = cmd.paramText(1);
+  }
+  if (id != current->getId()) {
+    cmd.messages.push_back(_("NG,順番が違う"));
+    return false;
+  }
+  if (current->isFold()) {
+    cmd.messages.push_back(_("NG,フォールド"));
+    return false;
+  }
+  auto reply = std::make_shared<RecvDataChange>();
+  reply->playerId = id;
+  CardList request = text.empty() ? CardList{} : current->getChangeCards(text);
+  if (request.empty()) {
+    cmd.recvData = std::move(reply);
+    return true;
+  }
+  CardList handIn = current->sortChangeCards(request);
+  // An exchange the stock and used pile cannot serve in full is cut short.
+  const std::size_t expected = std::min(handIn.size(), mCardManager.getDrawableNum());
+  CardList drawn = mCardManager.doChange(handIn, *current);
+  if (drawn.size() < expected) {
+    cmd.messages.push_back(_("NG,ChangeCard失敗"));
+    current->doCalcHand();
+    return false;
+  }
+  handIn.resize(drawn.size());
+  reply->changeCards = cardStrings(handIn);
+  reply->changedCards = cardStrings(drawn);
+  std::string message = "Change Card OK, id:";
+  message += std::to_string(id);
+  message += " from:";
+  message += CardManager::printCards(handIn);
+  message += " to:";
+  message += CardManager::printCards(drawn);
+  cmd.messages.push_back(std::move(message));
+  current->doCalcHand();
+  cmd.messages.push_back(current->getPokerHand().printPokerHand(true));
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+void PlayerManager::doCalcHand() {
+  for (auto& p : mPlayers)
+    p->doCalcHand();
+}
+
+void PlayerManager::addBet(Player& player, std::int32_t amount, bool isBetOrRaise) {
+  auto& bets = player.getBets();
+  const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
+  if (bets.size() <= slot) bets.resize(slot + 1, 0);
+  const std::int32_t total = amount + mBettedScoreTotal;
+  const std::int32_t payment = total - bets[slot];
+  mBot += payment;
+  bets[slot] = total;
+  player.updateScore(-payment);
+  if (isBetOrRaise) {
+    mLastBettedPlayerId = player.getId();
+    mLastBettedScore = amount;
+    mBettedScoreTotal = total;
+  }
+  ++mBetCounter;
+}
+
+bool PlayerManager::doAnte() {
+  mIsRoundStart = false;
+  const std::int32_t ante = Rule::i().get(Rule::ANTE);
+  for (auto& p : mPlayers)
+    addBet(*p, ante, false);
+  return true;
+}
+
+bool PlayerManager::doBettingAction(JsonCmd& cmd) {
+  mIsRoundStart = false;
+  Player* current = getCurrentPlayer();
+  if (current == nullptr) {
+    cmd.messages.push_back(_("NG,順番が違う"));
+    return false;
+  }
+  std::int32_t id = current->getId();
+  std::string action = Player::ACTION_AUTO;
+  // The amount parameter as the reply reports it: 0 when none (or no positive number) came.
+  std::int32_t amountParam = 0;
+  if (cmd.paramCount() >= 2) {
+    const auto given = cmd.paramInt(0);
+    id = given ? *given : -1;
+    action = cmd.paramText(1);
+    if (const auto amount = cmd.paramInt(2); amount && *amount > 0) amountParam = *amount;
+  }
+  if (id != current->getId()) {
+    cmd.messages.push_back(_("NG,順番が違う"));
+    return false;
+  }
+  if (action == Player::ACTION_AUTO) {
+    const AI::BettingAction chosen = current->getAI().getBettingAction();
+    action = chosen.action;
+    amountParam = std::max(chosen.amount, 0);
+  }
+  const std::int32_t amount = amountParam > 0 ? amountParam : Rule::i().get(Rule::BET);
+  if (action == Player::ACTION_FOLD) {
+    if (!current->isFold()) ++mPlayerFoldCounter;
+    current->doFold();
+  } else if (action == Player::ACTION_CHECK || action == Player::ACTION_CALL) {
+    addBet(*current, 0, false);
+    amountParam = 0;
+  } else if (action == Player::ACTION_BET) {
+    addBet(*current, amount, true);
+  } else if (action == Player::ACTION_RAISE) {
+    if (!canRaiseAction(current)) {
+      cmd.messages.push_back(_("NG,raiseできない"));
+      return false;
+    }
+    addBet(*current, amount, true);
+    auto& raises = current->getRaiseCounters();
+    const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
+    if (raises.size() <= slot) raises.resize(slot + 1, 0);
+    ++raises[slot];
+  } else {
+    cmd.messages.push_back(_("NG,actionがない"));
+    return false;
+  }
+  auto reply = std::make_shared<RecvDataBettingAction>();
+  reply->playerId = id;
+  reply->action = action;
+  reply->bet = amountParam;
+  const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
+  const auto& bets = current->getBets();
+  reply->total = slot < bets.size() ? bets[slot] : 0;
+  reply->score = current->getGameScore();
+  std::string message = "Betting action OK, id:";
+  message += std::to_string(id);
+  message += " action:";
+  message += action;
+  message += " bet:";
+  message += std::to_string(amountParam);
+  cmd.messages.push_back(std::move(message));
+  current->setLastAction(action, reply->total);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PlayerManager::canRaiseAction(const Player* player) const {
+  if (player == nullptr) player = getCurrentPlayer();
+  if (player == nullptr || mLastBettedPlayerId == -1) return false;
+  const auto& raises = player->getRaiseCounters();
+  const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
+  std::int32_t count = 0;
+  if (Rule::i().get(Rule::RAISE_TYPE) == Rule::RAISE_TYPE_ALL) {
+    for (std::size_t k = 0; k <= slot && k < raises.size(); ++k)
+      count += raises[k];
+  } else if (slot < raises.size()) {
+    count = raises[slot];
+  }
+  return count < Rule::i().get(Rule::RAISE_NUM);
+}
+
+bool PlayerManager::isFoldOver() const {
+  return mPlayerFoldCounter >= getPlayersNum() - 1;
+}
+
+bool PlayerManager::doRoundEnd() {
+  clearLastActions();
+  mWinnerPlayerIds.clear();
+  mWinnerScore = 0;
+  const Player* best = nullptr;
+  for (const auto& p : mPlayers) {
+    if (p->isFold()) continue;
+    const int cmp = best ? Player::compareTotalRanks(*p, *best) : 1;
+    if (cmp > 0) {
+      best = p.get();
+      mWinnerPlayerIds.assign(1, p->getId());
+    } else if (cmp == 0) {
+      mWinnerPlayerIds.push_back(p->getId());
+    }
+  }
+  if (mWinnerPlayerIds.empty()) return true;
+  // The remainder of an uneven split goes to nobody.
+  mWinnerScore = mBot / static_cast<std::int32_t>(mWinnerPlayerIds.size());
+  for (const auto id : mWinnerPlayerIds)
+    getPlayerById(id)->updateScore(mWinnerScore);
+  return true;
+}
+
+void PlayerManager::updateRoundScore() {
+  auto& score = Score::i();
+  addScore(Score::ROUND_COMPLETE_NUM, 1);
+  const Player* human = getHumanPlayer();
+  const bool won =
+      human && std::find(mWinnerPlayerIds.begin(), mWinnerPlayerIds.end(), human->getId()) != mWinnerPlayerIds.end();
+  if (won) {
+    addScore(Score::ROUND_WIN_NUM, 1);
+    if (mWinnerScore > score.get(Score::MAX_WINNER_SCORE)) {
+      score.set(Score::MAX_WINNER_SCORE, mWinnerScore);
+      score.set(Score::IS_WINNER_SCORE_UPDATING, 1);
+    } else {
+      score.set(Score::IS_WINNER_SCORE_UPDATING, 0);
+    }
+  } else {
+    score.set(Score::IS_WINNER_SCORE_UPDATING, 0);
+  }
+  score.set(Score::ROUND_WIN_RATE, rate(score.get(Score::ROUND_WIN_NUM), score.get(Score::ROUND_COMPLETE_NUM)));
+  for (const auto& p : mPlayers) {
+    const HandKeys* keys = nullptr;
+    static constexpr HandKeys FOLD_KEYS{Score::HAND_RANK_FOLD, Score::HAND_RANK_FOLD_YOU};
+    if (p->isFold()) {
+      keys = &FOLD_KEYS;
+    } else {
+      const std::int32_t rank = p->getHandRank();
+      if (rank <= 0 || rank >= static_cast<std::int32_t>(std::size(HAND_KEYS))) continue;
+      keys = &HAND_KEYS[rank];
+    }
+    addScore(keys->all, 1);
+    if (p.get() == human) addScore(keys->you, 1);
+  }
+}
+
+void PlayerManager::updateRank() {
+  mNextPlayerRank.setNum(getPlayersNum());
+  std::vector<const Player*> order;
+  order.reserve(mPlayers.size());
+  for (const auto& p : mPlayers)
+    order.push_back(p.get());
+  std::stable_sort(order.begin(), order.end(), [](const Player* a, const Player* b) {
+    if (a->getGameScore() != b->getGameScore()) return a->getGameScore() > b->getGameScore();
+    return a->getId() < b->getId();
+  });
+  for (const Player* p : order)
+    mNextPlayerRank.pushRank(*p);
+}
+
+void PlayerManager::updateGameScore() {
+  auto& score = Score::i();
+  addScore(Score::GAME_COMPLETE_NUM, 1);
+  const Player* human = getHumanPlayer();
+  const std::int32_t pos = human ? mNextPlayerRank.getPosition(human->getId()) : -1;
+  const std::string label = pos >= 0 ? PlayersRank::getRankLabel(pos, mNextPlayerRank.getNum()) : "";
+  if (label == Player::RANK_FIRST) {
+    addScore(Score::FIRST_NUM, 1);
+  } else if (label == Player::RANK_SECOND) {
+    addScore(Score::SECOND_NUM, 1);
+  } else if (label == Player::RANK_NORMAL) {
+    addScore(Score::NORMAL_NUM, 1);
+  } else if (label == Player::RANK_LAST2) {
+    addScore(Score::LAST2_NUM, 1);
+  } else if (label == Player::RANK_LAST1) {
+    addScore(Score::LAST1_NUM, 1);
+  }
+  if (label == Player::RANK_FIRST) {
+    addScore(Score::CURRENT_FIRST_RENZOKU_NUM, 1);
+    if (score.get(Score::CURRENT_FIRST_RENZOKU_NUM) > score.get(Score::MAX_FIRST_RENZOKU_NUM)) {
+      score.set(Score::MAX_FIRST_RENZOKU_NUM, score.get(Score::CURRENT_FIRST_RENZOKU_NUM));
+    }
+  } else {
+    score.set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
+  }
+  score.set(Score::GAME_WIN_RATE, rate(score.get(Score::FIRST_NUM), score.get(Score::GAME_COMPLETE_NUM)));
+  if (human == nullptr) return;
+  addScore(Score::TOTAL_SCORE, human->getGameScore());
+  if (human->getGameScore() > score.get(Score::MAX_GAME_SCORE)) {
+    score.set(Score::MAX_GAME_SCORE, human->getGameScore());
+    score.set(Score::IS_GAME_SCORE_UPDATING, 1);
+  } else {
+    score.set(Score::IS_GAME_SCORE_UPDATING, 0);
+  }
+}
+
+std::vector<std::int32_t> PlayerManager::getScoreList(bool isRoundScore) const {
+  std::vector<std::int32_t> out;
+  out.reserve(mPlayers.size());
+  for (const auto& p : mPlayers)
+    out.push_back(isRoundScore ? p->getRoundScore() : p->getGameScore());
+  return out;
+}
+
+std::vector<std::string> PlayerManager::getHandNames() const {
+  std::vector<std::string> out;
+  out.reserve(mPlayers.size());
+  for (const auto& p : mPlayers)
+    out.push_back(p->getHandName());
+  return out;
+}
+
+std::vector<std::vector<std::string>> PlayerManager::getHilightCardsList() const {
+  std::vector<std::vector<std::string>> out;
+  out.reserve(mPlayers.size());
+  for (const auto& p : mPlayers) {
+    auto cards = p->getHighlightCards();
+    out.push_back(cards ? std::move(*cards) : std::vector<std::string>{});
+  }
+  return out;
+}
+
+std::vector<std::int32_t> PlayerManager::getGameScoreByRank() const {
+  std::vector<std::int32_t> out;
+  for (const auto id : mNextPlayerRank.getRankIds()) {
+    const Player* p = getPlayerById(id);
+    out.push_back(p ? p->getGameScore() : 0);
+  }
+  return out;
+}
+
+nlohmann::json PlayerManager::getJsonPlayersInf(const nlohmann::json& ids) const {
+  nlohmann::json out = nlohmann::json::array();
+  const bool all =
+      !ids.is_array() || ids.empty() || (ids[0].is_string() && ids[0].get_ref<const std::string&>().empty());
+  if (all) {
+    for (const auto& p : mPlayers)
+      out.push_back(p->toJSON());
+    return out;
+  }
+  for (const auto& v : ids) {
+    const auto id = JsonRead::toInt32(v);
+    if (const Player* p = id ? getPlayerById(*id) : nullptr) out.push_back(p->toJSON());
+  }
+  return out;
+}
+
+std::string PlayerManager::printHands() const {
+  std::string out;
+  for (std::size_t i = 0; i < mPlayers.size(); ++i) {
+    if (i > 0) out += '\n';
+    out += mPlayers[i]->printHand();
+    out += '\n';
+  }
+  return out;
+}
+
+nlohmann::json PlayerManager::save() const {
+  nlohmann::json players = nlohmann::json::array();
+  for (const auto& p : mPlayers)
+    players.push_back(p->save());
+  return {{"mRoundCounter", mRoundCounter},
+          {"mTurnId", mTurnId},
+          {"mTurnType", mTurnType},
+          {"mParentPlayerId", mDealerPlayerId},
+          {"mPlayerFoldCounter", mPlayerFoldCounter},
+          {"mBettingRoundCounter", mBettingRoundCounter},
+          {"mBot", mBot},
+          {"mBetCounter", mBetCounter},
+          {"mIsRoundStart", mIsRoundStart},
+          {"mLastBettedPlayerId", mLastBettedPlayerId},
+          {"mLastBettedScore", mLastBettedScore},
+          {"mBettedScoreTotal", mBettedScoreTotal},
+          {"mWinnerPlayerIds", mWinnerPlayerIds},
+          {"mWinnerScore", mWinnerScore},
+          {"mPlayers", std::move(players)},
+          {"mNextPlayerRank", mNextPlayerRank.save()}};
+}
+
+bool PlayerManager::load(const nlohmann::json& obj) {
+  if (!obj.is_object()) return false;
+  if (!readInt(obj, "mRoundCounter", mRoundCounter) || !readInt(obj, "mTurnId", mTurnId) ||
+      !readInt(obj, "mTurnType", mTurnType) || !readInt(obj, "mParentPlayerId", mDealerPlayerId) ||
+      !readInt(obj, "mPlayerFoldCounter", mPlayerFoldCounter) ||
+      !readInt(obj, "mBettingRoundCounter", mBettingRoundCounter) || !readInt(obj, "mBot", mBot) ||
+      !readInt(obj, "mBetCounter", mBetCounter) || !readBool(obj, "mIsRoundStart", mIsRoundStart) ||
+      !readInt(obj, "mLastBettedPlayerId", mLastBettedPlayerId) ||
+      !readInt(obj, "mLastBettedScore", mLastBettedScore) || !readInt(obj, "mBettedScoreTotal", mBettedScoreTotal)) {
+    return false;
+  }
+  if (mTurnType != TURN_TYPE_RIGHT) mTurnType = TURN_TYPE_LEFT;
+  const auto winners = obj.find("mWinnerPlayerIds");
+  if (winners == obj.end() || !winners->is_array()) return false;
+  Common::arrayToVectorInt(&mWinnerPlayerIds, &*winners);
+  if (!readInt(obj, "mWinnerScore", mWinnerScore)) return false;
+  const auto players = obj.find("mPlayers");
+  if (players == obj.end() || !players->is_array() || players->size() > static_cast<std::size_t>(PLAYER_NUM_MAX)) {
+    return false;
+  }
+  mPlayers.resize(players->size());
+  for (std::size_t i = 0; i < players->size(); ++i) {
+    if (!mPlayers[i]) {
+      mPlayers[i] = std::make_unique<Player>(std::string(), *this, mCardManager, Player::TYPE_CPU);
+      mPlayers[i]->setId(static_cast<std::int32_t>(i));
+    }
+    if (!mPlayers[i]->load((*players)[i])) return false;
+  }
+  // Ids are positions, whatever the record says.
+  renumber();
+  const auto rank = obj.find("mNextPlayerRank");
+  if (rank == obj.end()) return false;
+  return mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; });
+}
+
+}  // namespace poker
