@@ -1,6 +1,6 @@
 #include "common/Share.h"
 
-#include "Translate.h"
+#include "Config.h"
 #include "common/WebLinks.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceManufacturer.h"
@@ -88,7 +88,7 @@ bool Share::nativeShare(const std::string& message, const std::string& url, Pict
 }
 
 void Share::reccomendFriends() {
-  nativeShare(_(RECOMMEND_MSG), WebLinks::STORE_SHORT_LINK);
+  nativeShare(Config::appRecommendMsg(), Config::APP_BITLY_URL);
 }
 
 }  // namespace poker

@@ -16,9 +16,6 @@ class Share {
  public:
   using Picture = std::shared_ptr<const platform::SharePicture>;
 
-  // Message id of the text recommending the app to friends.
-  static constexpr const char* RECOMMEND_MSG = "この「ポーカー」アプリおすすめ！\n暇つぶしに最適！";
-
   static void twitter(const std::string& message, const std::string& url = "", Picture image = nullptr);
   static void facebook(const std::string& message, const std::string& url = "", Picture image = nullptr);
   static void line(const std::string& message, const std::string& url = "", Picture image = nullptr);
@@ -26,7 +23,7 @@ class Share {
   static bool nativeShare(const std::string& message, const std::string& url = "", Picture image = nullptr);
   // Android only: the share sheet with the message, the link and the picture.
   static bool androidNativeShare(const std::string& message, const std::string& url = "", Picture image = nullptr);
-  // The share sheet with the recommendation and the store short link.
+  // The share sheet with Config's recommendation and store short link.
   static void reccomendFriends();
 
   // UTF-8 bytes; letters, digits and @*_+-./ are kept, every other byte is
