@@ -133,11 +133,26 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
   const float u0 = static_cast<float>((r.x - m) / pw), v0 = static_cast<float>((r.y - m) / ph);
   const float u1 = static_cast<float>((r.x + r.width + m) / pw), v1 = static_cast<float>((r.y + r.height + m) / ph);
   const SDL_Color c = vertexColor(tint, 1, state);
-  const SDL_Vertex v[4] = {{toF(state.matrix.transform(x0, y0)), c, {u0, v0}},
-                           {toF(state.matrix.transform(x1, y0)), c, {u1, v0}},
-                           {toF(state.matrix.transform(x0, y1)), c, {u0, v1}},
-                           {toF(state.matrix.transform(x1, y1)), c, {u1, v1}}};
-  push(t, v);
+  // A big picture goes as a grid of smaller quads: SDL's software renderer
+  // (headless runs) misdraws or crashes on large textured triangles.
+  constexpr int kTile = 256;
+  const int nx = (r.width + 2 * Texture::MARGIN + kTile - 1) / kTile;
+  const int ny = (r.height + 2 * Texture::MARGIN + kTile - 1) / kTile;
+  for (int j = 0; j < ny; ++j) {
+    const double fy0 = double(j) / ny, fy1 = double(j + 1) / ny;
+    const double ya = y0 + (y1 - y0) * fy0, yb = y0 + (y1 - y0) * fy1;
+    const float va = static_cast<float>(v0 + (v1 - v0) * fy0), vb = static_cast<float>(v0 + (v1 - v0) * fy1);
+    for (int i = 0; i < nx; ++i) {
+      const double fx0 = double(i) / nx, fx1 = double(i + 1) / nx;
+      const double xa = x0 + (x1 - x0) * fx0, xb = x0 + (x1 - x0) * fx1;
+      const float ua = static_cast<float>(u0 + (u1 - u0) * fx0), ub = static_cast<float>(u0 + (u1 - u0) * fx1);
+      const SDL_Vertex v[4] = {{toF(state.matrix.transform(xa, ya)), c, {ua, va}},
+                               {toF(state.matrix.transform(xb, ya)), c, {ub, va}},
+                               {toF(state.matrix.transform(xa, yb)), c, {ua, vb}},
+                               {toF(state.matrix.transform(xb, yb)), c, {ub, vb}}};
+      push(t, v);
+    }
+  }
 }
 
 void Painter::drawQuad(const Rectangle& local, const std::array<std::uint32_t, 4>& colors,
