@@ -167,6 +167,14 @@ void DisplayEngine::render() {
 
 int DisplayEngine::run() {
   const double frameMs = 1000.0 / mFrameRate;
+  if (mWindow->headless()) {
+    // No window, no events: the virtual clock runs at the real pace.
+    while (!mQuit) {
+      step();
+      SDL_Delay(static_cast<Uint32>(frameMs));
+    }
+    return 0;
+  }
   std::uint64_t last = SDL_GetTicks64();
   double next = static_cast<double>(last) + frameMs;
   while (!mQuit) {

@@ -59,7 +59,8 @@ class DisplayEngine {
   bool frame(double dt);
   // Draws the stage now and shows it.
   void render();
-  // The real loop at the frame rate, until quit is requested. Returns 0.
+  // The real loop at the frame rate, until quit is requested (headless: the
+  // virtual clock stepped at the real pace). Returns 0.
   int run();
   // Headless: advance the virtual clock by one frame and run that frame.
   void step();

@@ -208,3 +208,18 @@ TEST(Render, FilteredPictureIsReusedUntilTheObjectChanges) {
   EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 160, 60), 255, 255, 255, 4));
   EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 60, 60), 0, 0, 0, 4));
 }
+
+TEST(Render, DropShadowFallsOnTheSideOfItsAngle) {
+  HeadlessHarness h(320, 240, 320);
+  auto q = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+  q->setPosition(100, 100);
+  // Down and to the right, solid black.
+  q->setFilter(std::make_shared<DropShadowFilter>(6, std::numbers::pi / 4, 0x000000, 1.0, 0.5, 1.0, 1.0));
+  h.stage().setColor(0x808080);
+  h.stage().addChild(q);
+  h.step();
+  auto shot = h.capture();
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 110, 110), 255, 255, 255, 4));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 122, 122), 0, 0, 0, 40));        // below right: shadow
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 98, 98), 0x80, 0x80, 0x80, 4));  // above left: none
+}
