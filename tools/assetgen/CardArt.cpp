@@ -72,7 +72,7 @@ void CardArt::corners(cairo_t* cr, Suit suit, int rank) const {
       cairo_rotate(cr, kPi);
     }
     setColor(cr, suitColor(suit));
-    drawTextBox(cr, mFonts.bold(), rankText(rank), 7.4, 9.6, 12.5, rank == 10 ? 12.4 : 10.5);
+    drawTextBox(cr, mFonts.bold(), rankText(rank), rank == 10 ? 7.7 : 7.4, 9.6, 12.5, rank == 10 ? 11.6 : 10.5);
     fillSuit(cr, suit, 7.4, 22.6, 8.6);
     cairo_restore(cr);
   }

@@ -43,20 +43,18 @@ Canvas canvasFor(double w, double h, double scale) {
   return c;
 }
 
-// Full-size faces and backs, and their grayed copies. Names are what the card
-// views look up ("MC" appended); the plain card strings are aliases.
-void makeCardAtlases(const Options& opt, const fs::path& dir, double scale, const std::string& suffix) {
+// Full-size faces and backs, and their grayed copies, named as the card views
+// look them up: the card string, "GRAY" for the grayed copy, then "MC".
+void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt art(fonts);
-  Atlas cards("cards" + suffix), gray("cards_gray2x" + suffix);
-  auto addBoth = [&](const std::string& base, Canvas c, std::vector<std::string> extra) {
+  Atlas cards("cards"), gray("cards_gray2x");
+  auto addBoth = [&](const std::string& base, Canvas c, const std::vector<std::string>& sameAs) {
     Canvas g = grayed(c);
-    std::vector<std::string> aliases{base}, grayAliases{base + "GRAY"};
-    for (const auto& e : extra) {
+    std::vector<std::string> aliases, grayAliases;
+    for (const auto& e : sameAs) {
       aliases.push_back(e + "MC");
-      aliases.push_back(e);
       grayAliases.push_back(e + "GRAYMC");
-      grayAliases.push_back(e + "GRAY");
     }
     cards.add(base + "MC", std::move(c), aliases);
     gray.add(base + "GRAYMC", std::move(g), grayAliases);
@@ -79,10 +77,10 @@ void makeCardAtlases(const Options& opt, const fs::path& dir, double scale, cons
   gray.write(dir.string());
 }
 
-void makeSmallCardAtlas(const Options& opt, const fs::path& dir, double scale, const std::string& suffix) {
+void makeSmallCardAtlas(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt art(fonts);
-  Atlas small("cards_small" + suffix);
+  Atlas small("cards_small");
   for (int s = 0; s < 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
       Canvas c = canvasFor(CardArt::kSmallWidth, CardArt::kSmallHeight, scale);
@@ -99,11 +97,11 @@ void makeSmallCardAtlas(const Options& opt, const fs::path& dir, double scale, c
   small.write(dir.string());
 }
 
-void makeMenuAtlas(const Options& opt, const fs::path& dir, double scale, const std::string& suffix) {
+void makeMenuAtlas(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt cards(fonts);
   MenuArt art(fonts, cards);
-  Atlas menu("menu2x" + suffix);
+  Atlas menu("menu2x");
   Canvas felt(static_cast<int>(MenuArt::kBgWidth * scale + 0.5), static_cast<int>(MenuArt::kBgHeight * scale + 0.5));
   art.drawFelt(felt, scale);
   menu.add("BgMC", std::move(felt), {}, true);
@@ -203,12 +201,12 @@ int main(int argc, char** argv) {
   const fs::path root(opt.out);
   const fs::path atlas2x = root / "atlas", atlas3x = root / "atlas/3x";
   std::vector<std::function<void()>> jobs = {
-      [&] { makeCardAtlases(opt, atlas2x, 2, ""); },
-      [&] { makeSmallCardAtlas(opt, atlas2x, 2, ""); },
-      [&] { makeMenuAtlas(opt, atlas2x, 2, ""); },
-      [&] { makeCardAtlases(opt, atlas3x, 3, ""); },
-      [&] { makeSmallCardAtlas(opt, atlas3x, 3, ""); },
-      [&] { makeMenuAtlas(opt, atlas3x, 3, ""); },
+      [&] { makeCardAtlases(opt, atlas2x, 2); },
+      [&] { makeSmallCardAtlas(opt, atlas2x, 2); },
+      [&] { makeMenuAtlas(opt, atlas2x, 2); },
+      [&] { makeCardAtlases(opt, atlas3x, 3); },
+      [&] { makeSmallCardAtlas(opt, atlas3x, 3); },
+      [&] { makeMenuAtlas(opt, atlas3x, 3); },
       [&] { makeImages(opt, root); },
       [&] { makeSounds(root); },
   };
