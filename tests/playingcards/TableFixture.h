@@ -80,10 +80,16 @@ class TableFixture : public ::testing::Test {
     auto cards = mCards->findCardsFromString(text);
     ASSERT_TRUE(cards) << text;
     Player& p = seat(id);
+    // Through fresh placeholders, so that a card the hand already holds never collides.
     CardList old = p.getCards();
-    for (std::size_t i = 0; i < old.size() && i < cards->size(); ++i)
-      p.changeCard(old[i], (*cards)[i]);
-    for (std::size_t i = old.size(); i < cards->size(); ++i)
+    CardList temp;
+    for (const auto& c : old) {
+      temp.push_back(Card::create(c->getNumber(), c->getSuit()));
+      p.changeCard(c, temp.back());
+    }
+    for (std::size_t i = 0; i < temp.size() && i < cards->size(); ++i)
+      p.changeCard(temp[i], (*cards)[i]);
+    for (std::size_t i = temp.size(); i < cards->size(); ++i)
       p.addCard((*cards)[i]);
     p.doCalcHand();
   }
