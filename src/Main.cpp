@@ -1,0 +1,144 @@
+#include "Main.h"
+
+#include "Config.h"
+#include "common/CommonApp.h"
+#include "common/CommonDisplay.h"
+#include "common/GameCenterService.h"
+#include "common/MultipleScreenSizeHelper.h"
+#include "common/SoundManager.h"
+#include "common/admediation/AdMediation.h"
+#include "common/admediation/Config/PokerAdConfig.h"
+#include "common/admediation/MyAdConfig.h"
+#include "display/DisplayEngine.h"
+#include "framework/SceneManager.h"
+#include "game/AppRoot.h"
+#include "platform/core/Timers.h"
+
+namespace poker {
+
+namespace {
+
+std::optional<display::Rectangle> toRect(const std::optional<AdRect>& r) {
+  if (!r) return std::nullopt;
+  return display::Rectangle{r->x, r->y, r->width, r->height};
+}
+
+}  // namespace
+
+Main::Main() : mSurfaceObject(std::make_shared<display::Sprite>()) {
+  mSurfaceObject->setName("Main");
+  // No separately packaged module exists: it counts as loaded at once.
+  loadModuleCompleted();
+  CommonApp::myAdConfig = std::make_shared<MyAdConfig>();
+  CommonApp::adMediation = std::make_shared<AdMediation>(std::make_shared<PokerAdConfig>());
+  // The screen fitting asks the ad bridge for the screen and banner rectangles.
+  std::weak_ptr<AdMediation> mediation = CommonApp::adMediation;
+  MultipleScreenSizeHelper::setSources({[mediation]() -> std::optional<display::Rectangle> {
+                                          auto m = mediation.lock();
+                                          return m ? toRect(m->getAdANE().getScreenRect()) : std::nullopt;
+                                        },
+                                        [mediation]() -> std::optional<display::Rectangle> {
+                                          auto m = mediation.lock();
+                                          return m ? toRect(m->getAdANE().getAdScreenRect(AdMediation::bannerPositions(
+                                                         MultipleScreenSizeHelper::getAdPosition())))
+                                                   : std::nullopt;
+                                        }});
+  auto& services = MyAdConfig::promotionServices();
+  services.playSound = [](const std::string& file, double volume, const std::string& tag) {
+    SoundManager::play(file, volume, tag);
+  };
+  services.onAppStoreOpen = [] { SceneManager::instance().onHide(); };
+  services.onAppStoreClose = [] { SceneManager::instance().onShow(); };
+  AppRoot::registerScenes();
+}
+
+Main::~Main() {
+  *mAlive = false;
+  if (mEngine) {
+    for (auto id : mListeners)
+      mEngine->stage().removeEventListener(id);
+    if (mSoundHook) mEngine->removeFrameHook(mSoundHook);
+  }
+  SceneManager::instance().reset();
+  if (mAppRoot) mAppRoot->removeFromParent();
+  if (CommonDisplay::displayEngine() == mEngine) CommonDisplay::setDisplayEngine(nullptr);
+  if (mEngine && CommonApp::stage == &mEngine->stage()) CommonApp::stage = nullptr;
+}
+
+void Main::loadModuleCompleted() {
+  isLoadModuleCompleted_ = true;
+  startUp();
+}
+
+void Main::attach(display::DisplayEngine& engine) {
+  if (mAttached) return;
+  mAttached = true;
+  mEngine = &engine;
+  CommonDisplay::setDisplayEngine(&engine);
+  CommonApp::stage = &engine.stage();
+  // The engine was made with Config::FRAME_RATE frames a second.
+  display::Stage& stage = engine.stage();
+  mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
+  mSoundHook = engine.addFrameHook([](double) {
+    SoundManager::update();
+    return false;
+  });
+  mAppRoot = std::make_shared<AppRoot>();
+  stage.addChild(mAppRoot);
+  onResize();
+  // The root object counts as created on the next frame, as a display
+  // engine reports it after its set-up.
+  std::weak_ptr<bool> alive = mAlive;
+  platform::Timers::current().after(0, [this, alive] {
+    if (alive.lock()) onRootCreated();
+  });
+  mListeners.push_back(stage.addEventListener(display::Event::ACTIVATE, [this](display::Event&) { onActivate(); }));
+  mListeners.push_back(stage.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); }));
+}
+
+void Main::onRootCreated() {
+  std::weak_ptr<bool> alive = mAlive;
+  mAppRoot->start([this, alive] {
+    if (alive.lock()) onCompleteRootStart();
+  });
+  mEngine->start();
+  isRendererInitialized_ = true;
+  startUp();
+}
+
+void Main::onResize() {
+  if (!mEngine) return;
+  MultipleScreenSizeHelper::fitEngine(*mEngine, mSurfaceObject);
+  // The console lives on the stage, whose origin is the app area's corner.
+  if (CommonApp::console) CommonApp::console->setPosition(0, 0);
+  MultipleScreenSizeHelper::clearPaint(*mSurfaceObject);
+  isInitScreenCompleted_ = true;
+  startUp();
+}
+
+void Main::startUp() {
+  if (!isLoadModuleCompleted_ || !isInitScreenCompleted_ || !isRendererInitialized_) return;
+  ++mSignInRequests;
+  GameCenterService::gameCenterAuthenticateLocalPlayer();
+}
+
+void Main::onCompleteRootStart() {
+  mStartCompleted = true;
+  if (!CommonApp::adMediation) return;
+  CommonApp::adMediation->start();
+  AdANE& ane = CommonApp::adMediation->getAdANE();
+  ane.rateExecute(Config::RATE_STORE_ID, 1, 5, 1, false);
+  ane.iVersionLoad();
+}
+
+void Main::onActivate() {
+  if (!mEngine) return;
+  mEngine->start();
+  SoundManager::play("silent.mp3", 0);
+}
+
+void Main::onDeactivate() {
+  if (mEngine) mEngine->stop();
+}
+
+}  // namespace poker

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "display/EventDispatcher.h"
+#include "display/Sprite.h"
+
+namespace display {
+class DisplayEngine;
+}
+
+namespace poker {
+
+class AppRoot;
+
+// The entry object on the display surface. It brings the app up in a fixed
+// order (promotion configuration and ad mediation, then on attachment the
+// frame rate, screen fitting and the display root), opens a gate of three
+// flags that requests the leaderboard sign-in, refits the screen on every
+// resize, and stops and restarts the frame loop's work when the app goes to
+// the background and comes back. The catalogue and the language are set
+// before it is constructed.
+class Main {
+ public:
+  Main();
+  ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
+
+  // Attachment to the display surface: handled once.
+  void attach(display::DisplayEngine& engine);
+  // Called by AppRoot once start-up is complete.
+  void onCompleteRootStart();
+
+  [[nodiscard]] bool isLoadModuleCompleted() const { return isLoadModuleCompleted_; }
+  [[nodiscard]] bool isInitScreenCompleted() const { return isInitScreenCompleted_; }
+  [[nodiscard]] bool isRendererInitialized() const { return isRendererInitialized_; }
+  // How often the open gate asked for the sign-in.
+  [[nodiscard]] int signInRequests() const { return mSignInRequests; }
+  [[nodiscard]] bool isStartCompleted() const { return mStartCompleted; }
+  [[nodiscard]] const std::shared_ptr<AppRoot>& appRoot() const { return mAppRoot; }
+  // Main's own object on the native surface: fitted to the app area.
+  [[nodiscard]] const std::shared_ptr<display::Sprite>& surfaceObject() const { return mSurfaceObject; }
+
+ private:
+  void loadModuleCompleted();
+  void onResize();
+  void onRootCreated();
+  void startUp();
+  void onActivate();
+  void onDeactivate();
+
+  bool isLoadModuleCompleted_ = false;
+  bool isInitScreenCompleted_ = false;
+  bool isRendererInitialized_ = false;
+  bool mAttached = false;
+  bool mStartCompleted = false;
+  int mSignInRequests = 0;
+  display::DisplayEngine* mEngine = nullptr;
+  std::shared_ptr<display::Sprite> mSurfaceObject;
+  std::shared_ptr<AppRoot> mAppRoot;
+  std::vector<display::ListenerId> mListeners;
+  std::uint64_t mSoundHook = 0;
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};
+
+}  // namespace poker

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace display {
+class DisplayObject;
+class Stage;
+}  // namespace display
+
+namespace poker {
+
+class AdMediation;
+class MyAdConfig;
+
+// The app-wide globals of the shell that the engine-side Common cannot hold
+// (they need the display or the ad objects). The asset stores are
+// CommonDisplay::mainAssets and CommonDisplay::skinAssets.
+class CommonApp {
+ public:
+  // The developer console, when one was asked for; the start-up keeps it
+  // over the app area.
+  static std::shared_ptr<display::DisplayObject> console;
+  // The display stage; set on attachment to the display surface.
+  static display::Stage* stage;
+  static std::shared_ptr<AdMediation> adMediation;
+  static std::shared_ptr<MyAdConfig> myAdConfig;
+
+  // The user-interface language code ("ja", "en"...): the one given to
+  // setLang before first use, else the platform's, read once.
+  [[nodiscard]] static const std::string& lang();
+  static void setLang(std::string code);
+
+  // The folder of the installed data (fonts, skin, sounds, images):
+  // $POKER_SHARE_DIR, else share/poker beside or above the program.
+  [[nodiscard]] static std::string shareDir();
+  static void setShareDir(std::string dir);
+};
+
+}  // namespace poker

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "common/AudioDevice.h"
+
+namespace poker {
+
+// The audio device on SDL2_mixer. The mixer is opened on the first load;
+// when it cannot be opened (no audio hardware) every load fails, so nothing
+// plays and nothing breaks.
+class MixerAudioDevice final : public AudioDevice {
+ public:
+  MixerAudioDevice();
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  std::shared_ptr<LoadedSound> load(const std::string& path) override;
+  PlaybackId play(const std::shared_ptr<LoadedSound>& sound, double startSeconds, double volume) override;
+  double stop(PlaybackId id) override;
+  [[nodiscard]] double position(PlaybackId id) const override;
+  void setFinishedHandler(FinishedHandler handler) override { mHandler = std::move(handler); }
+  void update() override;
+
+  [[nodiscard]] bool isOpen() const { return mOpen; }
+
+ private:
+  struct Playback {
+    int channel = -1;
+    double start = 0;     // position in the sound where this playback began
+    double duration = 0;  // length of the whole sound
+    std::uint64_t startedTicks = 0;
+    std::shared_ptr<LoadedSound> sound;  // keeps the samples alive while mixing
+    std::shared_ptr<void> tail;          // the chunk that plays from `start`
+  };
+  bool open();
+  static void channelFinished(int channel);
+
+  bool mTriedOpen = false;
+  bool mOpen = false;
+  FinishedHandler mHandler;
+  std::map<PlaybackId, Playback> mPlaybacks;
+  PlaybackId mNextId = 1;
+
+  // Shared with the mixer's thread.
+  static std::mutex sMutex;
+  static std::map<int, PlaybackId> sChannelOwner;
+  static std::vector<PlaybackId> sFinished;
+  static MixerAudioDevice* sInstance;
+};
+
+}  // namespace poker

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "display/Filter.h"
+#include "display/Sprite.h"
+#include "display/TouchEvent.h"
+
+namespace poker {
+
+// A container that reacts to a tap like a button: pressed when a touch
+// begins on it, cancelled when the touch wanders more than DRAG_LIMIT units
+// outside its bounds, released when the touch ends. Events: "mouseDown",
+// "mouseOut" (cancel, and just before "click" on release), "click", and
+// "triggered", which bubbles. Event data is the `const display::TouchEvent*`.
+class SpriteButtonCustom : public display::Sprite {
+ public:
+  static constexpr const char* MOUSE_DOWN = "mouseDown";
+  static constexpr const char* MOUSE_OUT = "mouseOut";
+  static constexpr const char* MOUSE_UP = "mouseUp";
+  static constexpr const char* CLICK = "click";
+  static constexpr double DRAG_LIMIT = 50;
+
+  SpriteButtonCustom();
+  ~SpriteButtonCustom() override;
+
+  [[nodiscard]] double scaleWhenDown() const { return mScaleWhenDown; }
+  void setScaleWhenDown(double v) { mScaleWhenDown = v; }
+  [[nodiscard]] bool isStopPropagation() const { return mIsStopPropagation; }
+  void setIsStopPropagation(bool v) { mIsStopPropagation = v; }
+  [[nodiscard]] bool isDownDark() const { return mIsDownDark; }
+  void setIsDownDark(bool v) { mIsDownDark = v; }
+  [[nodiscard]] bool useHandCursor() const { return mUseHandCursor; }
+  void setUseHandCursor(bool v) { mUseHandCursor = v; }
+  [[nodiscard]] bool isDown() const { return mIsDown; }
+
+  // Scales set from outside are the resting scale a press starts from.
+  void setScaleX(double v);
+  void setScaleY(double v);
+  void setScale(double v);
+
+  // The darkening of a pressed button and of the toggle look.
+  [[nodiscard]] static const std::shared_ptr<display::ColorMatrixFilter>& darkFilter();
+
+ protected:
+  // Whether touches are taken at all (a disabled button says no).
+  [[nodiscard]] virtual bool acceptsTouches() const { return true; }
+  virtual void showPressed();
+  // Back to the resting look.
+  virtual void resetPress();
+  virtual void sendReleaseEvents(const display::TouchEvent& e);
+  void onTouch(display::TouchEvent& e);
+
+  bool mIsDown = false;
+  double mScaleWhenDown = 1;
+  bool mIsDownDark = false;
+  bool mIsStopPropagation = false;
+  bool mUseHandCursor = true;
+  double mOrigScaleX = 1;
+  double mOrigScaleY = 1;
+};
+
+}  // namespace poker

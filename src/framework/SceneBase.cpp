@@ -1,0 +1,228 @@
+#include "framework/SceneBase.h"
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "Translate.h"
+#include "common/CommonApp.h"
+#include "common/CommonDisplay.h"
+#include "common/MultipleScreenSizeHelper.h"
+#include "common/SoundManager.h"
+#include "common/WebLinks.h"
+#include "common/admediation/AdMediation.h"
+#include "common/ui/ButtonCustom.h"
+#include "display/DisplayTween.h"
+#include "display/Filter.h"
+#include "display/Stage.h"
+#include "framework/SceneManager.h"
+#include "tween/Ease.h"
+
+namespace poker {
+
+namespace {
+
+std::map<std::string, SceneBase::Factory>& registry() {
+  static std::map<std::string, SceneBase::Factory> factories;
+  return factories;
+}
+
+// The shadow drawn around template labels.
+std::shared_ptr<display::Filter> labelShadow() {
+  static const auto filter =
+      std::make_shared<display::DropShadowFilter>(0.7, 45 * std::numbers::pi / 180, 0x000000, 1.0, 3.0, 2.0, 1.0);
+  return filter;
+}
+
+}  // namespace
+
+SceneBase::SceneBase() : sceneMC_(std::make_shared<display::Sprite>()), langPostfix_("_" + CommonApp::lang()) {
+  sceneMC_->setName("sceneMC");
+}
+
+SceneBase::~SceneBase() = default;
+
+void SceneBase::registerScene(const std::string& name, Factory factory) {
+  registry()[name] = std::move(factory);
+}
+
+bool SceneBase::isRegistered(const std::string& name) {
+  return registry().count(name) != 0;
+}
+
+std::shared_ptr<SceneBase> SceneBase::getScene(const std::string& name, const std::optional<std::string>& param) {
+  auto it = registry().find(name);
+  if (it == registry().end()) return nullptr;
+  const std::optional<std::string> given = param && !param->empty() ? param : std::nullopt;
+  try {
+    return it->second(given);
+  } catch (...) {
+    // A scene that cannot be built is not shown; the current one stays.
+    return nullptr;
+  }
+}
+
+std::string SceneBase::textureNameFor(const std::string& name) {
+  if (name.empty()) return name;
+  std::string out = name;
+  out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  const auto mc = out.rfind("MC");
+  if (mc != std::string::npos && mc > 0) out.resize(mc + 2);
+  return out;
+}
+
+std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam& p) {
+  std::shared_ptr<SpriteButtonCustom> element;
+  if (p.text) {
+    auto holder = std::make_shared<SpriteButtonCustom>();
+    auto label = CommonDisplay::createTextField(p.fontSize, p.fontColor, "MiguMix1PB", true, labelShadow());
+    label->setText(*p.text);
+    holder->addChild(label);
+    element = holder;
+  } else {
+    auto store = CommonDisplay::mainAssets;
+    if (!store) return nullptr;
+    const std::string base = textureNameFor(p.name);
+    auto texture = store->findTexture(base + langPostfix_);
+    if (!texture) texture = store->findTexture(base);
+    if (!texture) return nullptr;
+    element = ButtonCustom::create(texture);
+  }
+  if (!p.action.empty()) {
+    display::DisplayObject* raw = element.get();
+    element->addEventListener(display::Event::TRIGGERED, [this, raw](display::Event& e) {
+      // Only the element's own tap, not one bubbling from inside it.
+      if (e.target() == raw) onChildClick(*raw);
+    });
+    element->setScaleWhenDown(1.2);
+    if (p.isStopPropagation) element->setIsStopPropagation(true);
+  } else {
+    element->setTouchable(false);
+  }
+  element->setName(p.name);
+  element->setPosition(p.x, p.y);
+  if (p.scaleX) element->setScaleX(*p.scaleX);
+  if (p.scaleY) element->setScaleY(*p.scaleY);
+  CommonDisplay::setPivot(element.get(), p.pivotX, p.pivotY);
+  return element;
+}
+
+void SceneBase::initScene() {
+  for (const SceneParam& p : newSceneMCParams()) {
+    auto element = buildElement(p);
+    if (!element) continue;
+    if (!p.action.empty()) paramDic_[p.name] = p;
+    sceneDic_[p.name] = element;
+    sceneMC_->addChild(element);
+  }
+  addChildAt(sceneMC_, 0);
+  recalcLayout();
+}
+
+std::shared_ptr<display::DisplayObject> SceneBase::element(const std::string& name) const {
+  auto it = sceneDic_.find(name);
+  return it == sceneDic_.end() ? nullptr : it->second;
+}
+
+double SceneBase::designHeight() {
+  const double scale = MultipleScreenSizeHelper::contentScaleFactor();
+  if (scale <= 0) return 0;
+  return MultipleScreenSizeHelper::appScreenRect().height / scale;
+}
+
+void SceneBase::recalcLayout() {
+  auto bg = element("bgMC");
+  if (!bg) return;
+  const double target = designHeight();
+  const double current = bg->height();
+  if (target <= 0 || current <= 0) return;
+  const double ratio = target / current;
+  bg->setHeight(target);
+  for (auto& [name, e] : sceneDic_) {
+    if (e != bg) e->setY(e->y() * ratio);
+  }
+}
+
+bool SceneBase::isCurrentScene() const {
+  return SceneManager::instance().currentScene().get() == this;
+}
+
+void SceneBase::onChildClick(display::DisplayObject& element) {
+  auto it = paramDic_.find(element.name());
+  if (it == paramDic_.end()) return;
+  // Copied: the action may replace this scene.
+  const SceneParam p = it->second;
+  auto keep = shared_from_this();
+  const std::string sound = p.sound.empty() ? DEFAULT_SOUND : p.sound;
+  const double volume = p.volume != 0 ? p.volume : DEFAULT_VOLUME;
+  if (sound != "none") SoundManager::play(sound, volume, SoundManager::TAG_SYSTEM);
+  if (onChildClickCustom(element, p)) return;
+  if (p.action == "replaceScene") {
+    replaceScene(p.nextScene, p.sceneParam);
+  } else if (p.action == "pushScene") {
+    pushScene(p.nextScene, p.sceneParam);
+  } else if (p.action == "help") {
+    openWebView(p.helpUrl.empty() ? std::string(WebLinks::MAKER_SITE) : p.helpUrl, _("ヘルプ"));
+  }
+}
+
+void SceneBase::replaceScene(const std::string& nextSceneName, const std::optional<std::string>& nextSceneParam) {
+  auto scene = getScene(nextSceneName, nextSceneParam);
+  if (!scene) return;
+  scene->setAlpha(0);
+  auto tl = tween::Timeline::create();
+  tl->add(display::DisplayTween::to(display::DisplayTween::create(scene, REPLACE_FADE_SECONDS, tween::Ease::quadOut),
+                                    *scene, display::DisplayTween::Property::ALPHA, 1));
+  SceneManager::instance().replaceScene(scene, tl);
+}
+
+void SceneBase::pushScene(const std::string& nextSceneName, const std::optional<std::string>& nextSceneParam) {
+  auto scene = getScene(nextSceneName, nextSceneParam);
+  if (!scene) return;
+  scene->setAlpha(1);
+  const double h = designHeight() > 0 ? designHeight() : height();
+  scene->setY(h);
+  auto tl = tween::Timeline::create();
+  tl->add(display::DisplayTween::to(display::DisplayTween::create(scene, PUSH_SLIDE_SECONDS, tween::Ease::quadOut),
+                                    *scene, display::DisplayTween::Property::Y, 0));
+  SceneManager::instance().pushScene(scene, tl);
+}
+
+void SceneBase::popScene() {
+  auto self = std::static_pointer_cast<SceneBase>(shared_from_this());
+  const double h = designHeight() > 0 ? designHeight() : height();
+  auto tl = tween::Timeline::create();
+  tl->add(display::DisplayTween::to(display::DisplayTween::create(self, PUSH_SLIDE_SECONDS, tween::Ease::quadOut),
+                                    *self, display::DisplayTween::Property::Y, h));
+  SceneManager::instance().popScene(tl);
+}
+
+void SceneBase::openWebView(const std::string& url, const std::string& title) {
+  auto mediation = CommonApp::adMediation;
+  if (!mediation) return;
+  AdANE& ane = mediation->getAdANE();
+  if (ane.isIOS()) {
+    std::weak_ptr<display::DisplayObject> weak = weakSelf();
+    auto openId = std::make_shared<AdANE::ListenerId>(0);
+    auto closeId = std::make_shared<AdANE::ListenerId>(0);
+    *openId = ane.addEventListener("onWebViewOpen", [&ane, weak, openId](const AdANEEvent&) {
+      ane.removeEventListener(*openId);
+      if (auto s = std::dynamic_pointer_cast<SceneBase>(weak.lock())) s->onHide();
+    });
+    *closeId = ane.addEventListener("onWebViewClose", [&ane, weak, closeId](const AdANEEvent&) {
+      ane.removeEventListener(*closeId);
+      if (auto s = std::dynamic_pointer_cast<SceneBase>(weak.lock())) s->onShow();
+    });
+  }
+  ane.openWebView(url, title);
+}
+
+void SceneBase::onKeyDown(display::KeyboardEvent& e) {
+  if (!isCurrentScene() || !e.isBack()) return;
+  if (canPopScene) {
+    SoundManager::play(DEFAULT_SOUND, DEFAULT_VOLUME, SoundManager::TAG_SYSTEM);
+    popScene();
+  }
+}
+
+}  // namespace poker

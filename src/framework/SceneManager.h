@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "display/DisplayObjectContainer.h"
+#include "display/EventDispatcher.h"
+#include "tween/Timeline.h"
+
+namespace display {
+class KeyboardEvent;
+class Stage;
+}  // namespace display
+
+namespace poker {
+
+class SceneBase;
+
+// The stack of scenes, bottom first; the top is the current scene. Switches
+// run a transition timeline with the manager's final step appended (or the
+// final step alone on the next frame); the root takes no touches meanwhile.
+// Once a root is set, the manager hears the stage's resizes (every scene
+// relays itself out, bottom to top), key presses (handed to every scene on
+// the root) and activation.
+class SceneManager {
+ public:
+  using ScenePtr = std::shared_ptr<SceneBase>;
+  using Transition = std::shared_ptr<tween::Timeline>;
+
+  static SceneManager& instance();
+
+  [[nodiscard]] display::DisplayObjectContainer* rootSprite() const;
+  void setRootSprite(const std::shared_ptr<display::DisplayObjectContainer>& root);
+  [[nodiscard]] ScenePtr currentScene() const;
+  [[nodiscard]] const std::vector<ScenePtr>& scenes() const { return scenes_; }
+  [[nodiscard]] bool currentSceneVisible() const { return currentSceneVisible_; }
+
+  void pushScene(const ScenePtr& scene, Transition transition = nullptr);
+  void popScene(Transition transition = nullptr);
+  void replaceScene(const ScenePtr& scene, Transition transition = nullptr);
+
+  // The app's view is shown again / hidden (also the store sheet's doing).
+  void onShow();
+  void onHide();
+  // Every scene of the stack refits itself, bottom to top.
+  void recalcLayout();
+
+  // Forgets the stack and the root (tests; the end of the app).
+  void reset();
+
+ private:
+  SceneManager() = default;
+  void runAtEnd(Transition transition, std::function<void()> finalStep);
+  void setRootTouchable(bool v);
+  void subscribe(display::Stage* stage);
+  void unsubscribe();
+  void onKey(display::KeyboardEvent& e);
+
+  std::weak_ptr<display::DisplayObjectContainer> rootSprite_;
+  bool currentSceneVisible_ = true;
+  std::vector<ScenePtr> scenes_;
+  std::weak_ptr<display::DisplayObject> mStage;
+  std::vector<display::ListenerId> mListeners;
+  // Bumped by reset(): final steps of an older generation do nothing.
+  std::uint64_t mGeneration = 0;
+};
+
+}  // namespace poker

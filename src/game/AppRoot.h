@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "display/AssetManager.h"
+#include "display/Quad.h"
+#include "display/Sprite.h"
+#include "utils/ProgressBar.h"
+
+namespace poker {
+
+// The root of the display tree: loads the embedded atlases and the skin
+// folder side by side with a loading bar over a black cover, then becomes the
+// scene manager's root and opens the main menu.
+class AppRoot : public display::Sprite {
+ public:
+  using Callback = std::function<void()>;
+
+  static constexpr double BAR_WIDTH = 175;
+  static constexpr double BAR_HEIGHT = 20;
+  // The bar and the cover stay this long over the first scene.
+  static constexpr int COVER_REMOVE_DELAY_MS = 150;
+
+  AppRoot();
+  ~AppRoot() override;
+
+  // Begins loading and showing progress; completeCallback runs once when
+  // the menu is in place.
+  void start(Callback completeCallback);
+
+  // Every scene that can be made by name.
+  static void registerScenes();
+
+  [[nodiscard]] const std::shared_ptr<ProgressBar>& loadingProgress() const { return mLoadingProgress; }
+  [[nodiscard]] const std::shared_ptr<display::Quad>& cover() const { return mSquare; }
+  [[nodiscard]] bool isCompleteAssets() const { return mIsCompleteAssets; }
+  [[nodiscard]] bool isCompleteAssetsSkin() const { return mIsCompleteAssetsSkin; }
+  [[nodiscard]] bool isComplete() const { return mIsComplete; }
+  [[nodiscard]] const std::shared_ptr<display::AssetManager>& mainStore() const { return mMainStore; }
+  [[nodiscard]] const std::shared_ptr<display::AssetManager>& skinStore() const { return mSkinStore; }
+
+  // Tests feed the stores by hand: nothing is queued when these are set.
+  void setStores(std::shared_ptr<display::AssetManager> main, std::shared_ptr<display::AssetManager> skin);
+  // The progress handlers of the two stores.
+  void onMainProgress(double ratio);
+  void onSkinProgress(double ratio);
+
+  [[nodiscard]] std::string typeName() const override { return "AppRoot"; }
+
+ private:
+  void loadSkinAssets();
+  void tryComplete();
+
+  std::shared_ptr<ProgressBar> mLoadingProgress;
+  std::shared_ptr<display::Quad> mSquare;
+  bool mIsCompleteAssets = false;
+  bool mIsCompleteAssetsSkin = false;
+  bool mIsComplete = false;
+  bool mPresetStores = false;
+  Callback mCompleteCallback;
+  std::shared_ptr<display::AssetManager> mMainStore;
+  std::shared_ptr<display::AssetManager> mSkinStore;
+};
+
+}  // namespace poker

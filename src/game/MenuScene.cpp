@@ -1,0 +1,101 @@
+#include "game/MenuScene.h"
+
+#include "Config.h"
+#include "Translate.h"
+#include "common/CommonApp.h"
+#include "common/WebLinks.h"
+#include "common/admediation/MyAdIcon.h"
+
+namespace poker {
+
+namespace {
+
+SceneParam label(const char* name, std::string text, double size, std::uint32_t color, double x, double y) {
+  SceneParam p;
+  p.name = name;
+  p.text = std::move(text);
+  p.fontSize = size;
+  p.fontColor = color;
+  p.x = x;
+  p.y = y;
+  p.pivotX = 0.5;
+  p.pivotY = 0.5;
+  return p;
+}
+
+SceneParam slot(const char* name, double x, double y) {
+  SceneParam p;
+  p.name = name;
+  p.x = x;
+  p.y = y;
+  p.pivotX = 0.5;
+  p.pivotY = 0.5;
+  return p;
+}
+
+}  // namespace
+
+MenuScene::MenuScene() = default;
+MenuScene::~MenuScene() = default;
+
+std::vector<SceneParam> MenuScene::newSceneMCParams() {
+  std::vector<SceneParam> list;
+  SceneParam bg;
+  bg.name = "bgMC";
+  list.push_back(bg);
+
+  list.push_back(label("titleMC", _("  ") + Config::appDispName() + _("！"), 52, 0xFFCC00, 160, 130.4));
+
+  SceneParam start = label("startButtonMC", _("スタート"), 24, 0xFFFFFF, 160, 226);
+  start.action = "replaceScene";
+  start.nextScene = "GameScene";
+  list.push_back(start);
+
+  SceneParam score = label("scoreButtonMC", _("成績"), 24, 0xFF9900, 160, 270.65);
+  score.action = "pushScene";
+  score.nextScene = "ScoreScene";
+  score.sceneParam = "Score";
+  list.push_back(score);
+
+  SceneParam setting = label("settingButtonMC", _("設 定"), 24, 0xFFFFFF, 160, 315.3);
+  setting.action = "pushScene";
+  setting.nextScene = "SettingScene";
+  setting.sceneParam = "Setting";
+  list.push_back(setting);
+
+  SceneParam help = label("helpButtonMC", _("ヘルプ"), 24, 0xFFFFFF, 160, 360);
+  help.action = "help";
+  help.helpUrl = std::string(WebLinks::MAKER_SITE) + Config::APP_NAME + "/";
+  list.push_back(help);
+
+  SceneParam privacy = label("privacyButtonMC", "privacy policy", 13, 0xFFFFFF, 250, 362);
+  privacy.action = "help";
+  privacy.helpUrl = std::string(WebLinks::MAKER_SITE) + "privacy.html";
+  list.push_back(privacy);
+
+  list.push_back(slot("promoIconMC", 90, 419.15));
+  list.push_back(slot("promoIconMC2", 160, 419.15));
+  list.push_back(slot("promoIconMC3", 230, 419.15));
+  return list;
+}
+
+void MenuScene::initScene() {
+  SceneBase::initScene();
+  for (const char* name : {"promoIconMC", "promoIconMC2", "promoIconMC3"}) {
+    auto placeholder = element(name);
+    if (!placeholder) continue;
+    const display::Rectangle bounds = placeholder->getBounds(sceneMC_.get());
+    sceneMC_->removeChild(placeholder.get());
+    sceneDic_.erase(name);
+    if (!CommonApp::myAdConfig) continue;
+    auto icon = std::make_unique<MyAdIcon>(*CommonApp::myAdConfig, bounds, sceneMC_);
+    icon->show();
+    mPromoIcons.push_back(std::move(icon));
+  }
+}
+
+void MenuScene::onKeyDown(display::KeyboardEvent& /*e*/) {
+  // Not consumed: the system's own action for the back key applies.
+}
+
+}  // namespace poker

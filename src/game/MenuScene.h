@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/SceneBase.h"
+
+namespace poker {
+
+class MyAdIcon;
+
+// The main menu: the title, start, score, settings, help, the privacy
+// policy link and three promotion icons, all from the scene template. The
+// back key is left to the system.
+class MenuScene : public SceneBase {
+ public:
+  static constexpr const char* NAME = "MenuScene";
+
+  MenuScene();
+  ~MenuScene() override;
+
+  [[nodiscard]] const std::vector<std::unique_ptr<MyAdIcon>>& promoIcons() const { return mPromoIcons; }
+
+ protected:
+  void initScene() override;
+  [[nodiscard]] std::vector<SceneParam> newSceneMCParams() override;
+  void onKeyDown(display::KeyboardEvent& e) override;
+
+ private:
+  std::vector<std::unique_ptr<MyAdIcon>> mPromoIcons;
+};
+
+}  // namespace poker
