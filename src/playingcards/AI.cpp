@@ -17,36 +17,44 @@ namespace poker {
 namespace {
 
 constexpr std::size_t HAND_SIZE = 5;
+constexpr std::uint32_t ACE_HIGH_BIT = 1u << 14;
+constexpr std::uint32_t ACE_LOW_BIT = 1u << 1;
+
+// The hand read once: rank bits and suits of the natural cards.
+struct DrawCards {
+  std::array<std::uint32_t, HAND_SIZE> bit{};
+  std::array<std::int32_t, HAND_SIZE> suit{};
+  std::array<bool, HAND_SIZE> joker{};
+};
 
 // Four cards (the hand without `skip`) of one suit; jokers count as any suit.
-bool isFlushDraw(const CardList& cards, std::size_t skip) {
+bool isFlushDraw(const DrawCards& d, std::size_t skip) {
   std::int32_t suit = -1;
   for (std::size_t i = 0; i < HAND_SIZE; ++i) {
-    if (i == skip || cards[i]->isJoker()) continue;
+    if (i == skip || d.joker[i]) continue;
     if (suit < 0) {
-      suit = cards[i]->getSuit();
-    } else if (cards[i]->getSuit() != suit) {
+      suit = d.suit[i];
+    } else if (d.suit[i] != suit) {
       return false;
     }
   }
   return true;
 }
 
-// Four cards (the hand without `skip`) that fit five consecutive ranks, the
-// ace high or low, jokers filling the places left.
-bool isStraightDraw(const CardList& cards, std::size_t skip) {
-  for (std::int32_t low = 1; low <= 10; ++low) {
-    bool fits = true;
-    std::uint32_t seen = 0;
-    for (std::size_t i = 0; i < HAND_SIZE && fits; ++i) {
-      if (i == skip || cards[i]->isJoker()) continue;
-      std::int32_t rank = cards[i]->getRank();
-      if (rank == 14 && low == 1) rank = 1;
-      const std::uint32_t bit = 1u << rank;
-      fits = rank >= low && rank <= low + 4 && (seen & bit) == 0;
-      seen |= bit;
-    }
-    if (fits) return true;
+// Four cards (the hand without `skip`) of different ranks that fit five
+// consecutive ranks, the ace high or low, jokers filling the places left.
+bool isStraightDraw(const DrawCards& d, std::size_t skip) {
+  std::uint32_t mask = 0;
+  for (std::size_t i = 0; i < HAND_SIZE; ++i) {
+    if (i == skip || d.joker[i]) continue;
+    if (mask & d.bit[i]) return false;
+    mask |= d.bit[i];
+  }
+  const bool ace = (mask & ACE_HIGH_BIT) != 0;
+  const std::uint32_t others = mask & ~ACE_HIGH_BIT;
+  for (std::uint32_t low = 1; low <= 10; ++low) {
+    const std::uint32_t window = 0x1Fu << low;
+    if ((others & ~window) == 0 && (!ace || (window & (ACE_HIGH_BIT | ACE_LOW_BIT)) != 0)) return true;
   }
   return false;
 }
@@ -62,19 +70,24 @@ int AI::drawRandom() {
 
 std::optional<std::size_t> AI::findDrawOutsideCard(const CardList& cards) {
   if (cards.size() != HAND_SIZE) return std::nullopt;
+  DrawCards d;
+  for (std::size_t i = 0; i < HAND_SIZE; ++i) {
+    d.joker[i] = cards[i]->isJoker();
+    d.suit[i] = cards[i]->getSuit();
+    d.bit[i] = d.joker[i] ? 0 : 1u << cards[i]->getRank();
+  }
   // The lowest card is tried first as the one to give up.
   std::array<std::size_t, HAND_SIZE> order{};
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return cards[a]->getRank() < cards[b]->getRank(); });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d.bit[a] < d.bit[b]; });
   for (const auto skip : order) {
-    if (isFlushDraw(cards, skip) && isStraightDraw(cards, skip)) return skip;
+    if (isFlushDraw(d, skip) && isStraightDraw(d, skip)) return skip;
   }
   for (const auto skip : order) {
-    if (isFlushDraw(cards, skip)) return skip;
+    if (isFlushDraw(d, skip)) return skip;
   }
   for (const auto skip : order) {
-    if (isStraightDraw(cards, skip)) return skip;
+    if (isStraightDraw(d, skip)) return skip;
   }
   return std::nullopt;
 }
