@@ -2,19 +2,44 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <set>
 #include <unordered_map>
 
 #include "Config.h"
 #include "Translate.h"
+#include "common/Common.h"
+#include "common/Rand.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Records.h"
 #include "playingcards/Card.h"
+#include "playingcards/CardManager.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
+#include "playingcards/Player.h"
+#include "playingcards/PlayerManager.h"
+#include "playingcards/PokerHand.h"
+#include "playingcards/json/JsonRead.h"
+#include "playingcards/json/recvData/RecvDataAnte.h"
+#include "playingcards/json/recvData/RecvDataBettingAction.h"
+#include "playingcards/json/recvData/RecvDataCanExecute.h"
+#include "playingcards/json/recvData/RecvDataCanPass.h"
 #include "playingcards/json/recvData/RecvDataCanSelect.h"
+#include "playingcards/json/recvData/RecvDataChange.h"
+#include "playingcards/json/recvData/RecvDataGameSkip.h"
 #include "playingcards/json/recvData/RecvDataGetCardSuitOrders.h"
+#include "playingcards/json/recvData/RecvDataGetNextPlayerRank.h"
+#include "playingcards/json/recvData/RecvDataGetPlayersInfo.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
+#include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
+#include "playingcards/json/recvData/RecvDataLoad.h"
+#include "playingcards/json/recvData/RecvDataNewGame.h"
+#include "playingcards/json/recvData/RecvDataNewRound.h"
+#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -62,13 +87,57 @@ bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::
   return true;
 }
 
+std::vector<std::string> cardStrings(const CardList& cards) {
+  std::vector<std::string> out;
+  out.reserve(cards.size());
+  for (const auto& card : cards)
+    out.push_back(card->print());
+  return out;
+}
+
+std::string joinNumbers(const std::vector<std::int32_t>& numbers) {
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += std::to_string(numbers[i]);
+  }
+  return out;
+}
+
+// A flag parameter: a boolean, a non-zero number, or the text "true" or a non-zero integer.
+bool readFlag(const nlohmann::json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_string() && value.get_ref<const std::string&>() == "true") return true;
+  const auto number = JsonRead::toReal(value);
+  return number && *number != 0.0;
+}
+
+bool readInt(const nlohmann::json& obj, const char* key, std::int32_t& out) {
+  const auto it = obj.find(key);
+  if (it == obj.end() || !it->is_number_integer()) return false;
+  const auto v = it->get<std::int64_t>();
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
+bool isStateName(const std::string& state) {
+  return Common::checkValidState(state, PokerGameEngine::STATE_WAIT_INIT, PokerGameEngine::STATE_WAIT_NEW_GAME,
+                                 PokerGameEngine::STATE_WAIT_NEW_ROUND, PokerGameEngine::STATE_WAIT_ANTE,
+                                 PokerGameEngine::STATE_WAIT_BETTING, PokerGameEngine::STATE_WAIT_CHANGE,
+                                 PokerGameEngine::STATE_ROUND_END, PokerGameEngine::STATE_GAME_END,
+                                 PokerGameEngine::STATE_END);
+}
+
 }  // namespace
 
-PokerGameEngine::PokerGameEngine() {
-  // FIXME: creates the CardManager and the PlayerManager here once they exist.
+PokerGameEngine::PokerGameEngine()
+    : mCardManager(std::make_unique<CardManager>()), mPlayerManager(std::make_unique<PlayerManager>(*mCardManager)) {
   registerHandlers();
   mState = STATE_WAIT_INIT;
 }
+
+PokerGameEngine::~PokerGameEngine() = default;
 
 void PokerGameEngine::setHandler(const std::string& name, Handler handler, bool prompt) {
   mHandlers[name] = Entry{handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr, prompt};
@@ -80,11 +149,30 @@ void PokerGameEngine::addHandler(const char* name, Member member, bool prompt) {
 }
 
 void PokerGameEngine::registerHandlers() {
-  // The game-flow handlers ("new_game" ... "rte") join this table; until then
-  // their names get the unrecognised-command reply.
   addHandler(PokerCMD::RECV_INIT, &PokerGameEngine::recvInit, true);
+  addHandler(PokerCMD::RECV_NEW_GAME, &PokerGameEngine::recvNewGame, true);
+  addHandler(PokerCMD::RECV_NEW_ROUND, &PokerGameEngine::recvNewRound, true);
+  addHandler(PokerCMD::RECV_ANTE, &PokerGameEngine::recvAnte, true);
+  addHandler(PokerCMD::RECV_BETTING_ACTION, &PokerGameEngine::recvBettingAction, true);
+  addHandler(PokerCMD::RECV_CHANGE, &PokerGameEngine::recvChange, true);
+  addHandler(PokerCMD::RECV_CHANGE_SHORT, &PokerGameEngine::recvChange, true);
+  addHandler(PokerCMD::RECV_GAME_SKIP, &PokerGameEngine::recvGameSkip, true);
   addHandler(PokerCMD::RECV_END, &PokerGameEngine::recvEnd, true);
   addHandler(PokerCMD::CAN_SELECT, &PokerGameEngine::canSelect, false);
+  addHandler(PokerCMD::CAN_EXECUTE, &PokerGameEngine::canExecute, false);
+  addHandler(PokerCMD::CAN_PASS, &PokerGameEngine::canPass, false);
+  addHandler(PokerCMD::GET_SELECTABLE_CARDS, &PokerGameEngine::getSelectableCards, false);
+  addHandler(PokerCMD::GET_NEXT_PLAYER_RANK, &PokerGameEngine::getNextPlayerRank, false);
+  addHandler(PokerCMD::GET_PLAYERS_INFO, &PokerGameEngine::getPlayersInfo, false);
+  addHandler(PokerCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, &PokerGameEngine::sortSelectedCardsBySuit, false);
+  addHandler(PokerCMD::EVALUATE_POKER_HAND, &PokerGameEngine::evaluatePokerHand, true);
+  addHandler(PokerCMD::EVALUATE_POKER_HAND_SHORT, &PokerGameEngine::evaluatePokerHand, true);
+  addHandler(PokerCMD::RECV_SAVE, &PokerGameEngine::recvSave, true);
+  addHandler(PokerCMD::RECV_LOAD, &PokerGameEngine::recvLoad, true);
+  addHandler(PokerCMD::PRINT, &PokerGameEngine::print, true);
+  addHandler(PokerCMD::PRINT_HAND, &PokerGameEngine::printHand, true);
+  addHandler(PokerCMD::PRINT_TE, &PokerGameEngine::printTe, true);
+  addHandler(PokerCMD::PRINT_RECREATE_TE, &PokerGameEngine::printRecreateTe, true);
   addHandler(PokerCMD::GET_RULE, &PokerGameEngine::getRule, false);
   addHandler(PokerCMD::SET_RULE, &PokerGameEngine::setRule, false);
   addHandler(PokerCMD::RESET_RULE, &PokerGameEngine::resetRule, false);
@@ -173,9 +261,7 @@ std::string PokerGameEngine::showPrompt() const {
   if (mState == STATE_WAIT_NEW_GAME) return _("ゲーム開始待ち");
   if (mState == STATE_WAIT_NEW_ROUND) return _("ラウンド開始待ち");
   if (mState == STATE_GAME_END) return _("ゲーム終了");
-  // FIXME: the prompts of wait_betting, wait_change and round_end are built
-  // from the seats, with the game-flow handlers.
-  return {};
+  return showPlayingPrompt();
 }
 
 bool PokerGameEngine::recvInit(JsonCmd&) {
@@ -275,6 +361,461 @@ bool PokerGameEngine::resetScore(JsonCmd&) {
 bool PokerGameEngine::listScore(JsonCmd&) {
   sendCmd(Score::i().printList());
   return true;
+}
+
+std::int32_t PokerGameEngine::readSeed(const JsonCmd& cmd) {
+  if (const auto seed = cmd.paramInt(0); seed && *seed != 0) return *seed;
+  // Wraps to 32 bits, as the seed is a signed 32-bit value.
+  return static_cast<std::int32_t>(platform::Clock::current().millis());
+}
+
+bool PokerGameEngine::checkSeats() {
+  const std::int32_t wanted = Setting::i().get(Setting::PLAYER_NUM);
+  // createPlayers keeps the table as it is for a count below 2.
+  if (wanted >= 2 || mPlayerManager->getPlayersNum() >= 2) return true;
+  const std::array<std::string, 1> args = {std::to_string(wanted)};
+  sendCmd(formatText("NG,a game needs at least 2 seats (setting playerNum is {0})", args));
+  return false;
+}
+
+bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
+  if (mState == STATE_WAIT_INIT) {
+    sendCmd(_("Initしてください"));
+    return false;
+  }
+  mGameSeed = readSeed(cmd);
+  Rand::srand(mGameSeed);
+  mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
+  sendCmd(_("プレイヤー作成完了! game seed:{0}", mGameSeed));
+  mPlayerManager->resetGame();
+  mCardManager->resetGame();
+  mState = STATE_WAIT_NEW_ROUND;
+  auto reply = std::make_shared<RecvDataNewGame>();
+  reply->gameSeed = mGameSeed;
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::recvNewRound(JsonCmd& cmd) {
+  if (mState != STATE_ROUND_END && !checkValidCmd(STATE_WAIT_NEW_ROUND)) return false;
+  if (!checkSeats()) return false;
+  mState = STATE_WAIT_NEW_ROUND;
+  PlayerManager& players = *mPlayerManager;
+  players.createPlayers(Setting::i().get(Setting::PLAYER_NUM));
+  sendCmd(_("プレイヤー作成完了! game seed:{0}", mGameSeed));
+  mCardManager->resetRound();
+  players.resetRound();
+  players.incrementRoundCounter();
+  sendCmd(_("ラウンド:{0} スタート", players.getRoundCounter()));
+  players.updateDealerPlayer();
+  const Player* dealer = players.getDealerPlayer();
+  if (dealer == nullptr) {
+    sendCmd("NG,no dealer could be chosen");
+    return false;
+  }
+  sendCmd(_("ディーラー決定！ id:{0}", dealer->getId()));
+  mRoundSeed = readSeed(cmd);
+  Rand::srand(mRoundSeed);
+  mCardManager->initStockCards(Rule::i().get(Rule::JOKER_NUM));
+  mCardManager->dealToPlayerAll();
+  players.doCalcHand();
+  sendCmd(_("カード配り完了！ round seed:{0}", mRoundSeed));
+  players.startAnteRound();
+  sendCmd(_("アンティ開始！ round seed:{0}", mRoundSeed));
+  mState = STATE_WAIT_ANTE;
+  cmd.recvData = createNewRoundData();
+  sendCmd(printTable());
+  return true;
+}
+
+bool PokerGameEngine::recvAnte(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_ANTE)) return false;
+  PlayerManager& players = *mPlayerManager;
+  players.doAnte();
+  const std::int32_t ante = Rule::i().get(Rule::ANTE);
+  sendCmd(_("アンティ完了！ ante:{0} bot:{1}", ante, players.getBot()));
+  if (Rule::i().get(Rule::BETTING_ROUND_NUM) == Rule::BETTING_ROUND_NUM_ONE_AFTER_CHANGE) {
+    players.startChangeRound();
+    mState = STATE_WAIT_CHANGE;
+  } else {
+    players.startBettingRound();
+    mState = STATE_WAIT_BETTING;
+  }
+  auto reply = std::make_shared<RecvDataAnte>();
+  reply->anteScore = ante;
+  reply->gameInfo = createGameInfo();
+  reply->gameInfo->gameScoreList = players.getScoreList(false);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::recvBettingAction(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_BETTING)) return false;
+  if (!mPlayerManager->doBettingAction(cmd)) return false;
+  endLoop(cmd);
+  return true;
+}
+
+bool PokerGameEngine::recvChange(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_CHANGE)) return false;
+  if (!mPlayerManager->doChange(cmd)) return false;
+  endLoop(cmd);
+  return true;
+}
+
+void PokerGameEngine::endLoop(JsonCmd& cmd) {
+  PlayerManager& players = *mPlayerManager;
+  const std::int64_t bettingRounds = Rule::i().get(Rule::BETTING_ROUND_NUM);
+  if (players.nextTurn() != nullptr) {
+    sendCmd(_("次の順番."));
+  } else if (mState == STATE_WAIT_BETTING) {
+    if (!players.isFoldOver() && players.getBettingRoundCounter() < bettingRounds) {
+      players.startChangeRound();
+      mState = STATE_WAIT_CHANGE;
+    } else {
+      doRoundEnd();
+    }
+  } else if (players.getBettingRoundCounter() < std::llabs(bettingRounds)) {
+    players.startBettingRound();
+    mState = STATE_WAIT_BETTING;
+  } else {
+    doRoundEnd();
+  }
+  std::shared_ptr<RecvDataSubGameInfo> info = createGameInfo();
+  if (auto* bet = dynamic_cast<RecvDataBettingAction*>(cmd.recvData.get())) {
+    bet->gameInfo = std::move(info);
+  } else if (auto* change = dynamic_cast<RecvDataChange*>(cmd.recvData.get())) {
+    change->gameInfo = std::move(info);
+  }
+}
+
+void PokerGameEngine::doRoundEnd() {
+  PlayerManager& players = *mPlayerManager;
+  players.doRoundEnd();
+  players.updateRoundScore();
+  if (Rule::i().get(Rule::ROUND_NUM) <= players.getRoundCounter()) {
+    mState = STATE_GAME_END;
+    players.updateRank();
+    players.updateGameScore();
+  } else {
+    mState = STATE_ROUND_END;
+  }
+  sendCmd(printTable());
+}
+
+bool PokerGameEngine::recvGameSkip(JsonCmd& cmd) {
+  const bool immediate = cmd.immediate;
+  nlohmann::json params = std::move(cmd.params);
+  cmd.immediate = true;
+  cmd.params = nlohmann::json::array();
+  bool result = false;
+  for (int i = 0; i < GAME_SKIP_MAX && mState == STATE_WAIT_CHANGE; ++i) {
+    cmd.cmd = PokerCMD::RECV_CHANGE;
+    recvCmd(cmd);
+    if (mState == STATE_GAME_END) {
+      auto reply = std::make_shared<RecvDataGameSkip>();
+      if (cmd.recvData) reply->gameInfo = cmd.recvData->getGameInfo();
+      cmd.recvData = std::move(reply);
+      result = true;
+      break;
+    }
+    // A refused exchange would be refused again: stop rather than repeat it.
+    if (!cmd.result) break;
+  }
+  cmd.immediate = immediate;
+  cmd.params = std::move(params);
+  return result;
+}
+
+std::optional<CardList> PokerGameEngine::findCurrentCards(const std::string& text) const {
+  const Player* current = mPlayerManager->getCurrentPlayer();
+  if (current == nullptr || text.empty()) return std::nullopt;
+  return CardManager::findCardsFromString(text, current->getCards());
+}
+
+bool PokerGameEngine::canExecute(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_CHANGE, false) || cmd.paramCount() != 1) return false;
+  auto cards = findCurrentCards(cmd.paramText(0));
+  if (!cards) return false;
+  CardManager::sortCards(*cards);
+  auto reply = std::make_shared<RecvDataCanExecute>();
+  reply->canExecute = CardManager::matchCardsFromDiscardableCardsLists(&*cards).has_value();
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::canPass(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_CHANGE, false)) return false;
+  auto reply = std::make_shared<RecvDataCanPass>();
+  reply->canPass = CardManager::matchCardsFromDiscardableCardsLists(&Card::getPathCards()).has_value();
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::getSelectableCards(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_CHANGE) || cmd.paramCount() == 0) return false;
+  const std::string first = cmd.paramText(0);
+  std::string text;
+  if (cmd.paramCount() == 2) {
+    text = cmd.paramText(1);
+    if (!first.empty()) {
+      if (!text.empty()) text += ' ';
+      text += first;
+    }
+  } else {
+    text = first;
+  }
+  const auto cards = findCurrentCards(text);
+  if (!cards) return false;
+  auto reply = std::make_shared<RecvDataGetSelectableCards>();
+  reply->cards = cardStrings(*cards);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::getNextPlayerRank(JsonCmd& cmd) {
+  if (cmd.paramCount() != 2) return false;
+  const auto id = cmd.paramInt(0);
+  if (!id || *id < 0) return false;
+  auto reply = std::make_shared<RecvDataGetNextPlayerRank>();
+  reply->rank = mPlayerManager->getNextPlayerRank(mPlayerManager->getPlayerById(*id), readFlag(cmd.param(1)));
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::getPlayersInfo(JsonCmd& cmd) {
+  auto reply = std::make_shared<RecvDataGetPlayersInfo>();
+  reply->players = mPlayerManager->getJsonPlayersInf(cmd.params);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::sortSelectedCardsBySuit(JsonCmd& cmd) {
+  if (!checkValidCmd(STATE_WAIT_CHANGE) || cmd.paramCount() != 1) return false;
+  auto cards = findCurrentCards(cmd.paramText(0));
+  if (!cards) return false;
+  CardManager::sortCards(*cards);
+  auto reply = std::make_shared<RecvDataSortSelectedCardsBySuit>();
+  reply->cards = cardStrings(*cards);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PokerGameEngine::evaluatePokerHand(JsonCmd& cmd) {
+  std::string text;
+  for (std::size_t i = 0; i < cmd.paramCount(); ++i) {
+    if (i > 0) text += ' ';
+    text += cmd.paramText(i);
+  }
+  if (text.empty()) text = EVAL_DEFAULT_HAND;
+  PokerHand hand;
+  hand.calcByCardsStr(text);
+  sendCmd(hand.printPokerHand());
+  return true;
+}
+
+bool PokerGameEngine::recvSave(JsonCmd&) {
+  save();
+  return mSaveWritten;
+}
+
+bool PokerGameEngine::recvLoad(JsonCmd& cmd) {
+  if (!load()) return false;
+  auto roundData = createNewRoundData();
+  if (!roundData) return false;
+  auto reply = std::make_shared<RecvDataLoad>();
+  reply->roundData = std::move(roundData);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+std::string PokerGameEngine::printTable() const {
+  return _("場札の情報\n") + mCardManager->print();
+}
+
+bool PokerGameEngine::print(JsonCmd&) {
+  sendCmd(printTable());
+  return false;
+}
+
+bool PokerGameEngine::printHand(JsonCmd&) {
+  sendCmd(_("ハンド情報\n") + mPlayerManager->printHands());
+  return false;
+}
+
+bool PokerGameEngine::printTeText() {
+  if (!checkValidCmd(STATE_WAIT_CHANGE)) return false;
+  const Player* current = mPlayerManager->getCurrentPlayer();
+  if (current == nullptr) return false;
+  sendCmd(current->getName() + ": " + _("持っているカード\n") + CardManager::printCards(current->getCards()) + "\n");
+  return true;
+}
+
+bool PokerGameEngine::printTe(JsonCmd&) {
+  printTeText();
+  return false;
+}
+
+bool PokerGameEngine::printRecreateTe(JsonCmd&) {
+  return printTeText();
+}
+
+std::shared_ptr<RecvDataSubGameInfo> PokerGameEngine::createGameInfo() const {
+  const PlayerManager& players = *mPlayerManager;
+  auto info = std::make_shared<RecvDataSubGameInfo>();
+  info->isPokerRoundStart = players.getIsRoundStart();
+  info->bettingRoundCounter = players.getBettingRoundCounter();
+  info->lastBettedPlayerId = players.getLastBettedPlayerId();
+  info->canCheckAction = players.canCheckAction();
+  info->canRaiseAction = players.canRaiseAction();
+  info->bot = players.getBot();
+  const Player* current = players.getCurrentPlayer();
+  info->turnId = current ? current->getId() : players.getTurnId();
+  const bool gameEnd = mState == STATE_GAME_END;
+  if (!gameEnd && mState != STATE_ROUND_END) return info;
+  info->winnerListIds = players.getWinnerPlayerIds();
+  info->roundScoreList = players.getScoreList(true);
+  info->gameScoreList = players.getScoreList(false);
+  info->winnerScore = players.getWinnerScore();
+  if (gameEnd) {
+    info->rankIds = players.getRankIds();
+    info->gameScoreListByRank = players.getGameScoreByRank();
+  }
+  info->handNameList = players.getHandNames();
+  info->hilightCardsList = players.getHilightCardsList();
+  if (const Player* human = players.getHumanPlayer()) info->totalScore = human->getGameScore();
+  const Score& score = Score::i();
+  info->totalScoreBest = score.get(Score::MAX_GAME_SCORE);
+  info->isTotalScoreUpdating = score.get(Score::IS_GAME_SCORE_UPDATING) != 0;
+  info->currentFirstRenzokuNum = static_cast<std::int32_t>(score.get(Score::CURRENT_FIRST_RENZOKU_NUM));
+  return info;
+}
+
+std::shared_ptr<RecvDataNewRound> PokerGameEngine::createNewRoundData() const {
+  const PlayerManager& players = *mPlayerManager;
+  const Player* dealer = players.getDealerPlayer();
+  if (dealer == nullptr || players.getPlayersNum() < 2) return nullptr;
+  auto data = std::make_shared<RecvDataNewRound>();
+  data->gameCompleteNum = mGameCompleteNum;
+  data->roundSeed = mRoundSeed;
+  data->jokerNum = mCardManager->getJokerNum();
+  data->roundNum = players.getRoundCounter();
+  data->totalRoundNum = Rule::i().get(Rule::ROUND_NUM);
+  data->dealerId = dealer->getId();
+  data->players = players.getJsonPlayersInf();
+  data->gameInfo = createGameInfo();
+  return data;
+}
+
+std::string PokerGameEngine::showPlayingPrompt() const {
+  const PlayerManager& players = *mPlayerManager;
+  const Player* current = players.getCurrentPlayer();
+  std::string out;
+  const auto line = [&out](const std::string& text) {
+    if (!out.empty()) out += '\n';
+    out += text;
+  };
+  if (mState == STATE_WAIT_BETTING) {
+    line(_("ベッティングラウンド: {0}回目", players.getBettingRoundCounter()));
+    if (current) line(_("{0}(id:{1})の順番", current->getName(), current->getId()));
+    if (players.canCheckAction()) {
+      line(_("フォールド、チェック、ベットしてください"));
+    } else if (players.canRaiseAction()) {
+      line(_("フォールド、コール、レイズしてください"));
+    } else {
+      line(_("フォールド、コールしてください"));
+    }
+  } else if (mState == STATE_WAIT_CHANGE) {
+    line(_("交換ラウンド"));
+    if (current) {
+      line(_("{0}(id:{1})の順番", current->getName(), current->getId()));
+      if (current->isHuman()) line(_("交換するカードを入力してください"));
+    }
+  } else if (mState == STATE_ROUND_END) {
+    line(_("ラウンド終了"));
+    std::string winners = _("勝者: ");
+    for (const std::int32_t id : players.getWinnerPlayerIds()) {
+      const Player* winner = players.getPlayerById(id);
+      winners += _("id:{0} {1} ", id, winner ? winner->getName() : std::string());
+    }
+    winners += "winner score: " + std::to_string(players.getWinnerScore());
+    line(winners);
+    line(_("ラウンドスコア: {0}", joinNumbers(players.getScoreList(true))));
+    line(_("ゲームスコア: {0}", joinNumbers(players.getScoreList(false))));
+  }
+  return out;
+}
+
+nlohmann::json PokerGameEngine::saveTree() const {
+  return {{"mState", mState},
+          {"mGameSeed", mGameSeed},
+          {"mRoundSeed", mRoundSeed},
+          {"mGameCompleteNum", mGameCompleteNum},
+          {"mCardManager", mCardManager->save()},
+          {"mPlayerManager", mPlayerManager->save()},
+          {"Card", Card::save()}};
+}
+
+void PokerGameEngine::save() {
+  platform::Records& records = platform::Records::current();
+  nlohmann::json record = records.read(SAVE_RECORD);
+  if (!record.is_object()) record = nlohmann::json::object();
+  record[SAVE_FIELD] = saveTree();
+  mSaveWritten = records.write(SAVE_RECORD, record);
+  if (!mSaveWritten) sendCmd("NG,the saved game could not be written");
+}
+
+bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
+  if (!tree.is_object()) return false;
+  const auto state = tree.find("mState");
+  if (state == tree.end() || !state->is_string() || !isStateName(state->get_ref<const std::string&>())) return false;
+  mState = state->get<std::string>();
+  if (!readInt(tree, "mGameSeed", mGameSeed) || !readInt(tree, "mRoundSeed", mRoundSeed) ||
+      !readInt(tree, "mGameCompleteNum", mGameCompleteNum)) {
+    return false;
+  }
+  const auto players = tree.find("mPlayerManager");
+  if (players == tree.end() || !mPlayerManager->load(*players)) return false;
+  const auto card = tree.find("Card");
+  if (card == tree.end() || !card->is_object()) return false;
+  Card::load(*card);
+  const auto cards = tree.find("mCardManager");
+  if (cards == tree.end() || !mCardManager->load(*cards)) return false;
+  return isPlayable();
+}
+
+bool PokerGameEngine::isPlayable() const {
+  const PlayerManager& players = *mPlayerManager;
+  // Every card is in one place at most: a record that says otherwise is corrupt.
+  std::set<const Card*> seen;
+  const auto unique = [&seen](const CardList& cards) {
+    for (const auto& card : cards) {
+      if (!seen.insert(card.get()).second) return false;
+    }
+    return true;
+  };
+  if (!unique(mCardManager->getStockCards()) || !unique(mCardManager->getUsedCards())) return false;
+  for (const auto& player : players.getPlayers()) {
+    if (!unique(player->getCards())) return false;
+  }
+  const bool inRound = Common::checkValidState(mState, STATE_WAIT_ANTE, STATE_WAIT_BETTING, STATE_WAIT_CHANGE,
+                                               STATE_ROUND_END, STATE_GAME_END);
+  if (!inRound) return true;
+  if (players.getPlayersNum() < 2 || players.getDealerPlayer() == nullptr) return false;
+  const bool acting = Common::checkValidState(mState, STATE_WAIT_BETTING, STATE_WAIT_CHANGE);
+  return !acting || players.getCurrentPlayer() != nullptr;
+}
+
+std::optional<nlohmann::json> PokerGameEngine::load() {
+  // A record that cannot be used must not leave a half-restored game behind.
+  const nlohmann::json before = saveTree();
+  const nlohmann::json record = platform::Records::current().read(SAVE_RECORD);
+  const auto tree = record.is_object() ? record.find(SAVE_FIELD) : record.end();
+  if (record.is_object() && tree != record.end() && loadTree(*tree)) return *tree;
+  loadTree(before);
+  JsonCmd none;
+  recvInit(none);
+  return std::nullopt;
 }
 
 }  // namespace poker

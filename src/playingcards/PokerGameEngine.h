@@ -3,13 +3,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "playingcards/Card.h"
 #include "playingcards/json/JsonCmd.h"
 
 namespace poker {
+
+class CardManager;
+class PlayerManager;
+struct RecvDataNewRound;
+struct RecvDataSubGameInfo;
 
 // One game of five-card draw poker, driven only by command envelopes. Every
 // command is handled to the end inside recvCmd, which never throws.
@@ -26,7 +36,16 @@ class PokerGameEngine {
   static constexpr const char* STATE_GAME_END = "game_end";
   static constexpr const char* STATE_END = "end";
 
+  // The record and field the saved game lives in.
+  static constexpr const char* SAVE_RECORD = "Save";
+  static constexpr const char* SAVE_FIELD = "save1";
+  // The hand "eval" evaluates when it gets no cards.
+  static constexpr const char* EVAL_DEFAULT_HAND = "h13 c13 s13 d01 s01";
+  // Most exchanges one "gSkip" plays.
+  static constexpr int GAME_SKIP_MAX = 100;
+
   PokerGameEngine();
+  ~PokerGameEngine();
   PokerGameEngine(const PokerGameEngine&) = delete;
   PokerGameEngine& operator=(const PokerGameEngine&) = delete;
 
@@ -58,8 +77,22 @@ class PokerGameEngine {
   [[nodiscard]] std::int32_t getGameSeed() const { return mGameSeed; }
   [[nodiscard]] std::int32_t getRoundSeed() const { return mRoundSeed; }
   [[nodiscard]] std::int32_t getGameCompleteNum() const { return mGameCompleteNum; }
-  // FIXME: getCardManager() and getPlayerManager() hand out the deck and the
-  // seats once CardManager and PlayerManager exist; the engine creates both.
+  [[nodiscard]] CardManager& getCardManager() const { return *mCardManager; }
+  [[nodiscard]] PlayerManager& getPlayerManager() const { return *mPlayerManager; }
+
+  // Writes the whole game into field save1 of record "Save". A failed write is
+  // reported in the messages (and fails the "save" command); the game itself is untouched.
+  void save();
+  // Restores the saved game. On any error in the record nothing of the game
+  // in memory changes except what the "init" handler then does (in wait_init
+  // it moves to wait_new_game), and the result is nothing.
+  std::optional<nlohmann::json> load();
+
+  // The game info of the current state (the end-only fields in round_end and game_end).
+  [[nodiscard]] std::shared_ptr<RecvDataSubGameInfo> createGameInfo() const;
+  // The round data of the current round; nothing when no round can be shown
+  // (no dealer, fewer than two seats, no seat at the turn).
+  [[nodiscard]] std::shared_ptr<RecvDataNewRound> createNewRoundData() const;
 
  private:
   struct Entry {
@@ -87,11 +120,54 @@ class PokerGameEngine {
   bool setScore(JsonCmd& cmd);
   bool resetScore(JsonCmd& cmd);
   bool listScore(JsonCmd& cmd);
+  bool recvNewGame(JsonCmd& cmd);
+  bool recvNewRound(JsonCmd& cmd);
+  bool recvAnte(JsonCmd& cmd);
+  bool recvBettingAction(JsonCmd& cmd);
+  bool recvChange(JsonCmd& cmd);
+  bool recvGameSkip(JsonCmd& cmd);
+  bool canExecute(JsonCmd& cmd);
+  bool canPass(JsonCmd& cmd);
+  bool getSelectableCards(JsonCmd& cmd);
+  bool getNextPlayerRank(JsonCmd& cmd);
+  bool getPlayersInfo(JsonCmd& cmd);
+  bool sortSelectedCardsBySuit(JsonCmd& cmd);
+  bool evaluatePokerHand(JsonCmd& cmd);
+  bool recvSave(JsonCmd& cmd);
+  bool recvLoad(JsonCmd& cmd);
+  bool print(JsonCmd& cmd);
+  bool printHand(JsonCmd& cmd);
+  bool printTe(JsonCmd& cmd);
+  bool printRecreateTe(JsonCmd& cmd);
+
+  // The seed parameter, or the clock when there is none, or 0, or no number.
+  [[nodiscard]] static std::int32_t readSeed(const JsonCmd& cmd);
+  // False (with a message) when "playerNum" would leave fewer than two seats.
+  bool checkSeats();
+  // After a successful "ba" or "change": next seat, next phase or round end.
+  void endLoop(JsonCmd& cmd);
+  void doRoundEnd();
+  // The current seat's cards named by the single parameter; nothing unless
+  // exactly one non-empty parameter names held cards (or "pass").
+  [[nodiscard]] std::optional<CardList> findCurrentCards(const std::string& text) const;
+  [[nodiscard]] std::string printTable() const;
+  // The "te"/"rte" printout; false outside wait_change.
+  bool printTeText();
+  [[nodiscard]] std::string showPlayingPrompt() const;
+  [[nodiscard]] nlohmann::json saveTree() const;
+  // Restores every field from the tree; false at the first error.
+  bool loadTree(const nlohmann::json& tree);
+  // No card in two places; in a round, two seats, a dealer and a seat at the turn.
+  [[nodiscard]] bool isPlayable() const;
 
   std::int32_t mGameSeed = 0;
   std::int32_t mRoundSeed = 0;
   std::int32_t mGameCompleteNum = 0;
   std::string mState = STATE_NONE;
+  std::unique_ptr<CardManager> mCardManager;
+  std::unique_ptr<PlayerManager> mPlayerManager;
+  // Whether the last save reached the record store.
+  bool mSaveWritten = false;
   // The envelope being handled; nullptr between commands.
   JsonCmd* mJsonObj = nullptr;
   // Command name -> handler; one entry per command the engine accepts.
