@@ -237,25 +237,31 @@ void CardArt::drawSmallFace(cairo_t* cr, Suit suit, int rank) const {
   drawTextBox(cr, mFonts.bold(), rankText(rank), 10.5, 11.5, 14, rank == 10 ? 17 : 14);
   fillSuit(cr, suit, 10.5, 27, 10);
   if (rank >= 11) {
-    // A crown marks the picture cards at this size.
+    // A crown over the suit marks the picture cards at this size.
     cairo_save(cr);
-    cairo_translate(cr, 27.5, 44);
-    cairo_move_to(cr, -7, 4);
-    cairo_line_to(cr, -7, -4);
-    cairo_line_to(cr, -3.5, 0);
-    cairo_line_to(cr, 0, -6);
-    cairo_line_to(cr, 3.5, 0);
-    cairo_line_to(cr, 7, -4);
-    cairo_line_to(cr, 7, 4);
+    cairo_translate(cr, 27, 33.5);
+    cairo_move_to(cr, -8, 4);
+    cairo_line_to(cr, -8.5, -4.5);
+    cairo_line_to(cr, -4, 0);
+    cairo_line_to(cr, 0, -6.5);
+    cairo_line_to(cr, 4, 0);
+    cairo_line_to(cr, 8.5, -4.5);
+    cairo_line_to(cr, 8, 4);
     cairo_close_path(cr);
     setColor(cr, hex(0xE4B53A));
     cairo_fill_preserve(cr);
     setColor(cr, hex(0x1B1B22));
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
+    for (double x : {-8.5, 0.0, 8.5}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, x == 0 ? -6.5 : -4.5, 1.1, 0, 2 * kPi);
+    }
+    setColor(cr, hex(0xC4202C));
+    cairo_fill(cr);
     cairo_restore(cr);
     setColor(cr, suitColor(suit));
-    fillSuit(cr, suit, 27.5, 31, 8);
+    fillSuit(cr, suit, 27, 47.5, 15);
   } else {
     fillSuit(cr, suit, 27, 42, rank == 1 ? 22 : 17);
   }
