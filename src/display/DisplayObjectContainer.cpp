@@ -122,7 +122,26 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
   return false;
 }
 
+void DisplayObjectContainer::setClipRect(std::optional<Rectangle> rect) {
+  mClipRect = rect;
+  markContentChanged();
+}
+
 Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
+  if (mClipRect) {
+    Rectangle r;
+    bool any = false;
+    for (const auto& c : mChildren) {
+      const Rectangle b = c->getBounds(this);
+      r = any ? r.united(b) : b;
+      any = true;
+    }
+    const Rectangle& k = *mClipRect;
+    const double l = std::max(r.x, k.x), t = std::max(r.y, k.y);
+    const double rr = std::min(r.right(), k.right()), bb = std::min(r.bottom(), k.bottom());
+    const Rectangle cut = any && rr > l && bb > t ? Rectangle{l, t, rr - l, bb - t} : Rectangle{k.x, k.y, 0, 0};
+    return getTransformationMatrix(targetSpace).transformRect(cut);
+  }
   if (mChildren.empty()) {
     const Point p = getTransformationMatrix(targetSpace).transform(0, 0);
     return {p.x, p.y, 0, 0};
@@ -135,6 +154,7 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
 
 DisplayObject* DisplayObjectContainer::hitTest(Point local) {
   if (!visible() || !touchable()) return nullptr;
+  if (mClipRect && !mClipRect->contains(local)) return nullptr;
   for (auto it = mChildren.rbegin(); it != mChildren.rend(); ++it) {
     DisplayObject* child = it->get();
     const Point p = child->transformationMatrix().inverted().transform(local);
@@ -150,8 +170,10 @@ void DisplayObjectContainer::dispose() {
 }
 
 void DisplayObjectContainer::render(Painter& painter, const RenderState& state) {
+  if (mClipRect) painter.pushClip(state.matrix.transformRect(*mClipRect));
   for (const auto& c : mChildren)
     painter.renderObject(*c, state);
+  if (mClipRect) painter.popClip();
 }
 
 }  // namespace display

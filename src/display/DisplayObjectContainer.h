@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/DisplayObject.h"
@@ -36,8 +37,14 @@ class DisplayObjectContainer : public DisplayObject {
   [[nodiscard]] bool touchGroup() const { return mTouchGroup; }
   void setTouchGroup(bool v) { mTouchGroup = v; }
 
-  // The union of the children's bounds; an empty container is a point at
-  // its origin.
+  // Children are drawn and hit only inside this rectangle of the container's
+  // own space (scrolling lists). Under rotation the clip is the rectangle's
+  // axis-aligned bounding box on screen.
+  [[nodiscard]] const std::optional<Rectangle>& clipRect() const { return mClipRect; }
+  void setClipRect(std::optional<Rectangle> rect);
+
+  // The union of the children's bounds (cut to the clip rectangle); an empty
+  // container is a point at its origin.
   [[nodiscard]] Rectangle getBounds(const DisplayObject* targetSpace) const override;
   [[nodiscard]] DisplayObject* hitTest(Point local) override;
   void dispose() override;
@@ -48,6 +55,7 @@ class DisplayObjectContainer : public DisplayObject {
   void detach(DisplayObject* child);
   std::vector<Ptr> mChildren;
   bool mTouchGroup = false;
+  std::optional<Rectangle> mClipRect;
 };
 
 }  // namespace display

@@ -93,6 +93,8 @@ void Painter::flush() {
 }
 
 void Painter::renderTree(DisplayObject& root, const Matrix& toPixels, std::uint32_t bg) {
+  mClips.clear();
+  applyClip();
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(mRenderer, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF, 255);
   SDL_RenderClear(mRenderer);
@@ -166,6 +168,38 @@ void Painter::drawQuad(const Rectangle& local, const std::array<std::uint32_t, 4
   push(nullptr, v);
 }
 
+void Painter::pushClip(const Rectangle& r) {
+  flush();
+  SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
+  c.w = std::max(0, static_cast<int>(std::ceil(r.right())) - c.x);
+  c.h = std::max(0, static_cast<int>(std::ceil(r.bottom())) - c.y);
+  if (!mClips.empty()) {
+    SDL_Rect both{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&mClips.back(), &c, &both)) both = {c.x, c.y, 0, 0};
+    c = both;
+  }
+  mClips.push_back(c);
+  applyClip();
+}
+
+void Painter::popClip() {
+  flush();
+  if (!mClips.empty()) mClips.pop_back();
+  applyClip();
+}
+
+void Painter::applyClip() {
+  if (mClips.empty()) {
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+  } else if (mClips.back().w <= 0 || mClips.back().h <= 0) {
+    // SDL takes an empty rectangle as "no clip": clip to one pixel off-screen instead.
+    const SDL_Rect none{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(mRenderer, &none);
+  } else {
+    SDL_RenderSetClipRect(mRenderer, &mClips.back());
+  }
+}
+
 SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixels, int w, int h,
                                     const std::uint32_t* background) {
   if (w <= 0 || h <= 0) return nullptr;
@@ -178,7 +212,10 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
     reportOnce("render-target", std::string("cannot render off-screen: ") + SDL_GetError());
     return nullptr;
   }
+  std::vector<SDL_Rect> outerClips;
+  outerClips.swap(mClips);
   SDL_SetRenderTarget(mRenderer, target);
+  applyClip();
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
   if (background) {
     const std::uint32_t bg = *background;
@@ -198,6 +235,8 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
   }
   SDL_SetRenderTarget(mRenderer, previous);
   SDL_RenderSetViewport(mRenderer, &viewport);
+  mClips.swap(outerClips);
+  applyClip();
   SDL_DestroyTexture(target);
   if (out && !background) unpremultiply(out.get());
   return out;

@@ -41,6 +41,10 @@ class Painter {
   void drawQuad(const Rectangle& local, const std::array<std::uint32_t, 4>& colors, const std::array<double, 4>& alphas,
                 const RenderState& state);
   void flush();
+  // Limits drawing to a rectangle in pixels (intersected with the current
+  // one) until the matching popClip().
+  void pushClip(const Rectangle& pixels);
+  void popClip();
 
   // Draws what `object` contains (not its own transform, opacity or filter)
   // through `toPixels` into a new w x h RGBA32 picture with straight alpha,
@@ -61,6 +65,8 @@ class Painter {
   SDL_Texture* mBatchTexture = nullptr;
   std::vector<SDL_Vertex> mVertices;
   std::vector<int> mIndices;
+  std::vector<SDL_Rect> mClips;
+  void applyClip();
   std::uint64_t mDrawCalls = 0;
   std::uint64_t mQuads = 0;
 };

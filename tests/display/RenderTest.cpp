@@ -223,3 +223,24 @@ TEST(Render, DropShadowFallsOnTheSideOfItsAngle) {
   EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 122, 122), 0, 0, 0, 40));        // below right: shadow
   EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 98, 98), 0x80, 0x80, 0x80, 4));  // above left: none
 }
+
+TEST(Render, ClipRectangleCutsDrawingAndTouches) {
+  HeadlessHarness h(320, 240, 320);
+  auto list = std::make_shared<Sprite>();
+  auto row = std::make_shared<Quad>(200, 200, 0x00FF00);
+  list->addChild(row);
+  list->setPosition(10, 10);
+  list->setClipRect(Rectangle{0, 0, 100, 50});
+  row->setY(-20);  // scrolled up
+  h.stage().addChild(list);
+  h.step();
+  auto shot = h.capture();
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 50, 30), 0, 255, 0, 2));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 150, 30), 0, 0, 0, 2));  // right of the clip
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 50, 80), 0, 0, 0, 2));   // below it
+  EXPECT_EQ(h.stage().hitTest({50, 30}), row.get());
+  EXPECT_EQ(h.stage().hitTest({50, 80}), &h.stage());
+  const Rectangle b = list->getBounds(&h.stage());
+  EXPECT_DOUBLE_EQ(b.width, 100);
+  EXPECT_DOUBLE_EQ(b.height, 50);
+}
