@@ -1,0 +1,110 @@
+#include "common/ui/Popup.h"
+
+#include "platform/core/DeviceManufacturer.h"
+#include "ui/UiFixture.h"
+
+using poker::Popup;
+
+namespace {
+
+class PopupTest : public UiFixture {
+ protected:
+  bool onStage(const std::shared_ptr<display::DisplayObject>& o) { return o->stage() == &harness->stage(); }
+};
+
+TEST_F(PopupTest, OnlyTheTopPopupIsOnScreenWithTheDimmedBackgroundUnderIt) {
+  auto first = std::make_shared<Popup>("First", "one", Popup::MODE_OK);
+  auto second = std::make_shared<Popup>("Second", "two", Popup::MODE_OK_CANCEL);
+  first->show(0.4);
+  second->show(0.45);
+  ASSERT_EQ(Popup::popups().size(), 2u);
+  EXPECT_FALSE(onStage(first));
+  EXPECT_TRUE(onStage(second));
+  auto& stage = harness->stage();
+  const auto bgIndex = stage.getChildIndex(Popup::modalBackground().get());
+  ASSERT_GE(bgIndex, 0);
+  EXPECT_EQ(stage.getChildIndex(second.get()), bgIndex + 1);
+
+  second->hide();
+  EXPECT_TRUE(onStage(first));
+  EXPECT_FALSE(onStage(second));
+  EXPECT_EQ(stage.getChildIndex(first.get()), stage.getChildIndex(Popup::modalBackground().get()) + 1);
+  EXPECT_EQ(second->getPopupParent(), nullptr);
+
+  first->hide();
+  EXPECT_TRUE(Popup::popups().empty());
+  EXPECT_FALSE(onStage(Popup::modalBackground()));
+}
+
+TEST_F(PopupTest, PlainModePopupHasNoButtonsNoDimmingAndLetsTouchesThrough) {
+  auto table = std::make_shared<display::Quad>(320, 480, 0x006600);
+  harness->stage().addChild(table);
+  int touches = 0;
+  table->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
+    if (e.as<display::TouchEvent>()->phase() == display::TouchPhase::BEGAN) ++touches;
+  });
+  auto pause = std::make_shared<Popup>("Paused", "tap to go on");
+  EXPECT_FALSE(pause->isModal());
+  EXPECT_EQ(pause->okButton(), nullptr);
+  pause->show(0.4);
+  EXPECT_FALSE(Popup::modalBackground() && onStage(Popup::modalBackground()));
+  harness->tap(160, 192);  // the popup's centre
+  EXPECT_EQ(touches, 1);
+}
+
+TEST_F(PopupTest, ButtonsRunTheirCallbacksAndAutoHideIgnoresButtonTouches) {
+  int ok = 0, cancel = 0;
+  std::shared_ptr<Popup> popup;
+  popup = std::make_shared<Popup>(
+      "Title", "Message", Popup::MODE_OK_CANCEL, std::nullopt, std::nullopt, [&] { ++ok; },
+      [&] {
+        ++cancel;
+        popup->hide();
+      });
+  popup->setIsAutoHide(true);
+  popup->show(0.4);
+  const auto okCentre = popup->okButton()->localToGlobal({50, 15});
+  harness->tap(okCentre.x, okCentre.y);
+  EXPECT_EQ(ok, 1);
+  EXPECT_TRUE(popup->isShownOnTop()) << "a button does not close its popup";
+  const auto cancelCentre = popup->cancelButton()->localToGlobal({50, 15});
+  harness->tap(cancelCentre.x, cancelCentre.y);
+  EXPECT_EQ(cancel, 1);
+  EXPECT_TRUE(Popup::popups().empty());
+
+  popup->show(0.4);
+  harness->tap(5, 5);  // the dimmed surroundings
+  EXPECT_TRUE(Popup::popups().empty());
+}
+
+TEST_F(PopupTest, LayoutWidensToBothButtonsAndCentresThem) {
+  auto popup = std::make_shared<Popup>("T", "m", Popup::MODE_OK_CANCEL, std::string("A rather long OK label"),
+                                       std::string("Cancel"));
+  popup->show(0.4);
+  const double w = popup->background()->quadWidth();
+  EXPECT_DOUBLE_EQ(w, std::max(popup->minWidth(), 100.0 + 10 + 100) + 14);
+  EXPECT_NEAR(popup->minWidth(), 0.78 * 320, 1e-9);
+  EXPECT_DOUBLE_EQ(popup->okButton()->x(), w / 2 - 5 - 50);
+  EXPECT_DOUBLE_EQ(popup->cancelButton()->x(), w / 2 + 5 + 50);
+  EXPECT_DOUBLE_EQ(popup->x(), 160);
+  EXPECT_DOUBLE_EQ(popup->y(), 480 * 0.4);
+}
+
+TEST_F(PopupTest, ModalPopupNearTheBottomMovesUpToFitItsNativeAd) {
+  platform::DeviceManufacturer::install(std::make_shared<platform::FixedDeviceManufacturer>("Apple iOS"));
+  auto popup = std::make_shared<Popup>("Title", "Message", Popup::MODE_OK);
+  popup->show(0.9);
+  const double h = popup->background()->quadHeight();
+  // Bottom + 115 would lie below 480: moved up by the excess and 7 more.
+  EXPECT_NEAR(popup->y() + h / 2 + 115, 480 - 7, 1e-9);
+  EXPECT_EQ(popup->unitID().empty(), false);
+  popup->hide();
+
+  auto plain = std::make_shared<Popup>("Title", "Message");
+  plain->show(0.9);
+  EXPECT_DOUBLE_EQ(plain->y(), 480 * 0.9) << "no ad slot, no move";
+  plain->hide();
+  platform::DeviceManufacturer::install(nullptr);
+}
+
+}  // namespace

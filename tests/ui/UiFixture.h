@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/CommonDisplay.h"
+#include "common/ui/Popup.h"
+#include "display/Texture.h"
+#include "support/HeadlessHarness.h"
+
+// A headless stage of 320 x 480 design units with the display engine known
+// to the popups.
+class UiFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<testsupport::HeadlessHarness>(640, 960, 320);
+    poker::CommonDisplay::setDisplayEngine(&harness->engine());
+  }
+  void TearDown() override {
+    poker::Popup::hideAll();
+    poker::CommonDisplay::setDisplayEngine(nullptr);
+    harness.reset();
+  }
+  // Records the named events a dispatcher sends, in order.
+  static void record(display::EventDispatcher& d, std::vector<std::string>& log,
+                     std::initializer_list<const char*> types) {
+    for (const char* t : types) {
+      d.addEventListener(t, [&log, t](display::Event&) { log.emplace_back(t); });
+    }
+  }
+  static std::shared_ptr<display::Texture> picture(double w = 100, double h = 40, std::uint32_t rgb = 0x3366CC) {
+    return display::Texture::solid(w, h, rgb, 1, 2);
+  }
+  std::unique_ptr<testsupport::HeadlessHarness> harness;
+};
