@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "common/Rand.h"
 #include "playingcards/TableFixture.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
@@ -604,6 +606,71 @@ TEST_F(PlayerManagerTest, LoadRejectsAMalformedRecord) {
   for (int i = 0; i < 6; ++i)
     tooMany["mPlayers"].push_back(saved["mPlayers"][0]);
   EXPECT_FALSE(loaded.load(tooMany));
+}
+
+}  // namespace
+}  // namespace poker
+
+namespace poker {
+namespace {
+
+// Whole automatic rounds for every table size: money is only moved (the split
+// remainder is the only loss), and every card of the deck is in exactly one place.
+TEST_F(PlayerManagerTest, AutomaticRoundsKeepMoneyAndCards) {
+  platform::UniformRandom::install(std::make_shared<platform::MersenneRandom>(7));
+  Rule::i().set(Rule::BETTING_ROUND_NUM, 4);
+  for (int seats = 2; seats <= 8; ++seats) {
+    mPlayers->createPlayers(seats);
+    mPlayers->resetGame();
+    long long lost = 0;
+    for (int round = 1; round <= 60; ++round) {
+      mCards->resetRound();
+      mPlayers->resetRound();
+      mPlayers->incrementRoundCounter();
+      mPlayers->updateDealerPlayer();
+      Rand::srand(round * 7919 + seats);
+      mCards->initStockCards(round % 3);
+      mCards->dealToPlayerAll();
+      mPlayers->doCalcHand();
+      mPlayers->startAnteRound();
+      mPlayers->doAnte();
+      for (int br = 1; br <= 4 && !mPlayers->isFoldOver(); ++br) {
+        mPlayers->startBettingRound();
+        do {
+          JsonCmd cmd;
+          ASSERT_TRUE(mPlayers->doBettingAction(cmd)) << cmd.messages.at(0);
+        } while (mPlayers->nextTurn());
+        if (br == 4 || mPlayers->isFoldOver()) break;
+        mPlayers->startChangeRound();
+        do {
+          JsonCmd cmd;
+          ASSERT_TRUE(mPlayers->doChange(cmd)) << cmd.messages.at(0);
+        } while (mPlayers->nextTurn());
+      }
+      std::set<const Card*> seen;
+      std::size_t count = mCards->getStockCards().size() + mCards->getUsedCards().size();
+      for (const auto& c : mCards->getStockCards())
+        seen.insert(c.get());
+      for (const auto& c : mCards->getUsedCards())
+        seen.insert(c.get());
+      for (const auto& p : mPlayers->getPlayers()) {
+        ASSERT_EQ(p->getCards().size(), 5u);
+        count += 5;
+        for (const auto& c : p->getCards())
+          seen.insert(c.get());
+      }
+      ASSERT_EQ(seen.size(), count) << "a card is in two places";
+      ASSERT_EQ(count, static_cast<std::size_t>(52 + round % 3));
+
+      ASSERT_TRUE(mPlayers->doRoundEnd());
+      ASSERT_FALSE(mPlayers->getWinnerPlayerIds().empty());
+      lost += mPlayers->getBot() - mPlayers->getWinnerScore() * static_cast<int>(mPlayers->getWinnerPlayerIds().size());
+      long long money = 0;
+      for (const auto& p : mPlayers->getPlayers())
+        money += p->getGameScore();
+      ASSERT_EQ(money + lost, 3000LL * seats) << seats << " seats, round " << round;
+    }
+  }
 }
 
 }  // namespace
