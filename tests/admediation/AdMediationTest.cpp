@@ -5,6 +5,7 @@
 #include "ane/FakePlatform.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
+#include "display/Stage.h"
 
 namespace poker {
 namespace {
@@ -44,6 +45,23 @@ TEST(AdMediation, DeactivateThenActivateHidesShowsAndResumesInThatOrder) {
   EXPECT_EQ(log.calls[0].arguments, json{"amazon"});
   EXPECT_EQ(log.calls.back().arguments, json{"amazon"});
   EXPECT_EQ(log.count("CreateBanner"), 0);
+}
+
+TEST(AdMediation, FollowsTheAppsActivationNotifications) {
+  PlatformDoubles doubles(fakes::IOS);
+  auto stage = std::make_shared<display::Stage>(320, 480);
+  {
+    AdMediation mediation(std::make_shared<PokerAdConfig>(), stage);
+    mediation.start();
+    auto& log = *doubles.extension->log;
+    log.calls.clear();
+    stage->dispatchEventWith(display::Event::DEACTIVATE);
+    stage->dispatchEventWith(display::Event::ACTIVATE);
+    EXPECT_EQ(log.operations(), (Ops{"Pause", "HideBanner", "SetPosition", "ShowBanner", "Resume"}));
+  }
+  // Gone with the mediation: nothing is left listening.
+  EXPECT_FALSE(stage->hasEventListener(display::Event::ACTIVATE));
+  EXPECT_FALSE(stage->hasEventListener(display::Event::DEACTIVATE));
 }
 
 TEST(AdMediation, ReshowingRestartsTheTwentySecondTimeout) {

@@ -12,15 +12,25 @@ std::optional<display::Rectangle> toRectangle(const std::optional<AdRect>& r) {
 }
 }  // namespace
 
-AdMediation::AdMediation(std::shared_ptr<AdConfig> config)
-    : mConfig(std::move(config)), mAdANE(std::make_shared<AdANE>()) {
+AdMediation::AdMediation(std::shared_ptr<AdConfig> config, const std::shared_ptr<display::EventDispatcher>& appEvents)
+    : mConfig(std::move(config)), mAdANE(std::make_shared<AdANE>()), mAppEvents(appEvents) {
   NativeAdManager::i().setBridge(mAdANE);
   MyAdConfig::promotionServices().bridge = mAdANE;
+  if (appEvents) {
+    mAppListeners.push_back(
+        appEvents->addEventListener(display::Event::DEACTIVATE, [this](display::Event&) { pause(); }));
+    mAppListeners.push_back(
+        appEvents->addEventListener(display::Event::ACTIVATE, [this](display::Event&) { resume(); }));
+  }
 }
 
 AdMediation::~AdMediation() {
   for (const auto id : mListeners)
     mAdANE->removeEventListener(id);
+  if (const auto appEvents = mAppEvents.lock()) {
+    for (const auto id : mAppListeners)
+      appEvents->removeEventListener(id);
+  }
 }
 
 std::vector<std::string> AdMediation::bannerPositions(const std::string& adPosition) {

@@ -7,6 +7,7 @@
 #include "ane/AdANE/AdANE.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/admediation/AdConfig.h"
+#include "display/EventDispatcher.h"
 
 namespace poker {
 
@@ -18,8 +19,11 @@ class AdMediation {
   // The network whose banner is shown; the app has no other source of names.
   static constexpr const char* BANNER_NETWORK = "amazon";
 
-  // Creates the bridge and attaches it to NativeAdManager::i().
-  explicit AdMediation(std::shared_ptr<AdConfig> config);
+  // Creates the bridge and attaches it to NativeAdManager::i(). With the
+  // source of the app's notifications (the stage), its "deactivate" pauses
+  // and its "activate" resumes the banner.
+  explicit AdMediation(std::shared_ptr<AdConfig> config,
+                       const std::shared_ptr<display::EventDispatcher>& appEvents = nullptr);
   ~AdMediation();
   AdMediation(const AdMediation&) = delete;
   AdMediation& operator=(const AdMediation&) = delete;
@@ -55,6 +59,8 @@ class AdMediation {
   std::string mCurrentAdName;
   bool mIsStart = false;
   std::vector<AdANE::ListenerId> mListeners;
+  std::weak_ptr<display::EventDispatcher> mAppEvents;
+  std::vector<display::ListenerId> mAppListeners;
 };
 
 }  // namespace poker
