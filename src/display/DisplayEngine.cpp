@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
+#include "display/Diagnostics.h"
 #include "display/TextField.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Timers.h"
@@ -75,7 +77,26 @@ void DisplayEngine::removeFrameHook(std::uint64_t id) {
   mHooks.erase(id);
 }
 
+namespace {
+// Nothing thrown by a listener, timer or hook may end the frame loop: it is
+// reported (once per message) and the loop goes on.
+template <class F>
+void guarded(const char* where, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    reportOnce(std::string("exception:") + where + e.what(), std::string("error in ") + where + ": " + e.what());
+  } catch (...) {
+    reportOnce(std::string("exception:") + where, std::string("unknown error in ") + where);
+  }
+}
+}  // namespace
+
 void DisplayEngine::handle(const platform::InputEvent& ev) {
+  guarded("input handling", [&] { handleUnguarded(ev); });
+}
+
+void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
   using T = platform::InputEvent::Type;
   switch (ev.type) {
     case T::TOUCH_DOWN:
@@ -137,7 +158,7 @@ void DisplayEngine::handle(const platform::InputEvent& ev) {
 
 bool DisplayEngine::frame(double dt) {
   ++mFrameCount;
-  platform::Timers::current().update();
+  guarded("a timer", [] { platform::Timers::current().update(); });
   if (!mStarted) return false;
   bool animating = false;
   // Copied ids: a hook may remove itself or add others.
@@ -149,13 +170,22 @@ bool DisplayEngine::frame(double dt) {
     auto it = mHooks.find(id);
     if (it == mHooks.end()) continue;
     FrameHook hook = it->second;
-    if (hook && hook(dt)) animating = true;
+    guarded("a frame hook", [&] {
+      if (hook && hook(dt)) animating = true;
+    });
   }
   mAnimating = animating;
-  if (mStage->hasEventListener(Event::ENTER_FRAME)) mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt);
+  if (mStage->hasEventListener(Event::ENTER_FRAME)) {
+    guarded("an enterFrame listener", [&] { mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt); });
+  }
   if (!mStage->needsRender()) return false;
-  render();
-  return true;
+  bool drawn = false;
+  guarded("drawing", [&] {
+    render();
+    drawn = true;
+  });
+  if (!drawn) mStage->markRendered();  // do not retry a failing draw every frame
+  return drawn;
 }
 
 void DisplayEngine::render() {

@@ -53,7 +53,8 @@ class DisplayEngine {
   std::uint64_t addFrameHook(FrameHook hook);
   void removeFrameHook(std::uint64_t id);
 
-  // Delivers one platform event to the stage.
+  // Delivers one platform event to the stage. Here and in frame(), whatever
+  // a listener, timer or hook throws is reported on stderr, never passed on.
   void handle(const platform::InputEvent& event);
   // Runs one frame of dt seconds; returns true when it drew.
   bool frame(double dt);
@@ -89,6 +90,7 @@ class DisplayEngine {
  private:
   DisplayEngine() = default;
   void defaultViewport();
+  void handleUnguarded(const platform::InputEvent& event);
 
   std::unique_ptr<platform::Window> mWindow;
   std::unique_ptr<Painter> mPainter;

@@ -154,3 +154,16 @@ TEST(ScriptDriver, ResizeGivesTheStageANewSurface) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->h, 300);
 }
+
+TEST(ScriptDriver, AThrowingListenerOrHookDoesNotEndTheRun) {
+  testsupport::HeadlessHarness h(320, 480, 320);
+  h.stage().addEventListener(TouchEvent::TOUCH, [](Event&) { throw std::runtime_error("listener failed"); });
+  int hookRuns = 0;
+  h.engine().addFrameHook([&](double) -> bool {
+    ++hookRuns;
+    throw std::runtime_error("hook failed");
+  });
+  auto r = h.runScript("tap 10 10\nwait 0.1\ntap 10 10\n");
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(hookRuns, 3);
+}
