@@ -282,7 +282,8 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
   }
   auto reply = std::make_shared<RecvDataChange>();
   reply->playerId = id;
-  CardList request = text.empty() ? CardList{} : current->getChangeCards(text);
+  // A computer seat always exchanges what its strategy chooses, whatever the text.
+  CardList request = text.empty() && current->isHuman() ? CardList{} : current->getChangeCards(text);
   if (request.empty()) {
     cmd.recvData = std::move(reply);
     return true;

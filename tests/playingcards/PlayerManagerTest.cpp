@@ -403,6 +403,13 @@ TEST_F(PlayerManagerTest, AComputerSeatExchangesWhatItsStrategyChoosesWhateverTh
   const JsonCmd autoCmd = change(nlohmann::json::array({2}));
   ASSERT_TRUE(autoCmd.result);
   EXPECT_EQ(std::dynamic_pointer_cast<RecvDataChange>(autoCmd.recvData)->changeCards, std::vector<std::string>{"S03"});
+  // An empty text does not make a computer seat keep its cards.
+  mPlayers->nextTurn();
+  giveHand(3, "S04 H04 D04 C09 S13");
+  const JsonCmd emptyText = change(nlohmann::json::array({3, ""}));
+  ASSERT_TRUE(emptyText.result);
+  EXPECT_EQ(std::dynamic_pointer_cast<RecvDataChange>(emptyText.recvData)->changeCards,
+            (std::vector<std::string>{"C09", "S13"}));
 }
 
 // ---- Round result, statistics and ranking
