@@ -243,32 +243,32 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
 }
 
 void Painter::drawFiltered(DisplayObject& object, const RenderState& state, const BlurFilter& filter) {
-  const double s = quantizedScale(state.matrix);
+  // The blurred copy is a picture of its own, made at the filter's
+  // resolution and kept until the object changes; the object itself is drawn
+  // live on top, so it stays sharp whatever the resolution.
+  const double s = quantizedScale(state.matrix) * filter.resolution();
   const Rectangle b = object.getBounds(&object);
-  if (s <= 0 || b.width <= 0 || b.height <= 0) {
-    object.render(*this, state);
-    return;
-  }
-  FilterCache& cache = cacheFor(object);
-  if (!cache.texture || cache.revision != object.revision() || cache.filter != &filter || cache.scale != s) {
-    const double rx = filter.blurX() * s, ry = filter.blurY() * s;
-    const int dx = static_cast<int>(std::lround(filter.offsetX() * s));
-    const int dy = static_cast<int>(std::lround(filter.offsetY() * s));
-    const int pad = static_cast<int>(std::ceil(std::max(rx, ry) * 1.5)) + std::max(std::abs(dx), std::abs(dy)) + 2;
-    const int w = static_cast<int>(std::ceil(b.width * s)) + 2 * pad;
-    const int h = static_cast<int>(std::ceil(b.height * s)) + 2 * pad;
-    const Matrix toPixels =
-        Matrix::translation(-b.x, -b.y).then(Matrix::scaling(s, s)).then(Matrix::translation(pad, pad));
-    SurfacePtr pic = renderToSurface(object, toPixels, w, h);
-    cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
-    if (!pic) {
-      object.render(*this, state);
-      return;
+  if (s > 0 && b.width > 0 && b.height > 0) {
+    FilterCache& cache = cacheFor(object);
+    if (cache.revision != object.revision() || cache.filter != &filter || cache.scale != s) {
+      const double rx = filter.blurX() * s, ry = filter.blurY() * s;
+      const int dx = static_cast<int>(std::lround(filter.offsetX() * s));
+      const int dy = static_cast<int>(std::lround(filter.offsetY() * s));
+      const int pad = static_cast<int>(std::ceil(std::max(rx, ry) * 1.5)) + std::max(std::abs(dx), std::abs(dy)) + 2;
+      const int w = static_cast<int>(std::ceil(b.width * s)) + 2 * pad;
+      const int h = static_cast<int>(std::ceil(b.height * s)) + 2 * pad;
+      const Matrix toPixels =
+          Matrix::translation(-b.x, -b.y).then(Matrix::scaling(s, s)).then(Matrix::translation(pad, pad));
+      SurfacePtr pic = renderToSurface(object, toPixels, w, h);
+      cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
+      if (pic) {
+        makeBlurredCopy(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);
+        cache.texture = Texture::fromSurface(pic.release(), s);
+      }
     }
-    drawBlurredCopyBeneath(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);
-    cache.texture = Texture::fromSurface(pic.release(), s);
+    if (cache.texture) drawTexture(*cache.texture, cache.area, state, 0xFFFFFF);
   }
-  if (cache.texture) drawTexture(*cache.texture, cache.area, state, 0xFFFFFF);
+  object.render(*this, state);
 }
 
 }  // namespace display

@@ -47,8 +47,8 @@ void boxPass(std::vector<float>& v, int w, int h, int r, bool rows) {
 }
 }  // namespace
 
-void drawBlurredCopyBeneath(SDL_Surface* s, double rx, double ry, double strength, double alpha, std::uint32_t rgb,
-                            int dx, int dy) {
+void makeBlurredCopy(SDL_Surface* s, double rx, double ry, double strength, double alpha, std::uint32_t rgb, int dx,
+                     int dy) {
   if (!s) return;
   const int w = s->w, h = s->h;
   SDL_LockSurface(s);
@@ -61,27 +61,25 @@ void drawBlurredCopyBeneath(SDL_Surface* s, double rx, double ry, double strengt
       mask[static_cast<std::size_t>(y) * w + x] = px[sy * s->pitch + sx * 4 + 3] / 255.f;
     }
   }
-  // Two box passes each way come close to a Gaussian.
-  const int irx = static_cast<int>(std::lround(rx / 2)), iry = static_cast<int>(std::lround(ry / 2));
+  // Two box passes each way come close to a Gaussian; any blur at all
+  // spreads by at least a pixel.
+  auto radius = [](double r) { return r <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(r / 2))); };
+  const int irx = radius(rx), iry = radius(ry);
   for (int pass = 0; pass < 2; ++pass) {
     boxPass(mask, w, h, irx, true);
     boxPass(mask, w, h, iry, false);
   }
-  const float cr = ((rgb >> 16) & 0xFF), cg = ((rgb >> 8) & 0xFF), cb = (rgb & 0xFF);
+  const auto cr = static_cast<std::uint8_t>((rgb >> 16) & 0xFF), cg = static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
+             cb = static_cast<std::uint8_t>(rgb & 0xFF);
   for (int y = 0; y < h; ++y) {
     std::uint8_t* p = px + y * s->pitch;
     for (int x = 0; x < w; ++x, p += 4) {
       const float g = std::min(1.f, mask[static_cast<std::size_t>(y) * w + x] * static_cast<float>(strength)) *
                       static_cast<float>(alpha);
-      if (g <= 0) continue;
-      const float a = p[3] / 255.f;
-      const float outA = a + g * (1 - a);
-      if (outA <= 0) continue;
-      const float k = g * (1 - a);
-      p[0] = static_cast<std::uint8_t>(std::lround((p[0] * a + cr * k) / outA));
-      p[1] = static_cast<std::uint8_t>(std::lround((p[1] * a + cg * k) / outA));
-      p[2] = static_cast<std::uint8_t>(std::lround((p[2] * a + cb * k) / outA));
-      p[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
+      p[0] = cr;
+      p[1] = cg;
+      p[2] = cb;
+      p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(g, 0.f, 1.f) * 255));
     }
   }
   SDL_UnlockSurface(s);

@@ -10,10 +10,10 @@ namespace display {
 // gives) back into straight alpha.
 void unpremultiply(SDL_Surface* surface);
 
-// Draws beneath the RGBA32 `surface` a copy of its shape: alpha blurred with
+// Replaces the RGBA32 `surface` by a copy of its shape: alpha blurred with
 // radii (rx, ry) pixels, times strength (clamped to 1) times alpha, in rgb,
 // shifted by (dx, dy) pixels. The surface must have room for the spread.
-void drawBlurredCopyBeneath(SDL_Surface* surface, double rx, double ry, double strength, double alpha,
-                            std::uint32_t rgb, int dx, int dy);
+void makeBlurredCopy(SDL_Surface* surface, double rx, double ry, double strength, double alpha, std::uint32_t rgb,
+                     int dx, int dy);
 
 }  // namespace display

@@ -244,3 +244,22 @@ TEST(Render, ClipRectangleCutsDrawingAndTouches) {
   EXPECT_DOUBLE_EQ(b.width, 100);
   EXPECT_DOUBLE_EQ(b.height, 50);
 }
+
+TEST(Render, LowResolutionGlowKeepsTheObjectSharp) {
+  HeadlessHarness h(640, 480, 320);
+  auto seat = std::make_shared<Sprite>();
+  auto panel = std::make_shared<Quad>(40, 20, 0x0000FF);
+  seat->addChild(panel);
+  seat->setPosition(100, 100);
+  seat->setFilter(std::make_shared<GlowFilter>(0xFFFFFF, 0.9, 2.0, 2.0, 1.0, 0.2));
+  h.stage().addChild(seat);
+  h.step();
+  auto shot = h.capture();
+  // Inside the panel, right up to its edge, the panel's own colour.
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 201, 201), 0, 0, 255, 2));
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 278, 238), 0, 0, 255, 2));
+  // Just outside it, some of the white glow.
+  const SDL_Color out = HeadlessHarness::pixel(shot.get(), 196, 220);
+  EXPECT_GT(out.r, 20);
+  EXPECT_EQ(out.r, out.b);
+}
