@@ -1,0 +1,106 @@
+#include "game/MenuScene.h"
+
+#include "EmbeddedAssets.h"
+#include "Translate.h"
+#include "common/admediation/MyAdIcon.h"
+#include "display/TextField.h"
+#include "game/AppFixture.h"
+
+namespace {
+
+class MenuSceneTest : public AppFixture {
+ protected:
+  std::shared_ptr<poker::MenuScene> menu() {
+    return std::dynamic_pointer_cast<poker::MenuScene>(poker::SceneManager::instance().currentScene());
+  }
+  static std::string textOf(const std::shared_ptr<display::DisplayObject>& element) {
+    auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(element);
+    if (!holder || holder->numChildren() == 0) return "<none>";
+    auto text = std::dynamic_pointer_cast<display::TextField>(holder->getChildAt(0));
+    return text ? text->text() : "<none>";
+  }
+};
+
+TEST_F(MenuSceneTest, EntriesShowTheirTextsInJapaneseAndEnglish) {
+  struct Entry {
+    const char* name;
+    const char* id;
+    double x;
+  };
+  const Entry entries[] = {
+      {"startButtonMC", "スタート", 160},
+      {"scoreButtonMC", "成績", 160},
+      {"settingButtonMC", "設 定", 160},
+      {"helpButtonMC", "ヘルプ", 160},
+  };
+  auto store = std::make_shared<display::AssetManager>(2);
+  for (const auto& atlas : poker::EmbeddedAssets::atlases()) {
+    store->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
+  }
+  store->loadQueueNow();
+  poker::CommonDisplay::mainAssets = store;
+  for (const char* lang : {"ja", "en"}) {
+    useLanguage(lang);
+    auto scene = poker::SceneBase::create<poker::MenuScene>();
+    for (const auto& e : entries) {
+      auto element = scene->element(e.name);
+      ASSERT_TRUE(element) << e.name;
+      EXPECT_EQ(textOf(element), poker::_(e.id)) << lang << " " << e.name;
+      EXPECT_NEAR(element->x(), e.x, 1e-9) << e.name;
+    }
+    const std::string title = poker::_("  ") + poker::_("ポーカー") + poker::_("！");
+    EXPECT_EQ(textOf(scene->element("titleMC")), title);
+    if (std::string(lang) == "ja") {
+      EXPECT_EQ(title, "  ポーカー！") << "Japanese shows the ids unchanged";
+    } else {
+      EXPECT_EQ(textOf(scene->element("startButtonMC")), "Start");
+    }
+    EXPECT_NEAR(scene->element("privacyButtonMC")->x(), 250, 1e-9);
+    EXPECT_EQ(textOf(scene->element("privacyButtonMC")), "privacy policy") << "shown without lookup";
+    EXPECT_TRUE(scene->element("bgMC"));
+  }
+}
+
+TEST_F(MenuSceneTest, PromotionSlotsBecomeIconsWhereTheSlotsWere) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  auto scene = menu();
+  ASSERT_TRUE(scene);
+  for (const char* slot : {"promoIconMC", "promoIconMC2", "promoIconMC3"}) {
+    EXPECT_EQ(scene->element(slot), nullptr) << slot << " is removed";
+  }
+  ASSERT_EQ(scene->promoIcons().size(), 3u);
+  harness->wait(0.5);
+  std::vector<double> xs;
+  for (const auto& icon : scene->promoIcons()) {
+    if (icon->button()) xs.push_back(icon->button()->x() + icon->button()->width() / 2);
+  }
+  ASSERT_EQ(xs.size(), 3u) << "each icon shows its picture";
+  EXPECT_NEAR(xs[0], 90, 1);
+  EXPECT_NEAR(xs[1], 160, 1);
+  EXPECT_NEAR(xs[2], 230, 1);
+}
+
+TEST_F(MenuSceneTest, UnregisteredScenesAndTheBackKeyLeaveTheMenuAsItIs) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.6);
+  auto scene = menu();
+  const auto score = scene->element("scoreButtonMC")->getBounds(nullptr);
+  const auto setting = scene->element("settingButtonMC")->getBounds(nullptr);
+  harness->tap(score.x + score.width / 2, score.y + score.height / 2);
+  harness->wait(0.5);
+  harness->tap(setting.x + setting.width / 2, setting.y + setting.height / 2);
+  harness->wait(0.5);
+  harness->key("back");
+  harness->wait(0.5);
+  EXPECT_EQ(menu(), scene);
+  EXPECT_EQ(poker::SceneManager::instance().scenes().size(), 1u);
+  EXPECT_TRUE(app->appRoot()->touchable());
+  int clicks = 0;
+  for (const auto& p : sound->plays)
+    clicks += p.path.find("kachi03") != std::string::npos;
+  EXPECT_EQ(clicks, 2) << "each tap clicked; the back key on the menu does not";
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "Main.h"
+
+#include "common/MultipleScreenSizeHelper.h"
+#include "common/admediation/AdMediation.h"
+#include "display/Texture.h"
+#include "game/AppFixture.h"
+#include "game/AppRoot.h"
+#include "game/MenuScene.h"
+
+namespace {
+
+using StartUpTest = AppFixture;
+
+TEST_F(StartUpTest, GateOpensOnlyOnceTheRootExistsAndEveryLaterResizeTriesItAgain) {
+  poker::Main main;
+  EXPECT_TRUE(main.isLoadModuleCompleted());
+  EXPECT_FALSE(main.isInitScreenCompleted());
+  ASSERT_TRUE(poker::CommonApp::myAdConfig);
+  ASSERT_TRUE(poker::CommonApp::adMediation) << "the ad objects exist before the first fitting";
+
+  main.attach(harness->engine());
+  EXPECT_TRUE(main.isInitScreenCompleted());
+  EXPECT_FALSE(main.isRendererInitialized());
+  EXPECT_EQ(poker::CommonApp::stage, &harness->stage());
+  // Fitted: 640 x 1136 less the 50-pixel banner strip is 320 x 543 units.
+  EXPECT_DOUBLE_EQ(harness->stage().stageWidth(), 320);
+  EXPECT_DOUBLE_EQ(harness->stage().stageHeight(), 543);
+
+  harness->runScript("resize 640 1000\n");
+  EXPECT_EQ(main.signInRequests(), 0) << "a resize before the root exists requests no sign-in";
+  EXPECT_DOUBLE_EQ(harness->stage().stageHeight(), 475);
+
+  harness->step();
+  EXPECT_TRUE(main.isRendererInitialized());
+  EXPECT_EQ(main.signInRequests(), 1) << "signed in while the assets still load";
+  ASSERT_TRUE(main.appRoot()->loadingProgress());
+  EXPECT_FALSE(main.appRoot()->isComplete());
+
+  for (int i = 0; i < 60 && !main.isStartCompleted(); ++i)
+    harness->step();
+  ASSERT_TRUE(main.isStartCompleted());
+  harness->runScript("resize 640 1136\n");
+  EXPECT_EQ(main.signInRequests(), 2);
+  EXPECT_DOUBLE_EQ(harness->stage().stageHeight(), 543);
+}
+
+TEST_F(StartUpTest, LoadingBarThenMenuAboveItThenTheBarGoesAfterAFewFrames) {
+  startApp();
+  harness->step(2);
+  auto root = app->appRoot();
+  ASSERT_TRUE(root->loadingProgress());
+  EXPECT_EQ(root->cover()->quadWidth(), 320);
+  EXPECT_EQ(root->cover()->quadHeight(), 543);
+  EXPECT_DOUBLE_EQ(root->loadingProgress()->x(), 160);
+  EXPECT_NEAR(root->loadingProgress()->y(), 543 * 0.65, 1e-9);
+  ASSERT_TRUE(poker::CommonDisplay::mainAssets) << "published before loading ends";
+  ASSERT_TRUE(sound->plays.size() >= 1);
+  EXPECT_NE(sound->plays[0].path.find("silent"), std::string::npos);
+  EXPECT_DOUBLE_EQ(sound->plays[0].volume, 0);
+
+  ASSERT_TRUE(runToMenu());
+  auto menu = std::dynamic_pointer_cast<poker::MenuScene>(poker::SceneManager::instance().currentScene());
+  ASSERT_TRUE(menu);
+  EXPECT_TRUE(poker::CommonDisplay::mainAssets->findTexture("BgMC"));
+  EXPECT_TRUE(poker::CommonDisplay::skinAssets->findTexture("header-background-skin"));
+  EXPECT_GT(root->getChildIndex(menu.get()), root->getChildIndex(root->cover().get()));
+  harness->wait(0.2);
+  EXPECT_EQ(root->loadingProgress(), nullptr);
+  EXPECT_EQ(root->cover(), nullptr);
+  EXPECT_EQ(root->numChildren(), 1u);
+}
+
+TEST_F(StartUpTest, SkinFinishingFirstWaitsForTheEmbeddedStore) {
+  auto root = std::make_shared<poker::AppRoot>();
+  harness->stage().addChild(root);
+  root->setStores(std::make_shared<display::AssetManager>(2), std::make_shared<display::AssetManager>(1));
+  int completions = 0;
+  root->start([&] { ++completions; });
+  root->onSkinProgress(1);
+  harness->step();
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(poker::SceneManager::instance().currentScene(), nullptr);
+  root->onMainProgress(0.5);
+  EXPECT_DOUBLE_EQ(root->loadingProgress()->ratio(), 0.5);
+  root->onMainProgress(1);
+  EXPECT_EQ(completions, 1);
+  root->onMainProgress(1);
+  EXPECT_EQ(completions, 1) << "completion acts once";
+  harness->step();
+  EXPECT_TRUE(std::dynamic_pointer_cast<poker::MenuScene>(poker::SceneManager::instance().currentScene()));
+  poker::SceneManager::instance().reset();
+}
+
+TEST_F(StartUpTest, DeactivationFreezesTheDisplayAndActivationResumesWithTheSilentSound) {
+  startApp();
+  harness->step(2);
+  harness->runScript("background\n");
+  EXPECT_FALSE(harness->engine().isStarted());
+  const auto drawn = harness->engine().framesDrawn();
+  harness->step(10);
+  EXPECT_EQ(harness->engine().framesDrawn(), drawn);
+  const auto plays = sound->plays.size();
+  harness->runScript("foreground\n");
+  EXPECT_TRUE(harness->engine().isStarted());
+  ASSERT_EQ(sound->plays.size(), plays + 1);
+  EXPECT_NE(sound->plays.back().path.find("silent"), std::string::npos);
+  EXPECT_TRUE(runToMenu());
+}
+
+TEST_F(StartUpTest, AnIdleMenuDrawsNothing) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(1);  // the fade-in, the cover's removal, the icons
+  const auto drawn = harness->engine().framesDrawn();
+  harness->wait(2);
+  EXPECT_EQ(harness->engine().framesDrawn(), drawn);
+}
+
+}  // namespace
