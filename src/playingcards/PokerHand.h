@@ -105,24 +105,28 @@ class PokerHand {
   std::array<std::uint32_t, 2> mTotalRanks{};
 
  private:
-  using Positions = std::array<std::uint8_t, CARDS_LENGTH>;
+  // Five used; eight so that a packed word is stored at once.
+  using Positions = std::array<std::uint8_t, 8>;
 
-  [[nodiscard]] CardList listOf(const Positions& positions, std::size_t count) const;
-  void evaluate();
+  [[nodiscard]] CardList listOf(const Positions& positions, std::size_t from, std::size_t to) const;
+  class HandTable;
+
+  // Fill everything but mOrigCards from cards; false when they are not five
+  // playing cards. evaluate reads the result from a table that
+  // evaluateGeneric builds once, step by step.
+  bool evaluate(const CardList& cards);
+  bool evaluateGeneric(const CardList& cards);
 
   // True when the lists below describe mOrigCards (an evaluation succeeded).
   bool mHasLists = false;
   Positions mSorted{};
   Positions mByRank{};
-  std::array<std::uint8_t, CARDS_LENGTH> mCardRanks{};
-  Positions mHighlight{};
+  std::array<std::uint8_t, 8> mCardRanks{};
+  // The highlight is the start of the ranking, the kickers the rest of it.
   std::uint8_t mHighlightCount = 0;
   bool mHasHighlight = false;
-  Positions mKicker{};
   std::uint8_t mKickerCount = 0;
   bool mHasKicker = false;
-  std::array<std::uint8_t, 15> mCardsHist{};
-  std::array<std::uint8_t, 5> mSuitsHist{};
 };
 
 }  // namespace poker
