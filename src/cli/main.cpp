@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "Config.h"
 #include "cli/CliOptions.h"
+#include "cli/Simulation.h"
 #include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
 #include "playingcards/EngineConsole.h"
@@ -93,9 +95,16 @@ int main(int argc, char** argv) {
   poker::GetText::i().init(options->resolveLang());
 
   if (options->simulateGames) {
-    // FIXME: --simulate runs whole games on platform::MemoryRecords and prints the summary.
-    std::cerr << "poker-cli: --simulate is not available in this build\n";
-    return 2;
+    poker::Simulation::Options simulation;
+    simulation.games = *options->simulateGames;
+    simulation.players = static_cast<std::int32_t>(std::min<std::int64_t>(options->players.value_or(4), 1000));
+    simulation.seed = options->seed;
+    try {
+      return poker::Simulation::run(simulation, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+      std::cerr << "poker-cli: simulation: " << e.what() << '\n';
+      return 1;
+    }
   }
 
   platform::Records::install(std::make_shared<platform::FileRecords>(options->resolveDataDir()));
