@@ -13,6 +13,7 @@
 #include "display/Quad.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
+#include "support/HeadlessHarness.h"
 
 namespace poker {
 namespace {
@@ -191,6 +192,37 @@ TEST_F(PromotionWidgets, TappingAnIconOnTheDesktopOpensTheAppsWebPageAndNothingE
   stage->processTouch(2, TouchPhase::MOVED, 90 + 25 + 60, 419);
   stage->processTouch(2, TouchPhase::ENDED, 90, 419);
   EXPECT_EQ(doubles.browser->opened.size(), 1u);
+}
+
+// The menu's three slots drawn headless: each icon shows its picture with the
+// dark "AD" badge in its top-left corner, and a tap on the desktop hands the
+// app's web page to the platform opener.
+TEST_F(PromotionWidgets, HeadlessMenuRowShowsThreeBadgedIconsAndATapOpensTheWebPage) {
+  testsupport::HeadlessHarness harness(640, 960, 320);
+  auto row = std::make_shared<display::Sprite>();
+  harness.stage().addChild(row);
+  const display::Rectangle slots[] = {{65, 394, 50, 50}, {135, 394, 50, 50}, {205, 394, 50, 50}};
+  std::vector<std::unique_ptr<MyAdIcon>> icons;
+  for (const auto& slot : slots) {
+    icons.push_back(std::make_unique<MyAdIcon>(config, slot, row));
+    icons.back()->show();
+  }
+  harness.step();
+  const auto shot = harness.capture();
+  ASSERT_NE(shot, nullptr);
+  for (const auto& slot : slots) {
+    // 2 pixels per unit: the icon's middle is its picture (red), its corner the badge (dark).
+    const SDL_Color middle =
+        testsupport::HeadlessHarness::pixel(shot.get(), int((slot.x + 25) * 2), int((slot.y + 40) * 2));
+    EXPECT_GT(middle.r, 150);
+    EXPECT_LT(middle.g, 80);
+    const SDL_Color badge =
+        testsupport::HeadlessHarness::pixel(shot.get(), int((slot.x + 1) * 2), int((slot.y + 1) * 2));
+    EXPECT_LT(badge.r, 100) << "badge backing over the picture";
+  }
+  harness.tap(slots[1].x + 25, slots[1].y + 40);
+  EXPECT_EQ(doubles.browser->opened, std::vector<std::string>{icons[1]->record()->site_url});
+  EXPECT_TRUE(doubles.extension->log->calls.empty());
 }
 
 }  // namespace
