@@ -19,10 +19,12 @@ namespace poker {
 // ace plays 1 in the five-high straight; a joker plays the rank it fills, and
 // 0 in a flush), low four bits 4 - suit index (joker 0).
 //
-// The evaluation keeps the hand (mOrigCards) and records every other card list
-// as positions into it, so that calc allocates nothing and touches no shared
-// ownership counts beyond the copy of the hand; the getters hand out the same
-// card objects as lists. A list that is "none" comes back as std::nullopt.
+// The evaluation keeps the hand (mOrigCards, the caller's card objects) and
+// records every other card list as positions into it, so that calc allocates
+// nothing and touches no ownership counts beyond the copy of the hand; the
+// getters hand out those same card objects as lists. A list that is "none"
+// comes back as std::nullopt. The printout-only counts (cards per rank and per
+// suit, ranks by count) are worked out when asked for.
 class PokerHand {
  public:
   static constexpr std::int32_t HAND_RANK_NONE = 0;
@@ -80,6 +82,9 @@ class PokerHand {
   // For a folded hand, the name of the category last evaluated.
   [[nodiscard]] std::string getHandName() const { return getHandRankName(mHandRank); }
   [[nodiscard]] bool isFold() const { return mIsFold; }
+  [[nodiscard]] std::int32_t getCardsLength() const { return mCardsLength; }
+  [[nodiscard]] bool isRankSuit() const { return mIsRankSuit; }
+  [[nodiscard]] bool isRankJokerWeak() const { return mIsRankJokerWeak; }
   [[nodiscard]] std::optional<CardList> getHighlightCards() const;
   [[nodiscard]] std::optional<CardList> getAICardsKicker() const;
   // The first card code of the ranking, 0 when there is none.
@@ -96,15 +101,17 @@ class PokerHand {
 
   [[nodiscard]] std::string printPokerHand(bool isShort = false) const;
 
+ private:
   bool mIsFold = false;
   std::int32_t mCardsLength = CARDS_LENGTH;
   std::int32_t mHandRank = HAND_RANK_NONE;
+  // Fixed: suits take no part in the total rank, and a joker ranks below a
+  // natural card that plays the same rank.
   bool mIsRankSuit = false;
   bool mIsRankJokerWeak = true;
   CardList mOrigCards;
   std::array<std::uint32_t, 2> mTotalRanks{};
 
- private:
   // Five used; eight so that a packed word is stored at once.
   using Positions = std::array<std::uint8_t, 8>;
 
