@@ -2,7 +2,8 @@
 // busy table frame (54 rotated cards, 40 cached labels) costs to draw at
 // 640 x 1136. Run with SDL's "offscreen" video driver for its OpenGL
 // renderer (the default here); BENCH_DISPLAY_SOFTWARE=1 uses the software
-// renderer instead, BENCH_DISPLAY_SHOT=file.png saves a picture of the table.
+// renderer instead, BENCH_DISPLAY_SHOT=file.png saves a picture of the table,
+// BENCH_NO_GLOW=1 draws the labels without their glow outline.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include "display/AssetManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
+#include "display/Filter.h"
 #include "display/Image.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
@@ -69,12 +71,14 @@ struct Table {
       engine->stage().addChild(card);
       cardViews.push_back(card);
     }
+    auto outline = std::make_shared<display::GlowFilter>(0x000000, 1.0, 2.0, 2.0, 128.0, 1.0);
     for (int i = 0; i < 40; ++i) {
       auto label = std::make_shared<display::TextField>(0, 0, "プレイヤー " + std::to_string(i) + "  1,000",
                                                         "MiguMix1PB", 10, 0xFFFFFF);
       label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
-      label->setOutline(1, 0);
-      label->setPosition(10 + (i % 4) * 78, 500 + (i / 4) * 6);
+      // Outlined as the app's labels are: a black glow, blur 2, strength 128.
+      if (!std::getenv("BENCH_NO_GLOW")) label->setFilter(outline);
+      label->setPosition(10 + (i % 4) * 78, 440 + (i / 4) * 12);
       engine->stage().addChild(label);
     }
     engine->render();  // labels rasterized once here, then cached

@@ -263,7 +263,7 @@ void Painter::drawFiltered(DisplayObject& object, const RenderState& state, cons
       cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
       if (pic) {
         makeBlurredCopy(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);
-        cache.texture = Texture::fromSurface(pic.release(), s);
+        cache.texture = Texture::fromSurfaceShared(pic.release(), s);
       }
     }
     if (cache.texture) drawTexture(*cache.texture, cache.area, state, 0xFFFFFF);

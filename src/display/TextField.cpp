@@ -253,7 +253,7 @@ void TextField::update(bool draw) const {
     }
   }
   unpremultiply(page);
-  mTexture = Texture::fromSurface(page, cs);
+  mTexture = Texture::fromSurfaceShared(page, cs);
 }
 
 void TextField::render(Painter& painter, const RenderState& state) {

@@ -7,13 +7,19 @@
 #include <cmath>
 #include <numeric>
 
+#include "display/DynamicAtlas.h"
+
 namespace display {
 
 namespace {
 
+SDL_Surface* toRgba(SDL_Surface* s);
+
+}  // namespace
+
 // Copies `from` of src to `to` of dst (both RGBA32), then bleeds the edge
 // colours into the margin around `to` with alpha 0.
-void copyWithMargin(SDL_Surface* src, const Texture::Region& from, SDL_Surface* dst, int toX, int toY) {
+void Texture::copyWithMargin(SDL_Surface* src, const Region& from, SDL_Surface* dst, int toX, int toY) {
   const int m = Texture::MARGIN;
   auto* sp = static_cast<std::uint8_t*>(src->pixels);
   auto* dp = static_cast<std::uint8_t*>(dst->pixels);
@@ -32,6 +38,8 @@ void copyWithMargin(SDL_Surface* src, const Texture::Region& from, SDL_Surface* 
     }
   }
 }
+
+namespace {
 
 SDL_Surface* toRgba(SDL_Surface* s) {
   if (!s) return nullptr;
@@ -100,6 +108,17 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double scale
   SDL_FreeSurface(surface);
   if (!page) return nullptr;
   return std::make_shared<Texture>(page, placed[0], scale);
+}
+
+std::shared_ptr<Texture> Texture::fromSurfaceShared(SDL_Surface* surface, double scale) {
+  surface = toRgba(surface);
+  if (!surface) return nullptr;
+  auto shared = DynamicAtlas::shared().add(surface, scale);
+  if (shared) {
+    SDL_FreeSurface(surface);
+    return shared;
+  }
+  return fromSurface(surface, scale);
 }
 
 std::shared_ptr<Texture> Texture::fromImageBytes(std::span<const std::uint8_t> bytes, double scale,

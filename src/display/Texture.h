@@ -25,11 +25,14 @@ class Texture {
     int x = 0, y = 0, width = 0, height = 0;
   };
 
-  Texture(std::shared_ptr<TextureSource> source, Region region, double scale)
-      : mSource(std::move(source)), mRegion(region), mScale(scale) {}
+  Texture(std::shared_ptr<TextureSource> source, Region region, double scale, std::shared_ptr<void> lease = nullptr)
+      : mSource(std::move(source)), mRegion(region), mScale(scale), mLease(std::move(lease)) {}
 
   // A texture of the whole surface (ownership taken), given a margin.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, double scale);
+  // The same on a page shared with other small pictures (labels, glows), so
+  // that they draw in one batch; large pictures get a page of their own.
+  static std::shared_ptr<Texture> fromSurfaceShared(SDL_Surface* surface, double scale);
   // PNG (or any SDL_image format) bytes; nullptr with `error` set on failure.
   static std::shared_ptr<Texture> fromImageBytes(std::span<const std::uint8_t> bytes, double scale,
                                                  std::string* error = nullptr);
@@ -50,11 +53,15 @@ class Texture {
   // it; returns the page and each region's place on it, in input order.
   static std::shared_ptr<TextureSource> packWithMargins(SDL_Surface* surface, const std::vector<Region>& regions,
                                                         std::vector<Region>& placed);
+  // Copies `from` of src onto dst at (toX, toY) with a margin around it (both RGBA32).
+  static void copyWithMargin(SDL_Surface* src, const Region& from, SDL_Surface* dst, int toX, int toY);
 
  private:
   std::shared_ptr<TextureSource> mSource;
   Region mRegion;
   double mScale;
+  // Keeps the region of a shared page taken while this texture lives.
+  std::shared_ptr<void> mLease;
 };
 
 }  // namespace display

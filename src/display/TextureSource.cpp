@@ -10,9 +10,18 @@
 namespace display {
 
 namespace {
-std::vector<TextureSource*>& registry() {
-  static std::vector<TextureSource*> sources;
-  return sources;
+// Set once the registry is gone at exit, so that textures released later
+// (held by other statics) do not touch it.
+bool registryGone = false;
+
+struct Registry {
+  std::vector<TextureSource*> sources;
+  ~Registry() { registryGone = true; }
+};
+
+std::vector<TextureSource*>* registry() {
+  static Registry r;
+  return registryGone ? nullptr : &r.sources;
 }
 }  // namespace
 
@@ -24,16 +33,15 @@ std::shared_ptr<TextureSource> TextureSource::adopt(SDL_Surface* surface) {
     if (!converted) return nullptr;
     surface = converted;
   }
-  return std::shared_ptr<TextureSource>(new TextureSource(surface));
+  return std::make_shared<TextureSource>(Key{}, surface);
 }
 
-TextureSource::TextureSource(SDL_Surface* surface) : mSurface(surface) {
-  registry().push_back(this);
+TextureSource::TextureSource(Key, SDL_Surface* surface) : mSurface(surface) {
+  if (auto* r = registry()) r->push_back(this);
 }
 
 TextureSource::~TextureSource() {
-  auto& r = registry();
-  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  if (auto* r = registry()) r->erase(std::remove(r->begin(), r->end(), this), r->end());
   for (auto& [renderer, texture] : mTextures)
     SDL_DestroyTexture(texture);
   SDL_FreeSurface(mSurface);
@@ -49,7 +57,13 @@ int TextureSource::height() const {
 SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer) {
   auto it = mTextures.find(renderer);
   if (it != mTextures.end()) return it->second;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, mSurface);
+  // Always RGBA32, so that a changed region can be copied up as it is.
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, mSurface->w, mSurface->h);
+  if (t && SDL_UpdateTexture(t, nullptr, mSurface->pixels, mSurface->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
   if (!t) {
     reportOnce("texture-create", std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
@@ -60,8 +74,19 @@ SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer) {
   return t;
 }
 
+void TextureSource::update(int x, int y, int w, int h) {
+  SDL_Rect r{x, y, w, h};
+  const SDL_Rect all{0, 0, mSurface->w, mSurface->h};
+  if (!SDL_IntersectRect(&r, &all, &r)) return;
+  const auto* pixels = static_cast<const std::uint8_t*>(mSurface->pixels) + r.y * mSurface->pitch + r.x * 4;
+  for (auto& [renderer, texture] : mTextures)
+    SDL_UpdateTexture(texture, &r, pixels, mSurface->pitch);
+}
+
 void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
-  for (TextureSource* s : registry()) {
+  auto* r = registry();
+  if (!r) return;
+  for (TextureSource* s : *r) {
     auto it = s->mTextures.find(renderer);
     if (it == s->mTextures.end()) continue;
     SDL_DestroyTexture(it->second);

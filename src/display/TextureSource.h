@@ -13,7 +13,13 @@ namespace display {
 // one per renderer, created on first draw: a store can load before any
 // renderer exists, and off-screen renderers share the same pages.
 class TextureSource {
+  // Only adopt() makes sources (make_shared needs a public constructor).
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
+  TextureSource(Key, SDL_Surface* surface);
   // Takes ownership of the surface (converted to RGBA32 if needed); nullptr
   // for a null or unconvertible surface.
   static std::shared_ptr<TextureSource> adopt(SDL_Surface* surface);
@@ -26,12 +32,14 @@ class TextureSource {
   [[nodiscard]] int height() const;
   // nullptr when the renderer cannot make the texture (reported once).
   SDL_Texture* textureFor(SDL_Renderer* renderer);
+  // Pixels of the surface inside the rectangle changed: the GPU copies
+  // follow (the shared pages of small pictures).
+  void update(int x, int y, int w, int h);
 
   // Called when a renderer goes away: its textures went with it.
   static void forgetRenderer(SDL_Renderer* renderer);
 
  private:
-  explicit TextureSource(SDL_Surface* surface);
   SDL_Surface* mSurface;
   std::map<SDL_Renderer*, SDL_Texture*> mTextures;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "display/Texture.h"
+
+struct SDL_Surface;
+
+namespace display {
+
+// Pages shared by the small pictures made while running (label texts, filter
+// glows): each takes a region with its margin and gives it back when its
+// texture goes, so labels draw in one batch instead of one call each.
+class DynamicAtlas {
+ public:
+  static constexpr int PAGE_SIZE = 1024;
+  static constexpr int MAX_PAGES = 4;
+
+  static DynamicAtlas& shared();
+
+  // A texture of the RGBA32 surface's pixels on a shared page (the surface
+  // stays the caller's), or nullptr when it is too large or all pages are full.
+  std::shared_ptr<Texture> add(SDL_Surface* surface, double scale);
+  [[nodiscard]] std::size_t pages() const { return mPages.size(); }
+  // Regions in use on every page.
+  [[nodiscard]] std::size_t regionsInUse() const;
+
+  struct Page;
+
+ private:
+  std::vector<std::shared_ptr<Page>> mPages;
+};
+
+}  // namespace display
