@@ -295,6 +295,19 @@ TEST(AdANE, ReadsRectanglesAndRefusesMalformedOnes) {
   EXPECT_FALSE(ane.getAdScreenRect({"CENTER"}).has_value());
 }
 
+TEST(AdANE, APendingTimeoutOfADestroyedBridgeFiresNothing) {
+  PlatformDoubles doubles(fakes::IOS);
+  int heard = 0;
+  {
+    AdANE ane;
+    ane.addEventListener(AdANEEvent::SHOW_AD_TIMEOUT, [&](const AdANEEvent&) { ++heard; });
+    ASSERT_TRUE(ane.showBanner("amazon", AdANE::Ids{"a"}, std::nullopt, 20));
+  }
+  doubles.advance(30000);
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(doubles.timers->pending(), 0u);
+}
+
 TEST(AdANE, DisposeClosesTheContextAndStopsEverything) {
   PlatformDoubles doubles(fakes::IOS);
   AdANE ane;

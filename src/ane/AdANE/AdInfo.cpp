@@ -14,9 +14,9 @@ AdInfo::AdInfo(std::string adName, std::vector<std::string> ids, double timeout,
       mOnTimeout(std::move(onTimeout)),
       mSelf(std::make_shared<AdInfo*>(this)) {}
 
-AdInfo::~AdInfo() {
-  stopTimer();
-}
+// The timer service is not touched here: at program exit it may already be
+// gone. A pending timer finds this AdInfo gone and does nothing.
+AdInfo::~AdInfo() = default;
 
 void AdInfo::startTimer() {
   if (mAdName.rfind("AdLantis", 0) == 0 || !(mTimeout > 0)) return;
