@@ -29,6 +29,7 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
   e->mPump.setWindowSize(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
+  e->mPump.setPointScale(e->mWindow->pointScaleX(), e->mWindow->pointScaleY());
   e->defaultViewport();
   // The app's tweens and timelines move with the frames.
   e->addFrameHook([](double dt) {
@@ -136,6 +137,7 @@ void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
         mWindow->noteSize(ev.width, ev.height);
       }
       mPump.setWindowSize(mWindow->pixelWidth(), mWindow->pixelHeight());
+      mPump.setPointScale(mWindow->pointScaleX(), mWindow->pointScaleY());
       defaultViewport();
       ResizeEvent r(mWindow->pixelWidth(), mWindow->pixelHeight());
       mStage->dispatchEvent(r);

@@ -16,14 +16,14 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
       mMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
       out.type = mMouseDown ? InputEvent::Type::TOUCH_DOWN : InputEvent::Type::TOUCH_UP;
-      out.x = e.button.x;
-      out.y = e.button.y;
+      out.x = e.button.x * mPointScaleX;
+      out.y = e.button.y * mPointScaleY;
       return out;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
       out.type = mMouseDown ? InputEvent::Type::TOUCH_MOVE : InputEvent::Type::HOVER;
-      out.x = e.motion.x;
-      out.y = e.motion.y;
+      out.x = e.motion.x * mPointScaleX;
+      out.y = e.motion.y * mPointScaleY;
       return out;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -66,11 +66,10 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // In points; the window works out its pixels.
           out.type = InputEvent::Type::RESIZE;
           out.width = e.window.data1;
           out.height = e.window.data2;
-          mWidth = out.width;
-          mHeight = out.height;
           return out;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -21,6 +21,12 @@ class EventPump {
     mWidth = w;
     mHeight = h;
   }
+  // Pixels per window point (above 1 on high-density screens, where SDL
+  // gives mouse positions in points).
+  void setPointScale(double sx, double sy) {
+    mPointScaleX = sx > 0 ? sx : 1;
+    mPointScaleY = sy > 0 ? sy : 1;
+  }
 
   [[nodiscard]] std::optional<InputEvent> translate(const SDL_Event& e);
   // Waits up to timeoutMs (0: only polls) for the next event it can translate.
@@ -30,6 +36,7 @@ class EventPump {
   bool mEscapeIsBack = true;
   bool mMouseDown = false;
   int mWidth = 1, mHeight = 1;
+  double mPointScaleX = 1, mPointScaleY = 1;
   std::map<long long, int> mFingers;
 };
 

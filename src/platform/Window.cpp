@@ -66,6 +66,20 @@ std::string Window::rendererName() const {
   return info.name;
 }
 
+double Window::pointScaleX() const {
+  int w = 0, h = 0;
+  if (!mWindow) return 1;
+  SDL_GetWindowSize(mWindow, &w, &h);
+  return w > 0 ? static_cast<double>(mWidth) / w : 1;
+}
+
+double Window::pointScaleY() const {
+  int w = 0, h = 0;
+  if (!mWindow) return 1;
+  SDL_GetWindowSize(mWindow, &w, &h);
+  return h > 0 ? static_cast<double>(mHeight) / h : 1;
+}
+
 bool Window::resize(int width, int height, std::string* error) {
   if (width <= 0 || height <= 0) {
     if (error) *error = "bad size";

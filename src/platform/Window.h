@@ -37,6 +37,9 @@ class Window {
   [[nodiscard]] bool headless() const { return mHeadless; }
   [[nodiscard]] int pixelWidth() const { return mWidth; }
   [[nodiscard]] int pixelHeight() const { return mHeight; }
+  // Pixels per window point on each axis (1 headless).
+  [[nodiscard]] double pointScaleX() const;
+  [[nodiscard]] double pointScaleY() const;
   // The renderer's name: "software", "opengl", "opengles2"...
   [[nodiscard]] std::string rendererName() const;
 

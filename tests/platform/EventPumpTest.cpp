@@ -47,6 +47,11 @@ TEST(EventPump, MouseBecomesTouchesAndSdlsCopiesOfFingersAreDropped) {
   EXPECT_EQ(pump.translate(mouseButton(SDL_MOUSEBUTTONUP, 30, 20))->type, InputEvent::Type::TOUCH_UP);
   EXPECT_EQ(pump.translate(motion)->type, InputEvent::Type::HOVER);
   EXPECT_FALSE(pump.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID)));
+  // On a high-density screen points become pixels.
+  pump.setPointScale(2, 2);
+  auto dense = pump.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  EXPECT_DOUBLE_EQ(dense->x, 20);
+  EXPECT_DOUBLE_EQ(dense->y, 40);
 }
 
 TEST(EventPump, FingersAreScaledToTheWindowAndNumberedFromOne) {
