@@ -159,10 +159,16 @@ int main(int argc, char** argv) {
   if (options->headless) {
     // Silent unless the caller chose a driver.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-  } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::cerr << "poker: cannot open a window: " << SDL_GetError()
-              << "\nNo display is available here; run with --headless (and --script FILE) instead.\n";
-    return 1;
+  } else {
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // Without a display SDL falls back to drivers that show nothing.
+    if (!ok || (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))) {
+      std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())
+                << "\nRun without a window instead: poker --headless --script FILE\n";
+      return 1;
+    }
   }
   platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
   if (!options->headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
