@@ -114,9 +114,9 @@ std::string hex(std::uint32_t v, int width) {
 // the blocks for n = 5 ... 0 natural cards follow each other.
 class PokerHand::HandTable {
  public:
-  // Bits 0-19 the played rank per ranking place (4 bits each), 20-34 the
-  // index in evaluation order per place (3 bits each), 35-38 the category,
-  // 39-41 the highlight length, 42 a highlight, 43 a kicker list.
+  // As evaluate reads it: bits 0-19 the played rank per ranking place (4 bits
+  // each), 20-34 the index in evaluation order per place (3 bits each), 35-38
+  // the category, 39-41 the highlight length, 42 a highlight, 43 a kicker list.
   using Entry = std::uint64_t;
 
   static const HandTable& get() {
@@ -130,7 +130,10 @@ class PokerHand::HandTable {
     return mShare[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
   }
   [[nodiscard]] std::uint32_t offsetOf(int nn) const { return mOffset[static_cast<std::size_t>(nn)]; }
-  [[nodiscard]] Entry entry(std::uint32_t index, bool oneSuit) const { return mEntries[index * 2 + (oneSuit ? 1 : 0)]; }
+  [[nodiscard]] Entry entry(std::uint32_t index, bool oneSuit) const {
+    const std::uint32_t c = (oneSuit ? mOneSuit : mMixed)[index];
+    return (c & 0xFFFFFu) | static_cast<Entry>(mOrders[(c >> 20) & 127u]) << 20 | mCategoryBits[c >> 27];
+  }
 
  private:
   static std::uint32_t binomial(int n, int k) {
@@ -149,7 +152,12 @@ class PokerHand::HandTable {
       mOffset[static_cast<std::size_t>(nn)] = total;
       total += binomial(12 + nn, nn);
     }
-    mEntries.assign(static_cast<std::size_t>(total) * 2, 0);
+    // Stored as 32 bits, so that the natural hands' block stays in the
+    // fastest cache: the played ranks, the ordering as one of the few that
+    // occur, and the category, which fixes highlight and kickers.
+    mMixed.assign(total, 0);
+    mOneSuit.assign(total, 0);
+    std::vector<std::uint16_t> orders;
 
     PokerHand scratch;
     for (int nn = 0; nn <= CARDS_LENGTH; ++nn) {
@@ -169,19 +177,23 @@ class PokerHand::HandTable {
           for (int j = nn; j < CARDS_LENGTH; ++j)
             hand.push_back(Card::create(j == nn ? 1 : 2, Card::CARD_SUIT_JOKER));
           scratch.evaluateGeneric(hand);
-          Entry e = 0;
+          std::uint32_t played = 0;
+          std::uint16_t orderBits = 0;
           for (std::size_t k = 0; k < static_cast<std::size_t>(CARDS_LENGTH); ++k) {
-            std::uint64_t j = 0;
+            unsigned j = 0;
             while (scratch.mSorted[j] != scratch.mByRank[k])
               ++j;
-            e |= static_cast<std::uint64_t>(scratch.mCardRanks[k] >> 4) << (4 * k);
-            e |= j << (20 + 3 * k);
+            played |= static_cast<std::uint32_t>(scratch.mCardRanks[k] >> 4) << (4 * k);
+            orderBits = static_cast<std::uint16_t>(orderBits | j << (3 * k));
           }
-          e |= static_cast<std::uint64_t>(scratch.mHandRank) << 35;
-          e |= static_cast<std::uint64_t>(scratch.mHighlightCount) << 39;
-          e |= static_cast<std::uint64_t>(scratch.mHasHighlight) << 42;
-          e |= static_cast<std::uint64_t>(scratch.mHasKicker) << 43;
-          mEntries[index * 2 + static_cast<std::uint32_t>(oneSuit)] = e;
+          auto found = std::find(orders.begin(), orders.end(), orderBits);
+          const auto orderId = static_cast<std::uint32_t>(found - orders.begin());
+          if (found == orders.end()) orders.push_back(orderBits);
+          const auto category = static_cast<std::uint32_t>(scratch.mHandRank);
+          mCategoryBits[category] =
+              static_cast<Entry>(category) << 35 | static_cast<Entry>(scratch.mHighlightCount) << 39 |
+              static_cast<Entry>(scratch.mHasHighlight) << 42 | static_cast<Entry>(scratch.mHasKicker) << 43;
+          (oneSuit != 0 ? mOneSuit : mMixed)[index] = played | orderId << 20 | category << 27;
         }
         // Next multiset: raise the last place that can rise, the later ones follow it.
         int i = nn - 1;
@@ -193,11 +205,16 @@ class PokerHand::HandTable {
           x[static_cast<std::size_t>(t)] = v;
       }
     }
+    // Group-first orderings of five places: far fewer than the 7 bits allow.
+    std::copy_n(orders.begin(), std::min(orders.size(), mOrders.size()), mOrders.begin());
   }
 
   std::array<std::array<std::uint32_t, 64>, CARDS_LENGTH> mShare{};
   std::array<std::uint32_t, CARDS_LENGTH + 1> mOffset{};
-  std::vector<Entry> mEntries;
+  std::vector<std::uint32_t> mMixed;
+  std::vector<std::uint32_t> mOneSuit;
+  std::array<std::uint16_t, 128> mOrders{};
+  std::array<Entry, HAND_RANK_COUNT> mCategoryBits{};
 };
 
 std::string PokerHand::getHandRankName(std::int32_t handRank) {
