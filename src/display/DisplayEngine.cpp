@@ -263,7 +263,35 @@ bool DisplayEngine::saveScreenshot(const std::string& path, std::string* error) 
     if (error) *error = "cannot draw the stage";
     return false;
   }
-  if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
+  return savePng(s.get(), path, error);
+}
+
+SurfacePtr DisplayEngine::drawToPicture(DisplayObject& object, double scale) {
+  const Rectangle b = object.getBounds(&object);
+  if (scale <= 0 || b.width <= 0 || b.height <= 0) return nullptr;
+  const int w = static_cast<int>(std::ceil(b.width * scale)), h = static_cast<int>(std::ceil(b.height * scale));
+  const Matrix toPixels = Matrix::translation(-b.x, -b.y).then(Matrix::scaling(scale, scale));
+  // Drawn through the painter's object path so that its filter is applied;
+  // its own placement is undone first, as the picture is in its own space.
+  struct Holder : DisplayObject {
+    DisplayObject* inner = nullptr;
+    void render(Painter& painter, const RenderState& state) override {
+      RenderState s = state;
+      s.matrix = inner->transformationMatrix().inverted().then(state.matrix);
+      painter.renderObject(*inner, s);
+    }
+  };
+  Holder holder;
+  holder.inner = &object;
+  return mPainter->renderToSurface(holder, toPixels, w, h);
+}
+
+bool DisplayEngine::savePng(SDL_Surface* picture, const std::string& path, std::string* error) {
+  if (!picture) {
+    if (error) *error = "no picture";
+    return false;
+  }
+  if (IMG_SavePNG(picture, path.c_str()) != 0) {
     if (error) *error = "cannot write " + path + ": " + IMG_GetError();
     return false;
   }

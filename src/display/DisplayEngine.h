@@ -83,6 +83,11 @@ class DisplayEngine {
   // The stage drawn afresh into a picture of the surface's size.
   SurfacePtr capture();
   bool saveScreenshot(const std::string& path, std::string* error = nullptr);
+  // Any object (its children and filter included, its own placement not)
+  // drawn into a picture of its bounds at `scale` pixels per unit, on a
+  // transparent ground; nullptr for an object without area.
+  SurfacePtr drawToPicture(DisplayObject& object, double scale);
+  static bool savePng(SDL_Surface* picture, const std::string& path, std::string* error = nullptr);
   // The tree: type, name, text, global bounds, visible, alpha, touchable.
   [[nodiscard]] nlohmann::json dumpTree();
   static nlohmann::json dumpObject(DisplayObject& object);

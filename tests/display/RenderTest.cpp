@@ -263,3 +263,26 @@ TEST(Render, LowResolutionGlowKeepsTheObjectSharp) {
   EXPECT_GT(out.r, 20);
   EXPECT_EQ(out.r, out.b);
 }
+
+TEST(Render, AnyObjectDrawnIntoAPictureWithItsGlow) {
+  HeadlessHarness h(320, 240, 320);
+  auto card = std::make_shared<Sprite>();
+  auto face = std::make_shared<Quad>(30, 40, 0xFFFFFF);
+  card->addChild(face);
+  card->setPosition(200, 100);  // placement plays no part in its picture
+  card->setRotation(0.3);
+  card->setFilter(std::make_shared<GlowFilter>(0xFFA500, 1.0, 1.0, 1.0, 5.0, 0.5));
+  h.stage().addChild(card);
+  auto pic = h.engine().drawToPicture(*card, 2);
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->w, 60);
+  EXPECT_EQ(pic->h, 80);
+  EXPECT_TRUE(near(HeadlessHarness::pixel(pic.get(), 30, 40), 255, 255, 255, 2));
+  const std::string dir = testsupport::makeTempDir("poker-picture");
+  std::string error;
+  EXPECT_TRUE(DisplayEngine::savePng(pic.get(), dir + "/card.png", &error)) << error;
+  EXPECT_FALSE(DisplayEngine::savePng(pic.get(), dir + "/missing/card.png", &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(h.engine().drawToPicture(*std::make_shared<Sprite>(), 2), nullptr);
+}
