@@ -1,5 +1,6 @@
 #include "common/admediation/MyAdConfig.h"
 
+#include "Config.h"
 #include "Translate.h"
 #include "ane/AdANE/AdANE.h"
 #include "common/WebLinks.h"
@@ -93,9 +94,9 @@ MyAdConfig::MyAdConfig()
 
 const std::map<std::string, std::string>& MyAdConfig::storeIds() {
   static const std::map<std::string, std::string> ids = {
-      {"poker", "000000001"},     {"hanafuda", "000000002"}, {"mahjong", "000000003"}, {"sudoku", "000000004"},
-      {"solitaire", "000000005"}, {"freecell", "000000006"}, {"spider", "000000007"},  {"blackjack", "000000008"},
-      {"daifugo", "000000009"},   {"sevens", "000000010"},   {"reversi", "000000011"},
+      {"poker", Config::RATE_STORE_ID}, {"hanafuda", "000000002"}, {"mahjong", "000000003"}, {"sudoku", "000000004"},
+      {"solitaire", "000000005"},       {"freecell", "000000006"}, {"spider", "000000007"},  {"blackjack", "000000008"},
+      {"daifugo", "000000009"},         {"sevens", "000000010"},   {"reversi", "000000011"},
   };
   return ids;
 }
