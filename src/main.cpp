@@ -14,6 +14,7 @@
 #include "Config.h"
 #include "Main.h"
 #include "common/CommonApp.h"
+#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/gettext/GetText.h"
 #include "display/DisplayEngine.h"
@@ -213,6 +214,11 @@ int main(int argc, char** argv) {
       rc = engine->run();
     }
   }
+  // Released while the renderer and the timers they refer to still exist.
+  poker::CommonDisplay::mainAssets.reset();
+  poker::CommonDisplay::skinAssets.reset();
+  poker::CommonApp::myAdConfig.reset();
+  poker::CommonApp::adMediation.reset();
   poker::SoundManager::setDevice(nullptr);
   engine.reset();
   SDL_Quit();
