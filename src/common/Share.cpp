@@ -1,6 +1,7 @@
 #include "common/Share.h"
 
 #include "Config.h"
+#include "Translate.h"
 #include "common/WebLinks.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceManufacturer.h"
@@ -85,6 +86,11 @@ bool Share::nativeShare(const std::string& message, const std::string& url, Pict
   }
   if (device.isAndroid()) return platform::ShareSheet::current().share(message, url, std::move(image));
   return false;
+}
+
+std::string Share::supportMessage() {
+  const bool ios = platform::DeviceManufacturer::current().isIOS();
+  return std::string("@") + WebLinks::MAKER_TWITTER_ACCOUNT + " #" + Config::appDispName() + (ios ? _("！") : "") + " ";
 }
 
 void Share::reccomendFriends() {

@@ -26,6 +26,10 @@ class Share {
   // The share sheet with Config's recommendation and store short link.
   static void reccomendFriends();
 
+  // The tweet of the option screens' "support" buttons: a mention of the
+  // maker's account, "#" with the app's name ("！" after it on iOS), a space.
+  [[nodiscard]] static std::string supportMessage();
+
   // UTF-8 bytes; letters, digits and @*_+-./ are kept, every other byte is
   // written as "%" and two upper-case hexadecimal digits.
   [[nodiscard]] static std::string percentEncode(std::string_view text);

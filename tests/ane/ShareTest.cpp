@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Config.h"
+#include "Translate.h"
 #include "ane/AdANE/AdANE.h"
 #include "ane/FakePlatform.h"
 #include "common/GameCenterService.h"
@@ -116,6 +117,17 @@ TEST(Share, NativeShareJoinsTextAndLinkOnIOSAndKeepsThemApartOnAndroid) {
   Share::reccomendFriends();
   EXPECT_TRUE(doubles.shareSheet->calls.empty());
   EXPECT_TRUE(doubles.browser->opened.empty());
+}
+
+TEST(Share, SupportMessageMentionsTheMakerAndTagsTheApp) {
+  {
+    PlatformDoubles doubles(fakes::IOS);
+    EXPECT_EQ(Share::supportMessage(),
+              std::string("@") + WebLinks::MAKER_TWITTER_ACCOUNT + " #" + Config::appDispName() + _("！") + " ");
+  }
+  PlatformDoubles doubles(fakes::DESKTOP);
+  EXPECT_EQ(Share::supportMessage(),
+            std::string("@") + WebLinks::MAKER_TWITTER_ACCOUNT + " #" + Config::appDispName() + " ");
 }
 
 // Every web path of sharing and the bridge ends in the platform's opener,
