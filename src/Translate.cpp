@@ -11,20 +11,21 @@ std::string _(std::string_view id) {
 std::string formatText(std::string_view text, std::span<const std::string> args) {
   std::string out;
   out.reserve(text.size() + 16);
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '{') {
-      std::size_t j = i + 1;
-      std::size_t n = 0;
-      while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 3)
-        n = n * 10 + (text[j++] - '0');
-      if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
-        out += args[n];
-        i = j + 1;
-        continue;
-      }
+  std::size_t done = 0;
+  // Copies the text between placeholders in runs: every engine message passes through here.
+  for (std::size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i + 1)) {
+    std::size_t j = i + 1;
+    std::size_t n = 0;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 3)
+      n = n * 10 + (text[j++] - '0');
+    if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
+      out.append(text, done, i - done);
+      out += args[n];
+      done = j + 1;
+      i = j;
     }
-    out += text[i++];
   }
+  out.append(text, done, std::string_view::npos);
   return out;
 }
 

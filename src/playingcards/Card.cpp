@@ -72,6 +72,12 @@ std::string Card::getCardString(std::int32_t num, std::int32_t suit, bool isUniC
     else
       out.push_back(SUIT_CHARS[s]);
   }
+  if (num >= 0 && num < 100) {
+    // Every card number: two digits without a temporary (card strings are built for every reply).
+    out.push_back(static_cast<char>('0' + num / 10));
+    out.push_back(static_cast<char>('0' + num % 10));
+    return out;
+  }
   const std::string digits = std::to_string(num);
   if (digits.size() < 2) out.append(2 - digits.size(), '0');
   out += digits;

@@ -159,15 +159,22 @@ nlohmann::json cardStrings(const CardList& cards) {
 }  // namespace
 
 nlohmann::json Player::toJSON() const {
-  return {{"id", mId},
-          {"type", mType},
-          {"name", mName},
-          {"rank", _(mRank)},
-          {"isFold", mIsFold},
-          {"cards", cardStrings(mCards)},
-          {"gameScore", mGameScore},
-          {"lastAction", mLastAction.empty() ? nlohmann::json() : nlohmann::json(mLastAction)},
-          {"lastBetTotal", mLastBetTotal}};
+  // Built in key order at the end of the map: every round's reply carries one
+  // per seat, and the initializer-list form allocates a pair array per field.
+  nlohmann::json::object_t obj;
+  const auto add = [&obj](const char* key, nlohmann::json value) {
+    obj.emplace_hint(obj.end(), key, std::move(value));
+  };
+  add("cards", cardStrings(mCards));
+  add("gameScore", mGameScore);
+  add("id", mId);
+  add("isFold", mIsFold);
+  add("lastAction", mLastAction.empty() ? nlohmann::json() : nlohmann::json(mLastAction));
+  add("lastBetTotal", mLastBetTotal);
+  add("name", mName);
+  add("rank", _(mRank));
+  add("type", mType);
+  return nlohmann::json(std::move(obj));
 }
 
 std::string Player::printHand(bool isShort) const {

@@ -11,6 +11,7 @@
 #include "Translate.h"
 #include "common/Common.h"
 #include "common/Rand.h"
+#include "common/gettext/GetText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Records.h"
 #include "playingcards/Card.h"
@@ -85,6 +86,16 @@ bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::
   }
   engine.sendCmd(_(successId) + store.print(key));
   return true;
+}
+
+// The catalogue text of id as a view (no copy), and with its placeholders filled.
+std::string_view tr(std::string_view id) {
+  return GetText::i().text(id);
+}
+template <class... A>
+std::string tr(std::string_view id, const A&... args) {
+  const std::string texts[] = {toText(args)...};
+  return formatText(tr(id), std::span<const std::string>(texts));
 }
 
 std::vector<std::string> cardStrings(const CardList& cards) {
@@ -196,6 +207,8 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
   }
   JsonCmd* const previous = mJsonObj;
   mJsonObj = &jsonCmd;
+  // Most commands log a few lines; one allocation instead of a growing vector.
+  if (jsonCmd.messages.capacity() == 0) jsonCmd.messages.reserve(8);
   bool result = false;
   {
     // Store writes made by the command go out once, before the reply returns.
@@ -244,8 +257,8 @@ void PokerGameEngine::recvCmdStr(const std::string& command, const std::string& 
     console->print("[eP] " + prompt);
 }
 
-void PokerGameEngine::sendCmd(const std::string& message) {
-  if (mJsonObj) mJsonObj->messages.push_back(message);
+void PokerGameEngine::sendCmd(std::string message) {
+  if (mJsonObj) mJsonObj->messages.push_back(std::move(message));
 }
 
 bool PokerGameEngine::checkValidCmd(std::string_view validState, bool sendError) {
@@ -386,7 +399,7 @@ bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
   mGameSeed = readSeed(cmd);
   Rand::srand(mGameSeed);
   mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
-  sendCmd(_("プレイヤー作成完了! game seed:{0}", mGameSeed));
+  sendCmd(tr("プレイヤー作成完了! game seed:{0}", mGameSeed));
   mPlayerManager->resetGame();
   mCardManager->resetGame();
   mState = STATE_WAIT_NEW_ROUND;
@@ -402,26 +415,26 @@ bool PokerGameEngine::recvNewRound(JsonCmd& cmd) {
   mState = STATE_WAIT_NEW_ROUND;
   PlayerManager& players = *mPlayerManager;
   players.createPlayers(Setting::i().get(Setting::PLAYER_NUM));
-  sendCmd(_("プレイヤー作成完了! game seed:{0}", mGameSeed));
+  sendCmd(tr("プレイヤー作成完了! game seed:{0}", mGameSeed));
   mCardManager->resetRound();
   players.resetRound();
   players.incrementRoundCounter();
-  sendCmd(_("ラウンド:{0} スタート", players.getRoundCounter()));
+  sendCmd(tr("ラウンド:{0} スタート", players.getRoundCounter()));
   players.updateDealerPlayer();
   const Player* dealer = players.getDealerPlayer();
   if (dealer == nullptr) {
     sendCmd("NG,no dealer could be chosen");
     return false;
   }
-  sendCmd(_("ディーラー決定！ id:{0}", dealer->getId()));
+  sendCmd(tr("ディーラー決定！ id:{0}", dealer->getId()));
   mRoundSeed = readSeed(cmd);
   Rand::srand(mRoundSeed);
   mCardManager->initStockCards(Rule::i().get(Rule::JOKER_NUM));
   mCardManager->dealToPlayerAll();
   players.doCalcHand();
-  sendCmd(_("カード配り完了！ round seed:{0}", mRoundSeed));
+  sendCmd(tr("カード配り完了！ round seed:{0}", mRoundSeed));
   players.startAnteRound();
-  sendCmd(_("アンティ開始！ round seed:{0}", mRoundSeed));
+  sendCmd(tr("アンティ開始！ round seed:{0}", mRoundSeed));
   mState = STATE_WAIT_ANTE;
   cmd.recvData = createNewRoundData();
   sendCmd(printTable());
@@ -433,7 +446,7 @@ bool PokerGameEngine::recvAnte(JsonCmd& cmd) {
   PlayerManager& players = *mPlayerManager;
   players.doAnte();
   const std::int32_t ante = Rule::i().get(Rule::ANTE);
-  sendCmd(_("アンティ完了！ ante:{0} bot:{1}", ante, players.getBot()));
+  sendCmd(tr("アンティ完了！ ante:{0} bot:{1}", ante, players.getBot()));
   if (Rule::i().get(Rule::BETTING_ROUND_NUM) == Rule::BETTING_ROUND_NUM_ONE_AFTER_CHANGE) {
     players.startChangeRound();
     mState = STATE_WAIT_CHANGE;
@@ -630,7 +643,9 @@ bool PokerGameEngine::recvLoad(JsonCmd& cmd) {
 }
 
 std::string PokerGameEngine::printTable() const {
-  return _("場札の情報\n") + mCardManager->print();
+  std::string out(tr("場札の情報\n"));
+  out += mCardManager->print();
+  return out;
 }
 
 bool PokerGameEngine::print(JsonCmd&) {
@@ -711,37 +726,38 @@ std::string PokerGameEngine::showPlayingPrompt() const {
   const PlayerManager& players = *mPlayerManager;
   const Player* current = players.getCurrentPlayer();
   std::string out;
-  const auto line = [&out](const std::string& text) {
+  out.reserve(160);
+  const auto line = [&out](std::string_view text) {
     if (!out.empty()) out += '\n';
     out += text;
   };
   if (mState == STATE_WAIT_BETTING) {
-    line(_("ベッティングラウンド: {0}回目", players.getBettingRoundCounter()));
-    if (current) line(_("{0}(id:{1})の順番", current->getName(), current->getId()));
+    line(tr("ベッティングラウンド: {0}回目", players.getBettingRoundCounter()));
+    if (current) line(tr("{0}(id:{1})の順番", current->getName(), current->getId()));
     if (players.canCheckAction()) {
-      line(_("フォールド、チェック、ベットしてください"));
+      line(tr("フォールド、チェック、ベットしてください"));
     } else if (players.canRaiseAction()) {
-      line(_("フォールド、コール、レイズしてください"));
+      line(tr("フォールド、コール、レイズしてください"));
     } else {
-      line(_("フォールド、コールしてください"));
+      line(tr("フォールド、コールしてください"));
     }
   } else if (mState == STATE_WAIT_CHANGE) {
-    line(_("交換ラウンド"));
+    line(tr("交換ラウンド"));
     if (current) {
-      line(_("{0}(id:{1})の順番", current->getName(), current->getId()));
-      if (current->isHuman()) line(_("交換するカードを入力してください"));
+      line(tr("{0}(id:{1})の順番", current->getName(), current->getId()));
+      if (current->isHuman()) line(tr("交換するカードを入力してください"));
     }
   } else if (mState == STATE_ROUND_END) {
-    line(_("ラウンド終了"));
-    std::string winners = _("勝者: ");
+    line(tr("ラウンド終了"));
+    std::string winners(tr("勝者: "));
     for (const std::int32_t id : players.getWinnerPlayerIds()) {
       const Player* winner = players.getPlayerById(id);
-      winners += _("id:{0} {1} ", id, winner ? winner->getName() : std::string());
+      winners += tr("id:{0} {1} ", id, winner ? winner->getName() : std::string());
     }
     winners += "winner score: " + std::to_string(players.getWinnerScore());
     line(winners);
-    line(_("ラウンドスコア: {0}", joinNumbers(players.getScoreList(true))));
-    line(_("ゲームスコア: {0}", joinNumbers(players.getScoreList(false))));
+    line(tr("ラウンドスコア: {0}", joinNumbers(players.getScoreList(true))));
+    line(tr("ゲームスコア: {0}", joinNumbers(players.getScoreList(false))));
   }
   return out;
 }

@@ -58,7 +58,7 @@ class PokerGameEngine {
   // "[e] " and "[eP] ". Does nothing when no console is installed.
   void recvCmdStr(const std::string& command, const std::string& params);
   // Appends `message` to the envelope in progress (dropped between commands).
-  void sendCmd(const std::string& message);
+  void sendCmd(std::string message);
 
   // True when the state is `validState`; otherwise false, and with `sendError`
   // the state message goes to the envelope in progress.

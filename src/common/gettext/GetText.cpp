@@ -1,5 +1,7 @@
 #include "common/gettext/GetText.h"
 
+#include <cstdint>
+
 #include "EmbeddedAssets.h"
 
 namespace poker {
@@ -17,6 +19,7 @@ void GetText::init(std::string_view lang) {
 }
 
 bool GetText::install(std::span<const std::uint8_t> bytes) {
+  mCache.fill(CacheEntry{});
   Parser::Outcome outcome = Parser::parse(bytes);
   if (!outcome.ok()) {
     mTranslations.reset();
@@ -33,8 +36,12 @@ bool GetText::install(std::span<const std::uint8_t> bytes) {
 std::string_view GetText::text(std::string_view id) const {
   if (mLanguage == "ja") return id;
   if (!mTranslations) return {};
+  const auto slot = (reinterpret_cast<std::uintptr_t>(id.data()) >> 3 ^ id.size()) % CACHE_SIZE;
+  CacheEntry& entry = mCache[slot];
+  if (entry.id == id.data() && entry.key != nullptr && *entry.key == id) return entry.text;
   const auto it = mTranslations->find(id);
   if (it == mTranslations->end()) return {};
+  entry = CacheEntry{id.data(), &it->first, it->second};
   return it->second;
 }
 

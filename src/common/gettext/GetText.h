@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -38,6 +39,16 @@ class GetText {
 
  private:
   GetText() = default;
+
+  // Recent lookups by the address of the id (ids are mostly literals), each
+  // checked against the catalogue's own key before use; cleared with the catalogue.
+  struct CacheEntry {
+    const char* id = nullptr;
+    const std::string* key = nullptr;
+    std::string_view text;
+  };
+  static constexpr std::size_t CACHE_SIZE = 256;
+  mutable std::array<CacheEntry, CACHE_SIZE> mCache{};
 
   std::string mLanguage;
   std::optional<Translations> mTranslations;

@@ -43,6 +43,7 @@ bool StoreBase<V>::isExist(const Dic& dic, std::string_view key) {
 
 template <class V>
 void StoreBase<V>::load() {
+  mRecord.reset();
   const nlohmann::json record = platform::Records::current().read(mRecordName);
   const nlohmann::json& stored = JsonRead::field(record, "mDic");
   if (record.empty() || !stored.is_object()) {
@@ -74,7 +75,8 @@ nlohmann::json StoreBase<V>::toRecord() const {
 
 template <class V>
 bool StoreBase<V>::flush() {
-  return platform::Records::current().write(mRecordName, toRecord());
+  if (!mRecord) mRecord = toRecord();
+  return platform::Records::current().write(mRecordName, *mRecord);
 }
 
 template <class V>
@@ -100,10 +102,12 @@ bool StoreBase<V>::set(std::string_view key, V value) {
     if (k != key) continue;
     if (v == value) return false;
     v = value;
+    if (mRecord) (*mRecord)["mDic"][std::string(key)] = value;
     save();
     return true;
   }
   mDic.emplace_back(std::string(key), value);
+  if (mRecord) (*mRecord)["mDic"][std::string(key)] = value;
   save();
   return true;
 }
@@ -126,6 +130,7 @@ std::string StoreBase<V>::printList() const {
 template <class V>
 bool StoreBase<V>::reset() {
   mDic = mDefaultDic;
+  mRecord.reset();
   save();
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,6 +66,10 @@ class StoreBase : public PersistentStore {
  private:
   [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
   [[nodiscard]] nlohmann::json toRecord() const;
+
+  // The record as last written, kept in step by set() so that a write does not
+  // rebuild it (the statistics change after every round); empty after load and reset.
+  std::optional<nlohmann::json> mRecord;
 };
 
 extern template class StoreBase<std::int32_t>;
