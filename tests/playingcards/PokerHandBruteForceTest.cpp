@@ -130,13 +130,17 @@ RefResult substitutionReference(const CardList& hand) {
     }
   }
   if (jokerSlots.empty()) return naturalResult(base);
-  // A joker's suit only decides whether all five suits are alike, so the
-  // suit of the first natural card and one other suit stand for all four:
-  // 26 substitutes per joker instead of 52, with the same best result.
+  // A joker's suit only decides whether all five suits are alike: when the
+  // natural cards show two suits already, one suit stands for all four;
+  // otherwise their suit and one other do.
+  bool oneSuit = true;
+  for (std::size_t i = 0; i < 5; ++i)
+    if (!hand[i]->isJoker()) oneSuit = oneSuit && hand[i]->getSuit() == firstSuit;
   std::vector<Played> substitutes;
-  for (int rank = 2; rank <= 14; ++rank)
-    for (int suit : {firstSuit, (firstSuit + 1) % 4})
-      substitutes.push_back({rank, suit, true});
+  for (int rank = 2; rank <= 14; ++rank) {
+    substitutes.push_back({rank, firstSuit, true});
+    if (oneSuit) substitutes.push_back({rank, (firstSuit + 1) % 4, true});
+  }
   RefResult best;
   if (jokerSlots.size() == 1) {
     for (const Played& a : substitutes) {
