@@ -5,6 +5,7 @@
 
 #include "Translate.h"
 #include "common/Rand.h"
+#include "common/gettext/GetText.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 
@@ -175,13 +176,22 @@ std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const Ca
   return std::nullopt;
 }
 
-std::string CardManager::printCards(const CardList& cards) {
-  if (cards.empty()) return _("なし");
-  std::string out;
-  for (const auto& card : cards) {
-    if (!out.empty()) out += ' ';
-    out += card->print();
+namespace {
+void appendCards(std::string& out, const CardList& cards) {
+  if (cards.empty()) {
+    out += GetText::i().text("なし");
+    return;
   }
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) out += ' ';
+    out += cards[i]->print();
+  }
+}
+}  // namespace
+
+std::string CardManager::printCards(const CardList& cards) {
+  std::string out;
+  appendCards(out, cards);
   return out;
 }
 
@@ -190,6 +200,8 @@ std::string CardManager::print() const {
   if (mPlayerManager == nullptr) return out;
   const Player* current = mPlayerManager->getCurrentPlayer();
   const std::int32_t n = mPlayerManager->getPlayersNum();
+  // Printed at every round start and end: one buffer for the whole table.
+  out.reserve(static_cast<std::size_t>(n) * 128);
   for (std::int32_t id = 0; id < n; ++id) {
     const Player* p = mPlayerManager->getPlayerById(id);
     if (p == nullptr) continue;
@@ -198,18 +210,14 @@ std::string CardManager::print() const {
     out += std::to_string(id);
     out += ' ';
     out += p->getName();
-    out += " fold:";
-    out += p->isFold() ? "true" : "false";
-    out += " score: ";
+    out += p->isFold() ? " fold:true score: " : " fold:false score: ";
     out += std::to_string(p->getRoundScore());
     out += '/';
     out += std::to_string(p->getGameScore());
-    out += ' ';
-    if (p == current) out += '#';
-    out += " \nrank:";
-    out += _(p->getRank());
+    out += p == current ? " # \nrank:" : "  \nrank:";
+    out += GetText::i().text(p->getRank());
     out += '\n';
-    out += printCards(p->getCards());
+    appendCards(out, p->getCards());
     out += '\n';
     out += p->printHand(true);
     out += '\n';
