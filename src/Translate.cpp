@@ -11,6 +11,11 @@ std::string _(std::string_view id) {
 std::string formatText(std::string_view text, std::span<const std::string> args) {
   std::string out;
   out.reserve(text.size() + 16);
+  appendFormatText(out, text, args);
+  return out;
+}
+
+void appendFormatText(std::string& out, std::string_view text, std::span<const std::string> args) {
   std::size_t done = 0;
   // Copies the text between placeholders in runs: every engine message passes through here.
   for (std::size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i + 1)) {
@@ -26,7 +31,6 @@ std::string formatText(std::string_view text, std::span<const std::string> args)
     }
   }
   out.append(text, done, std::string_view::npos);
-  return out;
 }
 
 }  // namespace poker

@@ -97,6 +97,17 @@ std::string tr(std::string_view id, const A&... args) {
   const std::string texts[] = {toText(args)...};
   return formatText(tr(id), std::span<const std::string>(texts));
 }
+// A prompt line: the catalogue text of id, its placeholders filled, after a line break unless first.
+template <class... A>
+void addLine(std::string& out, std::string_view id, const A&... args) {
+  if (!out.empty()) out += '\n';
+  if constexpr (sizeof...(A) == 0) {
+    out += tr(id);
+  } else {
+    const std::string texts[] = {toText(args)...};
+    appendFormatText(out, tr(id), std::span<const std::string>(texts));
+  }
+}
 
 std::vector<std::string> cardStrings(const CardList& cards) {
   std::vector<std::string> out;
@@ -727,37 +738,34 @@ std::string PokerGameEngine::showPlayingPrompt() const {
   const Player* current = players.getCurrentPlayer();
   std::string out;
   out.reserve(160);
-  const auto line = [&out](std::string_view text) {
-    if (!out.empty()) out += '\n';
-    out += text;
-  };
   if (mState == STATE_WAIT_BETTING) {
-    line(tr("ベッティングラウンド: {0}回目", players.getBettingRoundCounter()));
-    if (current) line(tr("{0}(id:{1})の順番", current->getName(), current->getId()));
+    addLine(out, "ベッティングラウンド: {0}回目", players.getBettingRoundCounter());
+    if (current) addLine(out, "{0}(id:{1})の順番", current->getName(), current->getId());
     if (players.canCheckAction()) {
-      line(tr("フォールド、チェック、ベットしてください"));
+      addLine(out, "フォールド、チェック、ベットしてください");
     } else if (players.canRaiseAction()) {
-      line(tr("フォールド、コール、レイズしてください"));
+      addLine(out, "フォールド、コール、レイズしてください");
     } else {
-      line(tr("フォールド、コールしてください"));
+      addLine(out, "フォールド、コールしてください");
     }
   } else if (mState == STATE_WAIT_CHANGE) {
-    line(tr("交換ラウンド"));
+    addLine(out, "交換ラウンド");
     if (current) {
-      line(tr("{0}(id:{1})の順番", current->getName(), current->getId()));
-      if (current->isHuman()) line(tr("交換するカードを入力してください"));
+      addLine(out, "{0}(id:{1})の順番", current->getName(), current->getId());
+      if (current->isHuman()) addLine(out, "交換するカードを入力してください");
     }
   } else if (mState == STATE_ROUND_END) {
-    line(tr("ラウンド終了"));
-    std::string winners(tr("勝者: "));
+    addLine(out, "ラウンド終了");
+    addLine(out, "勝者: ");
     for (const std::int32_t id : players.getWinnerPlayerIds()) {
       const Player* winner = players.getPlayerById(id);
-      winners += tr("id:{0} {1} ", id, winner ? winner->getName() : std::string());
+      const std::string texts[] = {std::to_string(id), winner ? winner->getName() : std::string()};
+      appendFormatText(out, tr("id:{0} {1} "), texts);
     }
-    winners += "winner score: " + std::to_string(players.getWinnerScore());
-    line(winners);
-    line(tr("ラウンドスコア: {0}", joinNumbers(players.getScoreList(true))));
-    line(tr("ゲームスコア: {0}", joinNumbers(players.getScoreList(false))));
+    out += "winner score: ";
+    out += std::to_string(players.getWinnerScore());
+    addLine(out, "ラウンドスコア: {0}", joinNumbers(players.getScoreList(true)));
+    addLine(out, "ゲームスコア: {0}", joinNumbers(players.getScoreList(false)));
   }
   return out;
 }

@@ -36,8 +36,12 @@ bool validName(const std::string& name) {
 
 }  // namespace
 
-Records& Records::current() { return *slot(); }
-std::shared_ptr<Records> Records::currentShared() { return slot(); }
+Records& Records::current() {
+  return *slot();
+}
+std::shared_ptr<Records> Records::currentShared() {
+  return slot();
+}
 void Records::install(std::shared_ptr<Records> records) {
   slot() = records ? std::move(records) : std::make_shared<MemoryRecords>();
 }
@@ -47,14 +51,40 @@ nlohmann::json MemoryRecords::read(const std::string& name) {
   return it == mRecords.end() ? nlohmann::json::object() : it->second;
 }
 
+namespace {
+
+// dst becomes equal to src. Objects with the same keys are updated member by
+// member, so rewriting a record whose values changed allocates nothing (the
+// statistics record is rewritten after every round).
+void assignInPlace(nlohmann::json& dst, const nlohmann::json& src) {
+  if (dst.is_object() && src.is_object() && dst.size() == src.size()) {
+    auto d = dst.begin();
+    for (auto s = src.begin(); s != src.end(); ++s, ++d) {
+      if (d.key() != s.key()) {
+        dst = src;
+        return;
+      }
+    }
+    d = dst.begin();
+    for (auto s = src.begin(); s != src.end(); ++s, ++d)
+      assignInPlace(d.value(), s.value());
+    return;
+  }
+  dst = src;
+}
+
+}  // namespace
+
 bool MemoryRecords::write(const std::string& name, const nlohmann::json& value) {
-  mRecords[name] = value;
+  assignInPlace(mRecords[name], value);
   return true;
 }
 
 FileRecords::FileRecords(std::string dir) : mDir(std::move(dir)) {}
 
-std::string FileRecords::pathOf(const std::string& name) const { return mDir + "/" + name + ".json"; }
+std::string FileRecords::pathOf(const std::string& name) const {
+  return mDir + "/" + name + ".json";
+}
 
 nlohmann::json FileRecords::read(const std::string& name) {
   if (!validName(name)) return nlohmann::json::object();
@@ -68,11 +98,12 @@ nlohmann::json FileRecords::read(const std::string& name) {
   if (!value.is_discarded() && value.is_object()) return value;
 
   // Keep the unreadable file for the player or a maintainer; never delete it.
-  const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   std::string aside = path + ".corrupt-" + std::to_string(stamp);
-  for (int n = 1; std::filesystem::exists(aside); ++n) aside = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
+  for (int n = 1; std::filesystem::exists(aside); ++n)
+    aside = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
   mLastError = "record " + name + " could not be read; kept as " + aside;
