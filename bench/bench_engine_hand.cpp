@@ -83,10 +83,27 @@ void BM_CalcAndReadLists(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
+// What keeping a hand costs on its own: five shared card pointers copied from
+// random hands, as calc keeps the hand it evaluated.
+void BM_KeepHandOnly(benchmark::State& state) {
+  const std::vector<CardList> hands = makeHands(1 << 16, true);
+  CardList kept(5);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const CardList& hand = hands[i];
+    for (std::size_t k = 0; k < 5; ++k)
+      kept[k] = hand[k];
+    benchmark::DoNotOptimize(kept.data());
+    i = (i + 1) & (hands.size() - 1);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+
 BENCHMARK(BM_CalcDeckWithJokers);
 BENCHMARK(BM_CalcNaturalDeck);
 BENCHMARK(BM_CalcPerSeat);
 BENCHMARK(BM_CalcAndReadLists);
+BENCHMARK(BM_KeepHandOnly);
 
 }  // namespace
 
