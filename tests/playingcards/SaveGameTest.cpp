@@ -272,5 +272,23 @@ TEST_F(SaveGameTest, AFinishedGameLoadsWithItsRanking) {
   EXPECT_TRUE(send(loaded, "new_game", json::array({9})).result);
 }
 
+TEST(MemoryRecordsRewrite, AReadGivesExactlyTheLastRecordWritten) {
+  // Rewrites of the same shape are applied in place; every other change replaces the record.
+  const std::vector<json> writes = {
+      {{"a", 1}, {"b", {{"c", 2}, {"d", "x"}}}},
+      {{"a", 2}, {"b", {{"c", 3.5}, {"d", "y"}}}},
+      {{"a", 2}, {"b", {{"c", 3.5}, {"e", "y"}}}},
+      {{"a", json::array({1, 2})}, {"b", json::object()}},
+      {{"a", json::array({3})}, {"b", nullptr}},
+      {{"a", 1}},
+      json::object(),
+  };
+  platform::MemoryRecords records;
+  for (const json& record : writes) {
+    ASSERT_TRUE(records.write("Save", record));
+    EXPECT_EQ(records.read("Save"), record);
+  }
+}
+
 }  // namespace
 }  // namespace poker
