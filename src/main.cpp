@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     // Without a display SDL falls back to drivers that show nothing.
-    if (!ok || (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))) {
+    if (!ok || driver == "dummy" || (!chosen && (driver == "offscreen" || driver == "evdev"))) {
       std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())
                 << "\nRun without a window instead: poker --headless --script FILE\n";
       return 1;

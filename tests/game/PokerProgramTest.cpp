@@ -1,0 +1,117 @@
+// The poker program as a whole process: a headless script run from the
+// loading bar to the menu, in both languages, and its command line.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PokerProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("POKER_BIN_DIR");
+    program = bin ? fs::path(bin) / "poker" : fs::path();
+    if (program.empty() || !fs::exists(program)) GTEST_SKIP() << "the poker program is not built";
+    dir = fs::temp_directory_path() / ("poker-program-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir.empty()) fs::remove_all(dir, ec);
+  }
+  static std::string quoted(const fs::path& p) {
+    std::string q(1, '\'');
+    q.append(p.string());
+    q.push_back('\'');
+    return q;
+  }
+  // Runs the program; its exit code, with stdout and stderr in `output`.
+  int run(const std::string& args) {
+    const fs::path out = dir / "out.txt";
+    std::string cmd = env;
+    cmd.append(quoted(program));
+    cmd.append(" ").append(args).append(" >").append(quoted(out)).append(" 2>&1");
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(out);
+    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static SDL_Color pixelAt(const fs::path& png, int x, int y) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    SDL_Color c{0, 0, 0, 0};
+    if (!s) return c;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return c;
+    if (x >= 0 && y >= 0 && x < rgba->w && y < rgba->h) {
+      const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      c = {p[0], p[1], p[2], p[3]};
+    }
+    SDL_FreeSurface(rgba);
+    return c;
+  }
+
+  fs::path program;
+  fs::path dir;
+  // Put in front of the program (e.g. "env -u DISPLAY ").
+  std::string env;
+  std::string output;
+};
+
+TEST_F(PokerProgramTest, ScriptRunShowsTheLoadingBarThenTheMenuInBothLanguages) {
+  for (const char* lang : {"ja", "en"}) {
+    const fs::path loading = dir / (std::string("loading-") + lang + ".png");
+    const fs::path menu = dir / (std::string("menu-") + lang + ".png");
+    const fs::path script = dir / "menu.script";
+    std::ofstream(script) << "wait 0.07\nshot " << loading.string() << "\nwait 1\nshot " << menu.string()
+                          << "\ntap 160 270\nwait 0.5\ntap 160 315\nwait 0.5\nkey back\nwait 0.3\nquit\n";
+    std::string args = "--headless --lang ";
+    args.append(lang).append(" --data-dir ").append(quoted(dir / "data")).append(" --script ").append(quoted(script));
+    ASSERT_EQ(run(args), 0) << output;
+    ASSERT_TRUE(fs::exists(loading) && fs::exists(menu)) << lang;
+    // The bar's cyan inset at its left end, on black; then the green felt where the bar was.
+    const SDL_Color bar = pixelAt(loading, 160, 705);
+    EXPECT_GT(bar.g, 150) << lang;
+    EXPECT_GT(bar.b, 150) << lang;
+    EXPECT_LT(bar.r, 60) << lang;
+    const SDL_Color felt = pixelAt(menu, 40, 705);
+    EXPECT_GT(felt.g, felt.r + 40) << lang;
+    EXPECT_GT(felt.g, felt.b + 20) << lang;
+  }
+}
+
+TEST_F(PokerProgramTest, CommandLine) {
+  EXPECT_EQ(run("--version"), 0);
+  EXPECT_EQ(output.rfind("poker ", 0), 0u) << output;
+  EXPECT_EQ(run("--help"), 0);
+  EXPECT_NE(output.find("--headless"), std::string::npos);
+  EXPECT_EQ(run("--size banana"), 2);
+  EXPECT_NE(output.find("bad size"), std::string::npos) << output;
+  EXPECT_EQ(run("--frobnicate"), 2);
+  EXPECT_EQ(run("--headless"), 2) << "headless needs a script";
+  const fs::path bad = dir / "bad.script";
+  std::ofstream(bad) << "wait 0.1\njump 3\n";
+  std::string args = "--headless --data-dir ";
+  args.append(quoted(dir / "data")).append(" --script ").append(quoted(bad));
+  EXPECT_EQ(run(args), 1);
+  EXPECT_NE(output.find(":2:"), std::string::npos) << output;
+}
+
+TEST_F(PokerProgramTest, WithoutADisplayItNamesHeadless) {
+  env = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+  EXPECT_EQ(run("--data-dir " + quoted(dir / "data")), 1);
+  EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+  env = "env SDL_VIDEODRIVER=dummy ";
+  EXPECT_EQ(run("--data-dir " + quoted(dir / "data")), 1);
+  EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
+}  // namespace
