@@ -16,33 +16,15 @@
 
 namespace poker {
 
-namespace {
-
-std::optional<display::Rectangle> toRect(const std::optional<AdRect>& r) {
-  if (!r) return std::nullopt;
-  return display::Rectangle{r->x, r->y, r->width, r->height};
-}
-
-}  // namespace
-
-Main::Main() : mSurfaceObject(std::make_shared<display::Sprite>()) {
+Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
+    : mSurfaceObject(std::make_shared<display::Sprite>()) {
   mSurfaceObject->setName("Main");
   // No separately packaged module exists: it counts as loaded at once.
   loadModuleCompleted();
   CommonApp::myAdConfig = std::make_shared<MyAdConfig>();
-  CommonApp::adMediation = std::make_shared<AdMediation>(std::make_shared<PokerAdConfig>());
+  CommonApp::adMediation = std::make_shared<AdMediation>(std::make_shared<PokerAdConfig>(), appEvents);
   // The screen fitting asks the ad bridge for the screen and banner rectangles.
-  std::weak_ptr<AdMediation> mediation = CommonApp::adMediation;
-  MultipleScreenSizeHelper::setSources({[mediation]() -> std::optional<display::Rectangle> {
-                                          auto m = mediation.lock();
-                                          return m ? toRect(m->getAdANE().getScreenRect()) : std::nullopt;
-                                        },
-                                        [mediation]() -> std::optional<display::Rectangle> {
-                                          auto m = mediation.lock();
-                                          return m ? toRect(m->getAdANE().getAdScreenRect(AdMediation::bannerPositions(
-                                                         MultipleScreenSizeHelper::getAdPosition())))
-                                                   : std::nullopt;
-                                        }});
+  MultipleScreenSizeHelper::setSources(CommonApp::adMediation->screenSources());
   auto& services = MyAdConfig::promotionServices();
   services.playSound = [](const std::string& file, double volume, const std::string& tag) {
     SoundManager::play(file, volume, tag);

@@ -24,7 +24,9 @@ class AppRoot;
 // before it is constructed.
 class Main {
  public:
-  Main();
+  // appEvents: where the app's activation and deactivation are heard (the
+  // display stage), for the ad mediation.
+  explicit Main(const std::shared_ptr<display::EventDispatcher>& appEvents = nullptr);
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;

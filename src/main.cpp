@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   {
-    poker::Main app;
+    poker::Main app(engine->stagePtr());
     app.attach(*engine);
     if (!options->script.empty()) {
       display::ScriptDriver driver(*engine);

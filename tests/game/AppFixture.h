@@ -39,7 +39,7 @@ class AppFixture : public ::testing::Test {
     poker::GetText::i().init(code);
   }
   void startApp() {
-    app = std::make_unique<poker::Main>();
+    app = std::make_unique<poker::Main>(harness->engine().stagePtr());
     app->attach(harness->engine());
   }
   // Runs frames until the menu is the current scene (at most two seconds).

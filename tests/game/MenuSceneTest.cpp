@@ -2,11 +2,21 @@
 
 #include "EmbeddedAssets.h"
 #include "Translate.h"
+#include "common/WebLinks.h"
 #include "common/admediation/MyAdIcon.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
+#include "platform/core/Browser.h"
 
 namespace {
+
+struct RecordingBrowser final : platform::Browser {
+  bool openUrl(const std::string& url) override {
+    urls.push_back(url);
+    return true;
+  }
+  std::vector<std::string> urls;
+};
 
 class MenuSceneTest : public AppFixture {
  protected:
@@ -101,6 +111,27 @@ TEST_F(MenuSceneTest, UnregisteredScenesAndTheBackKeyLeaveTheMenuAsItIs) {
   for (const auto& p : sound->plays)
     clicks += p.path.find("kachi03") != std::string::npos;
   EXPECT_EQ(clicks, 2) << "each tap clicked; the back key on the menu does not";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuSceneTest, HelpAndPrivacyOpenTheMakersPagesInTheBrowser) {
+  auto browser = std::make_shared<RecordingBrowser>();
+  platform::Browser::install(browser);
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.6);
+  auto scene = menu();
+  for (const char* name : {"helpButtonMC", "privacyButtonMC"}) {
+    const auto b = scene->element(name)->getBounds(nullptr);
+    harness->tap(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  const std::string site = poker::WebLinks::MAKER_SITE;
+  EXPECT_EQ(browser->urls, (std::vector<std::string>{site + "poker/", site + "privacy.html"}));
+  EXPECT_EQ(menu(), scene);
+  platform::Browser::install(nullptr);
 }
 
 }  // namespace

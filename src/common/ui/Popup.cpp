@@ -8,6 +8,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
+#include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 #include "platform/core/DeviceManufacturer.h"
 
@@ -105,7 +106,8 @@ Popup::~Popup() = default;
 std::shared_ptr<ButtonCustom> Popup::createButton(const std::string& text, std::uint32_t textColor,
                                                   std::uint32_t backColor, Callback callback, double width,
                                                   double height) {
-  auto button = ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, 2), "");
+  const double scale = display::contentScaleFactor() > 0 ? display::contentScaleFactor() : 2;
+  auto button = ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
   button->setFontName("MiguMix1PR");
   button->setFontSize(14);
   button->setFontColor(textColor);
