@@ -64,19 +64,20 @@ CardPtr Card::createJokerBehaveCard(std::int32_t jokerNumber, std::int32_t behav
 }
 
 std::string Card::getCardString(std::int32_t num, std::int32_t suit, bool isUniChar) {
+  const bool hasSuit = suit >= 0 && suit < static_cast<std::int32_t>(SUIT_CHARS.size());
+  if (hasSuit && !isUniChar && num >= 0 && num < 100) {
+    // Every plain card string: built in one go (card strings are made for every reply).
+    const char text[3] = {SUIT_CHARS[static_cast<std::size_t>(suit)], static_cast<char>('0' + num / 10),
+                          static_cast<char>('0' + num % 10)};
+    return std::string(text, 3);
+  }
   std::string out;
-  if (suit >= 0 && suit < static_cast<std::int32_t>(SUIT_CHARS.size())) {
+  if (hasSuit) {
     const auto s = static_cast<std::size_t>(suit);
     if (isUniChar)
       out.append(SUIT_UNI_CHARS[s]);
     else
       out.push_back(SUIT_CHARS[s]);
-  }
-  if (num >= 0 && num < 100) {
-    // Every card number: two digits without a temporary (card strings are built for every reply).
-    out.push_back(static_cast<char>('0' + num / 10));
-    out.push_back(static_cast<char>('0' + num % 10));
-    return out;
   }
   const std::string digits = std::to_string(num);
   if (digits.size() < 2) out.append(2 - digits.size(), '0');

@@ -151,10 +151,11 @@ void Player::clearLastAction() {
 
 namespace {
 nlohmann::json cardStrings(const CardList& cards) {
-  nlohmann::json out = nlohmann::json::array();
+  nlohmann::json::array_t out;
+  out.reserve(cards.size());
   for (const auto& c : cards)
-    out.push_back(c->print());
-  return out;
+    out.emplace_back(c->print());
+  return nlohmann::json(std::move(out));
 }
 }  // namespace
 

@@ -282,9 +282,9 @@ bool PokerGameEngine::checkValidCmd(std::string_view validState, bool sendError)
 }
 
 std::string PokerGameEngine::showPrompt() const {
-  if (mState == STATE_WAIT_NEW_GAME) return _("ゲーム開始待ち");
-  if (mState == STATE_WAIT_NEW_ROUND) return _("ラウンド開始待ち");
-  if (mState == STATE_GAME_END) return _("ゲーム終了");
+  if (isState(STATE_WAIT_NEW_GAME)) return _("ゲーム開始待ち");
+  if (isState(STATE_WAIT_NEW_ROUND)) return _("ラウンド開始待ち");
+  if (isState(STATE_GAME_END)) return _("ゲーム終了");
   return showPlayingPrompt();
 }
 
@@ -403,7 +403,7 @@ bool PokerGameEngine::checkSeats() {
 }
 
 bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
-  if (mState == STATE_WAIT_INIT) {
+  if (isState(STATE_WAIT_INIT)) {
     sendCmd(_("Initしてください"));
     return false;
   }
@@ -421,7 +421,7 @@ bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::recvNewRound(JsonCmd& cmd) {
-  if (mState != STATE_ROUND_END && !checkValidCmd(STATE_WAIT_NEW_ROUND)) return false;
+  if (!isState(STATE_ROUND_END) && !checkValidCmd(STATE_WAIT_NEW_ROUND)) return false;
   if (!checkSeats()) return false;
   mState = STATE_WAIT_NEW_ROUND;
   PlayerManager& players = *mPlayerManager;
@@ -492,7 +492,7 @@ void PokerGameEngine::endLoop(JsonCmd& cmd) {
   const std::int64_t bettingRounds = Rule::i().get(Rule::BETTING_ROUND_NUM);
   if (players.nextTurn() != nullptr) {
     sendCmd(_("次の順番."));
-  } else if (mState == STATE_WAIT_BETTING) {
+  } else if (isState(STATE_WAIT_BETTING)) {
     if (!players.isFoldOver() && players.getBettingRoundCounter() < bettingRounds) {
       players.startChangeRound();
       mState = STATE_WAIT_CHANGE;
@@ -533,10 +533,10 @@ bool PokerGameEngine::recvGameSkip(JsonCmd& cmd) {
   cmd.immediate = true;
   cmd.params = nlohmann::json::array();
   bool result = false;
-  for (int i = 0; i < GAME_SKIP_MAX && mState == STATE_WAIT_CHANGE; ++i) {
+  for (int i = 0; i < GAME_SKIP_MAX && isState(STATE_WAIT_CHANGE); ++i) {
     cmd.cmd = PokerCMD::RECV_CHANGE;
     recvCmd(cmd);
-    if (mState == STATE_GAME_END) {
+    if (isState(STATE_GAME_END)) {
       auto reply = std::make_shared<RecvDataGameSkip>();
       if (cmd.recvData) reply->gameInfo = cmd.recvData->getGameInfo();
       cmd.recvData = std::move(reply);
@@ -697,8 +697,8 @@ std::shared_ptr<RecvDataSubGameInfo> PokerGameEngine::createGameInfo() const {
   info->bot = players.getBot();
   const Player* current = players.getCurrentPlayer();
   info->turnId = current ? current->getId() : players.getTurnId();
-  const bool gameEnd = mState == STATE_GAME_END;
-  if (!gameEnd && mState != STATE_ROUND_END) return info;
+  const bool gameEnd = isState(STATE_GAME_END);
+  if (!gameEnd && !isState(STATE_ROUND_END)) return info;
   info->winnerListIds = players.getWinnerPlayerIds();
   info->roundScoreList = players.getScoreList(true);
   info->gameScoreList = players.getScoreList(false);
@@ -738,7 +738,7 @@ std::string PokerGameEngine::showPlayingPrompt() const {
   const Player* current = players.getCurrentPlayer();
   std::string out;
   out.reserve(160);
-  if (mState == STATE_WAIT_BETTING) {
+  if (isState(STATE_WAIT_BETTING)) {
     addLine(out, "ベッティングラウンド: {0}回目", players.getBettingRoundCounter());
     if (current) addLine(out, "{0}(id:{1})の順番", current->getName(), current->getId());
     if (players.canCheckAction()) {
@@ -748,13 +748,13 @@ std::string PokerGameEngine::showPlayingPrompt() const {
     } else {
       addLine(out, "フォールド、コールしてください");
     }
-  } else if (mState == STATE_WAIT_CHANGE) {
+  } else if (isState(STATE_WAIT_CHANGE)) {
     addLine(out, "交換ラウンド");
     if (current) {
       addLine(out, "{0}(id:{1})の順番", current->getName(), current->getId());
       if (current->isHuman()) addLine(out, "交換するカードを入力してください");
     }
-  } else if (mState == STATE_ROUND_END) {
+  } else if (isState(STATE_ROUND_END)) {
     addLine(out, "ラウンド終了");
     addLine(out, "勝者: ");
     for (const std::int32_t id : players.getWinnerPlayerIds()) {

@@ -74,6 +74,8 @@ class PokerGameEngine {
   void setHandler(const std::string& name, Handler handler, bool prompt);
 
   [[nodiscard]] const std::string& getState() const { return mState; }
+  // A length-first comparison with a state name (the handlers test the state often).
+  [[nodiscard]] bool isState(std::string_view state) const { return mState == state; }
   [[nodiscard]] std::int32_t getGameSeed() const { return mGameSeed; }
   [[nodiscard]] std::int32_t getRoundSeed() const { return mRoundSeed; }
   [[nodiscard]] std::int32_t getGameCompleteNum() const { return mGameCompleteNum; }

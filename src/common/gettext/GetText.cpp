@@ -34,7 +34,7 @@ bool GetText::install(std::span<const std::uint8_t> bytes) {
 }
 
 std::string_view GetText::text(std::string_view id) const {
-  if (mLanguage == "ja") return id;
+  if (mLanguage == std::string_view("ja")) return id;
   if (!mTranslations) return {};
   const auto slot = (reinterpret_cast<std::uintptr_t>(id.data()) >> 3 ^ id.size()) % CACHE_SIZE;
   CacheEntry& entry = mCache[slot];

@@ -60,14 +60,13 @@ void assignInPlace(nlohmann::json& dst, const nlohmann::json& src) {
   if (dst.is_object() && src.is_object() && dst.size() == src.size()) {
     auto d = dst.begin();
     for (auto s = src.begin(); s != src.end(); ++s, ++d) {
+      // Members before a differing key already equal src's, so a full copy stays correct.
       if (d.key() != s.key()) {
         dst = src;
         return;
       }
-    }
-    d = dst.begin();
-    for (auto s = src.begin(); s != src.end(); ++s, ++d)
       assignInPlace(d.value(), s.value());
+    }
     return;
   }
   dst = src;

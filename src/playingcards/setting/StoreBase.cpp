@@ -30,8 +30,17 @@ StoreBase<V>::StoreBase(std::string recordName, Dic defaults)
 
 template <class V>
 const V* StoreBase<V>::find(const Dic& dic, std::string_view key) {
+  // The first letter rules out most keys before a full comparison.
   for (const auto& [k, v] : dic) {
-    if (k == key) return &v;
+    if (!key.empty() && k.size() == key.size() && k[0] == key[0] && k == key) return &v;
+  }
+  return key.empty() ? findEmpty(dic) : nullptr;
+}
+
+template <class V>
+const V* StoreBase<V>::findEmpty(const Dic& dic) {
+  for (const auto& [k, v] : dic) {
+    if (k.empty()) return &v;
   }
   return nullptr;
 }

@@ -65,6 +65,7 @@ class StoreBase : public PersistentStore {
 
  private:
   [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
+  [[nodiscard]] static const V* findEmpty(const Dic& dic);
   [[nodiscard]] nlohmann::json toRecord() const;
 
   // The record as last written, kept in step by set() so that a write does not
