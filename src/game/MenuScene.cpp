@@ -94,6 +94,21 @@ void MenuScene::initScene() {
   }
 }
 
+void MenuScene::recalcLayout() {
+  auto bg = element("bgMC");
+  const double before = bg ? bg->height() : 0;
+  SceneBase::recalcLayout();
+  if (!bg || before <= 0) return;
+  // The icons are placed by their top edge; the template moves centres.
+  const double ratio = bg->height() / before;
+  for (const auto& icon : mPromoIcons) {
+    if (const auto& button = icon->button()) {
+      const double half = button->height() / 2;
+      button->setY((button->y() + half) * ratio - half);
+    }
+  }
+}
+
 void MenuScene::onKeyDown(display::KeyboardEvent& /*e*/) {
   // Not consumed: the system's own action for the back key applies.
 }

@@ -19,6 +19,9 @@ class MenuScene : public SceneBase {
   MenuScene();
   ~MenuScene() override;
 
+  // The template's fitting, with the promotion icons following their slots.
+  void recalcLayout() override;
+
   [[nodiscard]] const std::vector<std::unique_ptr<MyAdIcon>>& promoIcons() const { return mPromoIcons; }
 
  protected:

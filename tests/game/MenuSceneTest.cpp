@@ -135,3 +135,28 @@ TEST_F(MenuSceneTest, HelpAndPrivacyOpenTheMakersPagesInTheBrowser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuSceneTest, AResizeKeepsTheIconsUnderTheEntriesOnTheScreen) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.6);
+  harness->runScript("resize 480 600\nwait 0.1\n");
+  auto scene = menu();
+  const double help = scene->element("helpButtonMC")->y();
+  const double bottom = harness->stage().stageHeight();
+  ASSERT_EQ(scene->promoIcons().size(), 3u);
+  for (const auto& icon : scene->promoIcons()) {
+    ASSERT_TRUE(icon->button());
+    const auto b = icon->button()->getBounds(nullptr);
+    EXPECT_GT(b.y, help);
+    EXPECT_LT(b.y + b.height, bottom);
+    // Where the template puts a slot's centre: 419.15 scaled with the background
+    // (the badge reaches a little above the icon).
+    const double bgHeight = poker::CommonDisplay::mainAssets->findTexture("BgMC")->height();
+    EXPECT_NEAR(b.y + b.height / 2, 419.15 * bottom / bgHeight, 3.0);
+  }
+}
+
+}  // namespace
