@@ -84,6 +84,7 @@ CardList Player::getChangeCards(std::string_view text) {
 
 CardList Player::sortChangeCards(const CardList& cards) const {
   CardList sorted;
+  sorted.reserve(mCards.size());
   for (const auto& own : mCards) {
     const bool listed = std::any_of(cards.begin(), cards.end(), [&](const CardPtr& c) { return c == own; });
     if (listed) sorted.push_back(own);
@@ -179,7 +180,9 @@ nlohmann::json Player::toJSON() const {
 }
 
 std::string Player::printHand(bool isShort) const {
-  std::string out = "id:";
+  std::string out;
+  out.reserve(isShort ? 48 : 400);
+  out += "id:";
   out += std::to_string(mId);
   out += ' ';
   out += mName;

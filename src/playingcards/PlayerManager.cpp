@@ -300,7 +300,9 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
   handIn.resize(drawn.size());
   reply->changeCards = cardStrings(handIn);
   reply->changedCards = cardStrings(drawn);
-  std::string message = "Change Card OK, id:";
+  std::string message;
+  message.reserve(96);
+  message += "Change Card OK, id:";
   message += std::to_string(id);
   message += " from:";
   message += CardManager::printCards(handIn);
@@ -400,7 +402,9 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
   const auto& bets = current->getBets();
   reply->total = slot < bets.size() ? bets[slot] : 0;
   reply->score = current->getGameScore();
-  std::string message = "Betting action OK, id:";
+  std::string message;
+  message.reserve(64);
+  message += "Betting action OK, id:";
   message += std::to_string(id);
   message += " action:";
   message += action;
