@@ -17,6 +17,7 @@
 #include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/gettext/GetText.h"
+#include "common/ui/Popup.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
 #include "platform/SdlBrowser.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
     }
   }
   // Released while the renderer and the timers they refer to still exist.
+  poker::Popup::hideAll();
   poker::CommonDisplay::mainAssets.reset();
   poker::CommonDisplay::skinAssets.reset();
   poker::CommonApp::myAdConfig.reset();

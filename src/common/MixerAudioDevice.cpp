@@ -26,7 +26,7 @@ struct ChunkSound final : LoadedSound {
 }  // namespace
 
 std::mutex MixerAudioDevice::sMutex;
-std::map<int, AudioDevice::PlaybackId> MixerAudioDevice::sChannelOwner;
+std::map<int, MixerAudioDevice::Owner> MixerAudioDevice::sChannelOwner;
 std::vector<AudioDevice::PlaybackId> MixerAudioDevice::sFinished;
 MixerAudioDevice* MixerAudioDevice::sInstance = nullptr;
 
@@ -66,8 +66,8 @@ bool MixerAudioDevice::open() {
 void MixerAudioDevice::channelFinished(int channel) {
   std::lock_guard<std::mutex> lock(sMutex);
   auto it = sChannelOwner.find(channel);
-  if (it == sChannelOwner.end()) return;
-  sFinished.push_back(it->second);
+  if (it == sChannelOwner.end() || !it->second.armed) return;
+  sFinished.push_back(it->second.id);
   sChannelOwner.erase(it);
 }
 
@@ -106,15 +106,27 @@ AudioDevice::PlaybackId MixerAudioDevice::play(const std::shared_ptr<LoadedSound
   if (channel < 0) return 0;
   const PlaybackId id = mNextId++;
   {
-    // The owner is known before the mixer can finish the channel.
     std::lock_guard<std::mutex> lock(sMutex);
-    sChannelOwner[channel] = id;
+    sChannelOwner[channel] = Owner{id, false};
   }
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(channel, chunk, 0) < 0) {
     std::lock_guard<std::mutex> lock(sMutex);
     sChannelOwner.erase(channel);
     return 0;
+  }
+  {
+    std::lock_guard<std::mutex> lock(sMutex);
+    sChannelOwner[channel].armed = true;
+  }
+  // A sound so short that it ended before it was armed is reported here.
+  if (!Mix_Playing(channel)) {
+    std::lock_guard<std::mutex> lock(sMutex);
+    auto owner = sChannelOwner.find(channel);
+    if (owner != sChannelOwner.end() && owner->second.id == id) {
+      sFinished.push_back(id);
+      sChannelOwner.erase(owner);
+    }
   }
   Playback p;
   p.channel = channel;
@@ -143,7 +155,7 @@ double MixerAudioDevice::stop(PlaybackId id) {
   {
     std::lock_guard<std::mutex> lock(sMutex);
     auto owner = sChannelOwner.find(it->second.channel);
-    if (owner != sChannelOwner.end() && owner->second == id) {
+    if (owner != sChannelOwner.end() && owner->second.id == id) {
       sChannelOwner.erase(owner);
       playing = true;
     }

@@ -47,7 +47,13 @@ class MixerAudioDevice final : public AudioDevice {
 
   // Shared with the mixer's thread.
   static std::mutex sMutex;
-  static std::map<int, PlaybackId> sChannelOwner;
+  struct Owner {
+    PlaybackId id = 0;
+    // Set once the mixer started it: a finish heard before is the previous
+    // sound's on that channel.
+    bool armed = false;
+  };
+  static std::map<int, Owner> sChannelOwner;
   static std::vector<PlaybackId> sFinished;
   static MixerAudioDevice* sInstance;
 };

@@ -74,7 +74,7 @@ void SpriteButtonCustom::onTouch(display::TouchEvent& e) {
   if (!acceptsTouches()) return;
   if (!touchable() || !touch) return;
   // Kept alive: a listener may remove or drop this button.
-  auto self = shared_from_this();
+  auto self = weak_from_this().lock();
   bool handled = false;
   switch (touch->phase) {
     case display::TouchPhase::BEGAN:
