@@ -581,6 +581,7 @@ nlohmann::json PlayerManager::getJsonPlayersInf(const nlohmann::json& ids) const
   const bool all =
       !ids.is_array() || ids.empty() || (ids[0].is_string() && ids[0].get_ref<const std::string&>().empty());
   if (all) {
+    out.get_ref<nlohmann::json::array_t&>().reserve(mPlayers.size());
     for (const auto& p : mPlayers)
       out.push_back(p->toJSON());
     return out;
