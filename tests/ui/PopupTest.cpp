@@ -1,6 +1,9 @@
 #include "common/ui/Popup.h"
 
+#include "ane/AdANE/AdANE.h"
+#include "common/admediation/NativeAdManager.h"
 #include "platform/core/DeviceManufacturer.h"
+#include "platform/core/NativeExtension.h"
 #include "ui/UiFixture.h"
 
 using poker::Popup;
@@ -105,6 +108,90 @@ TEST_F(PopupTest, ModalPopupNearTheBottomMovesUpToFitItsNativeAd) {
   EXPECT_DOUBLE_EQ(plain->y(), 480 * 0.9) << "no ad slot, no move";
   plain->hide();
   platform::DeviceManufacturer::install(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Records what goes to the native ad extension.
+struct NativeRecorder final : platform::NativeExtension {
+  struct Context final : platform::NativeExtensionContext {
+    explicit Context(std::vector<std::pair<std::string, nlohmann::json>>* calls) : mCalls(calls) {}
+    nlohmann::json call(const std::string& operation, const nlohmann::json& arguments) override {
+      mCalls->emplace_back(operation, arguments);
+      return true;
+    }
+    void dispose() override {}
+    std::vector<std::pair<std::string, nlohmann::json>>* mCalls;
+  };
+  std::unique_ptr<platform::NativeExtensionContext> createContext(const std::string&, const std::string&) override {
+    return std::make_unique<Context>(&calls);
+  }
+  [[nodiscard]] std::vector<std::string> operations() const {
+    std::vector<std::string> names;
+    for (const auto& c : calls)
+      names.push_back(c.first);
+    return names;
+  }
+  std::vector<std::pair<std::string, nlohmann::json>> calls;
+};
+
+class PopupNativeAdTest : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    platform::DeviceManufacturer::install(std::make_shared<platform::FixedDeviceManufacturer>("Apple iOS"));
+    recorder = std::make_shared<NativeRecorder>();
+    platform::NativeExtension::install(recorder);
+    bridge = std::make_shared<poker::AdANE>();
+    poker::NativeAdManager::i().setBridge(bridge);
+    recorder->calls.clear();
+  }
+  void TearDown() override {
+    Popup::hideAll();
+    poker::NativeAdManager::i().setBridge({});
+    bridge.reset();
+    platform::NativeExtension::install(nullptr);
+    platform::DeviceManufacturer::install(nullptr);
+    UiFixture::TearDown();
+  }
+  std::shared_ptr<NativeRecorder> recorder;
+  std::shared_ptr<poker::AdANE> bridge;
+};
+
+TEST_F(PopupNativeAdTest, ModalPopupPlacesItsAdBelowItselfAndReloadsItWhenHidden) {
+  auto popup = std::make_shared<Popup>("Title", "Message", Popup::MODE_OK);
+  popup->show(0.4);
+  ASSERT_EQ(recorder->operations(), (std::vector<std::string>{"AdMobNativeAdLoad", "AdMobNativeAdShow"}));
+  const auto& show = recorder->calls[1].second;
+  const double w = popup->background()->quadWidth(), h = popup->background()->quadHeight();
+  EXPECT_EQ(show[0], popup->unitID());
+  EXPECT_EQ(show[1].get<int>(), static_cast<int>(popup->x() - w / 2));
+  EXPECT_EQ(show[2].get<int>(), static_cast<int>(popup->y() + h / 2));
+  EXPECT_EQ(show[3].get<int>(), static_cast<int>(std::lround(w)));
+  EXPECT_EQ(show[4].get<int>(), 115);
+  EXPECT_DOUBLE_EQ(show[5].get<double>(), 0.7);
+  EXPECT_EQ(show[6], "000080");
+
+  recorder->calls.clear();
+  popup->toggleVisible();
+  EXPECT_FALSE(popup->visible());
+  EXPECT_EQ(recorder->operations(), std::vector<std::string>{"AdMobNativeAdHide"});
+  EXPECT_TRUE(popup->isShownOnTop()) << "the stack is not touched";
+  popup->toggleVisible();
+  EXPECT_EQ(recorder->operations().back(), "AdMobNativeAdShow");
+
+  recorder->calls.clear();
+  popup->hide();
+  EXPECT_EQ(recorder->operations(), (std::vector<std::string>{"AdMobNativeAdHide", "AdMobNativeAdLoad"}));
+}
+
+TEST_F(PopupNativeAdTest, PlainPopupAsksForNoAd) {
+  auto popup = std::make_shared<Popup>("Paused", "");
+  popup->show(0.4);
+  popup->hide();
+  EXPECT_TRUE(recorder->calls.empty());
 }
 
 }  // namespace
