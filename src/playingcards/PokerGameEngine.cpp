@@ -835,7 +835,13 @@ std::optional<nlohmann::json> PokerGameEngine::load() {
   const nlohmann::json before = saveTree();
   const nlohmann::json record = platform::Records::current().read(SAVE_RECORD);
   const auto tree = record.is_object() ? record.find(SAVE_FIELD) : record.end();
-  if (record.is_object() && tree != record.end() && loadTree(*tree)) return *tree;
+  bool loaded = false;
+  try {
+    loaded = record.is_object() && tree != record.end() && loadTree(*tree);
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  if (loaded) return *tree;
   loadTree(before);
   JsonCmd none;
   recvInit(none);
