@@ -109,6 +109,16 @@ TEST(ScriptDriver, RunsAScriptAgainstTheHarness) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ScriptDriver, TheHarnessFindsAndTapsObjectsByName) {
+  Scene s;
+  auto* right = s.h.find("right");
+  ASSERT_EQ(right, s.right.get());
+  EXPECT_EQ(s.h.find("nothing"), nullptr);
+  s.h.tapOn(*right);
+  EXPECT_EQ(s.rightTaps, 1);
+  EXPECT_EQ(s.leftTaps, 0);
+}
+
 TEST(ScriptDriver, WaitAdvancesTimelinesExactly) {
   Scene s;
   ASSERT_TRUE(s.h.runScript("wait 1\n").ok);

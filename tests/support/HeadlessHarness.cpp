@@ -40,6 +40,22 @@ void HeadlessHarness::move(double x, double y) {
 void HeadlessHarness::release(double x, double y) {
   line("release " + std::to_string(x) + " " + std::to_string(y));
 }
+void HeadlessHarness::tapOn(const display::DisplayObject& object) {
+  const display::Rectangle b = object.getBounds(&stage());
+  tap(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+display::DisplayObject* HeadlessHarness::find(const std::string& name, display::DisplayObject* root) {
+  if (!root) root = &stage();
+  if (root->name() == name) return root;
+  if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(root)) {
+    for (const auto& child : c->children()) {
+      if (auto* hit = find(name, child.get())) return hit;
+    }
+  }
+  return nullptr;
+}
+
 void HeadlessHarness::key(const std::string& name) {
   line("key " + name);
 }

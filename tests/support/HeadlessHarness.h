@@ -29,6 +29,11 @@ class HeadlessHarness {
   void move(double x, double y);
   void release(double x, double y);
   void key(const std::string& name);
+  // Taps the centre of the object's bounds on the stage.
+  void tapOn(const display::DisplayObject& object);
+  // The first object named `name` below `root` (the stage when nullptr),
+  // depth first in drawing order; nullptr when there is none.
+  [[nodiscard]] display::DisplayObject* find(const std::string& name, display::DisplayObject* root = nullptr);
   // Runs frames for `seconds` of virtual time.
   void wait(double seconds);
   void step(int frames = 1) { mEngine->stepFrames(frames); }
