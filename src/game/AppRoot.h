@@ -29,7 +29,7 @@ class AppRoot : public display::Sprite {
   // the menu is in place.
   void start(Callback completeCallback);
 
-  // Every scene that can be made by name.
+  // The registry of scenes made by name: each scene class adds its line here.
   static void registerScenes();
 
   [[nodiscard]] const std::shared_ptr<ProgressBar>& loadingProgress() const { return mLoadingProgress; }
