@@ -181,6 +181,11 @@ bool DisplayEngine::frame(double dt) {
     guarded("an enterFrame listener", [&] { mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt); });
   }
   if (!mStage->needsRender()) return false;
+  if (mWindow->headless() && !mPaintHeadless) {
+    mStage->markRendered();
+    ++mFramesDrawn;
+    return true;
+  }
   bool drawn = false;
   guarded("drawing", [&] {
     render();

@@ -60,6 +60,10 @@ class DisplayEngine {
   bool frame(double dt);
   // Draws the stage now and shows it.
   void render();
+  // Headless, a frame that needs drawing is only counted: nobody sees the
+  // off-screen surface, and capture() draws afresh. On (tests of the
+  // painting itself), every such frame is painted as in a window.
+  void setPaintHeadlessFrames(bool v) { mPaintHeadless = v; }
   // The real loop at the frame rate, until quit is requested (headless: the
   // virtual clock stepped at the real pace). Returns 0.
   int run();
@@ -67,6 +71,7 @@ class DisplayEngine {
   void step();
   void stepFrames(int frames);
   [[nodiscard]] std::uint64_t frameCount() const { return mFrameCount; }
+  // Frames in which the stage was redrawn (headless: needed redrawing).
   [[nodiscard]] std::uint64_t framesDrawn() const { return mFramesDrawn; }
   // The previous frame's hooks said something still animates.
   [[nodiscard]] bool isAnimating() const { return mAnimating; }
@@ -112,6 +117,7 @@ class DisplayEngine {
   bool mStarted = true;
   bool mActive = true;
   bool mQuit = false;
+  bool mPaintHeadless = false;
 };
 
 }  // namespace display

@@ -143,6 +143,7 @@ TEST(Render, SoftwareRendersAreIdenticalRunToRun) {
 
 TEST(Render, NothingIsDrawnOnFramesWhereNothingChanged) {
   HeadlessHarness h(320, 240, 320);
+  h.engine().setPaintHeadlessFrames(true);
   auto q = std::make_shared<Quad>(10, 10);
   h.stage().addChild(q);
   h.step();
@@ -159,6 +160,11 @@ TEST(Render, NothingIsDrawnOnFramesWhereNothingChanged) {
   h.engine().start();
   h.step();
   EXPECT_EQ(h.engine().framesDrawn(), drawn + 2);
+  // Not painting headless frames changes what is counted in no way.
+  h.engine().setPaintHeadlessFrames(false);
+  q->setAlpha(1);
+  h.step(3);
+  EXPECT_EQ(h.engine().framesDrawn(), drawn + 3);
 }
 
 TEST(Render, MissingTextureAndFontLeaveTheirElementOut) {

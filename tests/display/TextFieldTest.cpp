@@ -77,6 +77,7 @@ TEST_F(TextFieldTest, FixedWidthWrapsAndShrinkToFitShrinks) {
 
 TEST_F(TextFieldTest, AnUnchangedLabelIsNotRasterizedAgain) {
   testsupport::HeadlessHarness h(640, 960);
+  h.engine().setPaintHeadlessFrames(true);
   auto t = autoLabel("cached");
   h.stage().addChild(t);
   h.step();
