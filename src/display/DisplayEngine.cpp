@@ -113,6 +113,16 @@ void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
       mStage->processTouch(ev.touchId, phase, p.x, p.y);
       return;
     }
+    case T::WHEEL: {
+      if (!mStarted) return;
+      const Point p = pixelsToStage(ev.x, ev.y);
+      DisplayObject* hit = mStage->hitTest(p);
+      if (!hit) return;
+      auto keep = hit->weakSelf().lock();
+      WheelEvent w(ev.wheelX, ev.wheelY, p.x, p.y);
+      hit->dispatchEvent(w);
+      return;
+    }
     case T::KEY_DOWN:
     case T::KEY_UP: {
       KeyboardEvent k(ev.type == T::KEY_DOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, ev.keyCode, ev.keyName,

@@ -69,6 +69,22 @@ class TextInputEvent : public Event {
   std::string mText;
 };
 
+// The mouse wheel over an object (bubbling): steps, positive to the right
+// and away from the user, so a list scrolls its content down for dy > 0.
+class WheelEvent : public Event {
+ public:
+  static constexpr const char* WHEEL = "wheel";
+  WheelEvent(double dx, double dy, double globalX, double globalY)
+      : Event(WHEEL, true), mDx(dx), mDy(dy), mGlobalX(globalX), mGlobalY(globalY) {}
+  [[nodiscard]] double dx() const { return mDx; }
+  [[nodiscard]] double dy() const { return mDy; }
+  [[nodiscard]] double globalX() const { return mGlobalX; }
+  [[nodiscard]] double globalY() const { return mGlobalY; }
+
+ private:
+  double mDx, mDy, mGlobalX, mGlobalY;
+};
+
 class ResizeEvent : public Event {
  public:
   ResizeEvent(int width, int height) : Event(Event::RESIZE), mWidth(width), mHeight(height) {}

@@ -16,15 +16,25 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
       mMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
       out.type = mMouseDown ? InputEvent::Type::TOUCH_DOWN : InputEvent::Type::TOUCH_UP;
-      out.x = e.button.x * mPointScaleX;
-      out.y = e.button.y * mPointScaleY;
+      out.x = mMouseX = e.button.x * mPointScaleX;
+      out.y = mMouseY = e.button.y * mPointScaleY;
       return out;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
       out.type = mMouseDown ? InputEvent::Type::TOUCH_MOVE : InputEvent::Type::HOVER;
-      out.x = e.motion.x * mPointScaleX;
-      out.y = e.motion.y * mPointScaleY;
+      out.x = mMouseX = e.motion.x * mPointScaleX;
+      out.y = mMouseY = e.motion.y * mPointScaleY;
       return out;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      out.type = InputEvent::Type::WHEEL;
+      out.x = mMouseX;
+      out.y = mMouseY;
+      out.wheelX = e.wheel.preciseX * flip;
+      out.wheelY = e.wheel.preciseY * flip;
+      return out;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -35,6 +35,7 @@ class EventPump {
  private:
   bool mEscapeIsBack = true;
   bool mMouseDown = false;
+  double mMouseX = 0, mMouseY = 0;
   int mWidth = 1, mHeight = 1;
   double mPointScaleX = 1, mPointScaleY = 1;
   std::map<long long, int> mFingers;

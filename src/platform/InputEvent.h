@@ -11,6 +11,7 @@ struct InputEvent {
     TOUCH_MOVE,
     TOUCH_UP,
     HOVER,
+    WHEEL,
     KEY_DOWN,
     KEY_UP,
     TEXT,
@@ -26,7 +27,8 @@ struct InputEvent {
   std::string keyName;  // SDL's key name, e.g. "Escape", "A", "AC Back"
   bool isBack = false;  // the device back key
   std::string text;
-  int width = 0, height = 0;  // RESIZE: the new size in pixels
+  int width = 0, height = 0;      // RESIZE: the new size in pixels
+  double wheelX = 0, wheelY = 0;  // WHEEL: steps, positive to the right and away from the user
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "display/Quad.h"
 #include "display/Sprite.h"
 #include "display/Stage.h"
+#include "support/HeadlessHarness.h"
 
 using namespace display;
 
@@ -123,4 +124,24 @@ TEST(Touch, TouchLocationInAnObjectsSpace) {
   s.stage->processTouch(0, TouchPhase::BEGAN, 10 + 2 * 30, 20 + 2 * 40);
   EXPECT_NEAR(local.x, 5, 1e-9);
   EXPECT_NEAR(local.y, 15, 1e-9);
+}
+
+TEST(Touch, WheelGoesToTheObjectUnderTheMouseAndBubbles) {
+  testsupport::HeadlessHarness h(320, 240, 320);
+  auto list = std::make_shared<Sprite>();
+  auto row = std::make_shared<Quad>(100, 30);
+  list->addChild(row);
+  h.stage().addChild(list);
+  double scrolled = 0;
+  list->addEventListener(WheelEvent::WHEEL, [&](Event& e) { scrolled += e.as<WheelEvent>()->dy(); });
+  platform::InputEvent w;
+  w.type = platform::InputEvent::Type::WHEEL;
+  w.x = 50;
+  w.y = 10;
+  w.wheelY = 1.5;
+  h.engine().handle(w);
+  EXPECT_DOUBLE_EQ(scrolled, 1.5);
+  w.y = 100;  // over nothing: the stage hears it, the list does not
+  h.engine().handle(w);
+  EXPECT_DOUBLE_EQ(scrolled, 1.5);
 }

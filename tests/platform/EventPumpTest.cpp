@@ -96,3 +96,22 @@ TEST(EventPump, BackKeysAndActivation) {
   EXPECT_EQ(resize->width, 800);
   EXPECT_FALSE(pump.translate(window(SDL_WINDOWEVENT_MOVED)));
 }
+
+TEST(EventPump, WheelStepsComeAtTheMousePosition) {
+  platform::EventPump pump;
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 40;
+  motion.motion.y = 60;
+  ASSERT_TRUE(pump.translate(motion));
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  auto w = pump.translate(wheel);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->type, InputEvent::Type::WHEEL);
+  EXPECT_DOUBLE_EQ(w->x, 40);
+  EXPECT_DOUBLE_EQ(w->y, 60);
+  EXPECT_DOUBLE_EQ(w->wheelY, -2);
+}
