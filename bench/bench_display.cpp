@@ -141,6 +141,24 @@ void BM_TableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
 
+// Decoding one embedded atlas (what a start-up frame does per item).
+void BM_LoadEmbeddedAtlas(benchmark::State& state) {
+  const auto atlases = poker::EmbeddedAssets::atlases();
+  if (atlases.empty()) {
+    state.SkipWithError("no embedded atlases");
+    return;
+  }
+  const auto& atlas = atlases[static_cast<std::size_t>(state.range(0)) % atlases.size()];
+  for (auto _ : state) {
+    display::AssetManager store(2);
+    store.enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
+    store.loadQueueNow();
+    benchmark::DoNotOptimize(store.getTextureNames().size());
+  }
+  state.SetLabel(std::string(atlas.name));
+}
+BENCHMARK(BM_LoadEmbeddedAtlas)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "display/DynamicAtlas.h"
@@ -26,15 +27,20 @@ void Texture::copyWithMargin(SDL_Surface* src, const Region& from, SDL_Surface* 
   for (int y = -m; y < from.height + m; ++y) {
     const int sy = std::clamp(y, 0, from.height - 1) + from.y;
     const bool edgeY = y < 0 || y >= from.height;
-    for (int x = -m; x < from.width + m; ++x) {
-      const int sx = std::clamp(x, 0, from.width - 1) + from.x;
-      const bool edge = edgeY || x < 0 || x >= from.width;
-      const std::uint8_t* s = sp + sy * src->pitch + sx * 4;
-      std::uint8_t* d = dp + (toY + y) * dst->pitch + (toX + x) * 4;
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-      d[3] = edge ? 0 : s[3];
+    const std::uint8_t* srow = sp + sy * src->pitch + from.x * 4;
+    std::uint8_t* drow = dp + (toY + y) * dst->pitch + toX * 4;
+    // The picture's own pixels as they are, a row at a time.
+    std::memcpy(drow, srow, static_cast<std::size_t>(from.width) * 4);
+    if (edgeY) {
+      for (int x = 0; x < from.width; ++x)
+        drow[x * 4 + 3] = 0;
+    }
+    // The margin left and right: the edge colour, transparent.
+    for (int k = 1; k <= m; ++k) {
+      std::memcpy(drow - k * 4, srow, 3);
+      drow[-k * 4 + 3] = 0;
+      std::memcpy(drow + (from.width - 1 + k) * 4, srow + (from.width - 1) * 4, 3);
+      drow[(from.width - 1 + k) * 4 + 3] = 0;
     }
   }
 }
