@@ -1,6 +1,9 @@
 // Evaluation speed of PokerHand::calc with every output the game reads
 // (category, card codes, ranking, highlight and kicker cards, total rank) on
-// random hands of the 54-card deck.
+// pre-generated random hands of the 54-card deck. calc works all of them out;
+// the card lists are kept as places in the evaluated hand, which calc refers
+// to rather than copies, and BM_CalcAndReadLists adds handing them out as
+// lists of the hand's own card pointers.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -41,6 +44,7 @@ void evaluate(benchmark::State& state, bool jokers) {
   std::size_t i = 0;
   for (auto _ : state) {
     hand.calc(hands[i]);
+    benchmark::DoNotOptimize(hand.getHandRank());
     benchmark::DoNotOptimize(hand.getTotalRanks());
     benchmark::DoNotOptimize(hand.getMostStrongCardRank());
     i = (i + 1) & (hands.size() - 1);
@@ -83,8 +87,8 @@ void BM_CalcAndReadLists(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
-// What keeping a hand costs on its own: five shared card pointers copied from
-// random hands, as calc keeps the hand it evaluated.
+// What calc saves by referring to the evaluated hand: copying its five shared
+// card pointers, with their ownership counts, from random hands.
 void BM_KeepHandOnly(benchmark::State& state) {
   const std::vector<CardList> hands = makeHands(1 << 16, true);
   CardList kept(5);

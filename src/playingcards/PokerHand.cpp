@@ -63,23 +63,31 @@ constexpr std::array<Step, 6 * 6 * 2 * 2> kSteps = [] {
   return table;
 }();
 
-// Evaluation-order key by suit * 16 + number: 0-51 natural cards (rank
-// descending, then suit), 53 and 54 the jokers, NO_KEY for anything else.
-constexpr std::uint8_t NO_KEY = 0xFF;
-constexpr std::array<std::uint8_t, 80> KEYS = [] {
-  std::array<std::uint8_t, 80> keys{};
-  keys.fill(NO_KEY);
-  for (int suit = 0; suit < 4; ++suit)
-    for (int number = 1; number <= 13; ++number)
-      keys[static_cast<std::size_t>(suit * 16 + number)] =
-          static_cast<std::uint8_t>((number == 1 ? 0 : (14 - number) * 4) + suit);
-  keys[4 * 16 + 1] = 53;
-  keys[4 * 16 + 2] = 54;
-  return keys;
+// What evaluate needs of a card, by (suit & 7) * 16 + (number & 15): bits
+// 0-5 the evaluation-order key (0-51 natural cards, rank descending then
+// suit; 53 and 54 the jokers), 12-14 the low bits of its card code (4 - suit
+// index, 0 for a joker), 16-19 its suit's bit (none for a joker); bit 31
+// marks anything that is no playing card.
+constexpr std::uint32_t NO_CARD = 1u << 31;
+constexpr std::array<std::uint32_t, 128> CARD_INFO = [] {
+  std::array<std::uint32_t, 128> info{};
+  info.fill(NO_CARD);
+  for (std::uint32_t suit = 0; suit < 4; ++suit)
+    for (std::uint32_t number = 1; number <= 13; ++number) {
+      const std::uint32_t key = (number == 1 ? 0 : (14 - number) * 4) + suit;
+      info[suit * 16 + number] = key | (4 - suit) << 12 | (1u << suit) << 16;
+    }
+  info[4 * 16 + 1] = 53;
+  info[4 * 16 + 2] = 54;
+  return info;
 }();
 
+std::uint64_t byteSwap(std::uint64_t v) {
+  return __builtin_bswap64(v);
+}
+
 // Writes the bytes of a packed word (byte k at bits 8k) in one store where the
-// byte order allows, so nothing later reads them back piecemeal.
+// byte order allows.
 void storeBytes(std::array<std::uint8_t, 8>& out, std::uint64_t packed) {
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(out.data(), &packed, sizeof packed);
@@ -105,18 +113,22 @@ std::string hex(std::uint32_t v, int width) {
 // The result of an evaluation depends only on the natural ranks in
 // evaluation order, the number of jokers and whether the natural cards share
 // one suit; card codes take the suits from the hand. So every such pattern is
-// evaluated once, step by step, and the table keeps its ranking as indexes
-// into the evaluation order with the rank each card plays.
+// evaluated once, step by step, and the table keeps what follows from it: the
+// total rank, where each card of the evaluation order goes in the ranking,
+// and the highlight and kicker lists.
 //
 // A pattern's index: with the natural cards in evaluation order (rank
 // descending) and x_i = 14 - rank of the i-th (ascending), the sum of
 // C(x_i + i, i + 1) numbers the multisets of n ranks from 0 to C(12 + n, n) - 1;
-// the blocks for n = 5 ... 0 natural cards follow each other.
+// the blocks for n = 5 ... 0 natural cards follow each other, first for mixed
+// suits, then for one suit. A joker's share at index j is the size of the
+// block for j + 1 naturals, so with n naturals the jokers' shares (indexes n
+// to 4) add up to the offset of the block for n.
 class PokerHand::HandTable {
  public:
-  // As evaluate reads it: bits 0-19 the played rank per ranking place (4 bits
-  // each), 20-34 the index in evaluation order per place (3 bits each), 35-38
-  // the category, 39-41 the highlight length, 42 a highlight, 43 a kicker list.
+  // Bits 0-47 the total rank as a 48-bit number (category, then the adjusted
+  // codes of ranking places 0 to 4, a byte each); 48-54 the ordering (see
+  // placeShifts); 55-57 the highlight length; 58 a highlight; 59 a kicker list.
   using Entry = std::uint64_t;
 
   static const HandTable& get() {
@@ -124,16 +136,14 @@ class PokerHand::HandTable {
     return table;
   }
 
-  // The share of a card with evaluation-order key k (0-51 natural, 52 and
-  // more jokers, which add nothing) at place i.
-  [[nodiscard]] std::uint32_t share(int i, int k) const {
-    return mShare[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
-  }
-  [[nodiscard]] std::uint32_t offsetOf(int nn) const { return mOffset[static_cast<std::size_t>(nn)]; }
+  // The share of a card with evaluation-order key k (0-51 natural, 53 and
+  // 54 jokers) at index i in evaluation order.
+  [[nodiscard]] std::uint32_t share(std::uint32_t i, std::uint32_t k) const { return mShare[i * 64 + k]; }
   [[nodiscard]] Entry entry(std::uint32_t index, bool oneSuit) const {
-    const std::uint32_t c = (oneSuit ? mOneSuit : mMixed)[index];
-    return (c & 0xFFFFFu) | static_cast<Entry>(mOrders[(c >> 20) & 127u]) << 20 | mCategoryBits[c >> 27];
+    return mEntries[index + (oneSuit ? mOneSuitBase : 0u)];
   }
+  // Byte j: 8 times the ranking place of the card at index j in evaluation order.
+  [[nodiscard]] std::uint64_t placeShifts(Entry e) const { return mPlaceShifts[(e >> 48) & 127u]; }
 
  private:
   static std::uint32_t binomial(int n, int k) {
@@ -144,27 +154,30 @@ class PokerHand::HandTable {
   }
 
   HandTable() {
-    for (int i = 0; i < CARDS_LENGTH; ++i)
-      for (int k = 0; k < 52; ++k)
-        mShare[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = binomial((k >> 2) + i, i + 1);
+    std::array<std::uint32_t, CARDS_LENGTH + 2> offset{};
     std::uint32_t total = 0;
     for (int nn = CARDS_LENGTH; nn >= 0; --nn) {
-      mOffset[static_cast<std::size_t>(nn)] = total;
+      offset[static_cast<std::size_t>(nn)] = total;
       total += binomial(12 + nn, nn);
     }
-    // Stored as 32 bits, so that the natural hands' block stays in the
-    // fastest cache: the played ranks, the ordering as one of the few that
-    // occur, and the category, which fixes highlight and kickers.
-    mMixed.assign(total, 0);
-    mOneSuit.assign(total, 0);
-    std::vector<std::uint16_t> orders;
+    for (int i = 0; i < CARDS_LENGTH; ++i) {
+      const auto row = static_cast<std::size_t>(i * 64);
+      for (int k = 0; k < 52; ++k)
+        mShare[row + static_cast<std::size_t>(k)] = binomial((k >> 2) + i, i + 1);
+      const std::uint32_t block = offset[static_cast<std::size_t>(i)] - offset[static_cast<std::size_t>(i + 1)];
+      mShare[row + 53] = block;
+      mShare[row + 54] = block;
+    }
+    mOneSuitBase = total;
+    mEntries.assign(2 * std::size_t{total}, 0);
+    std::vector<std::uint64_t> orders;
 
     PokerHand scratch;
     for (int nn = 0; nn <= CARDS_LENGTH; ++nn) {
       // Every multiset of nn ranks as x[0] <= x[1] <= ... (x = 14 - rank).
       std::array<int, CARDS_LENGTH> x{};
       while (true) {
-        std::uint32_t index = mOffset[static_cast<std::size_t>(nn)];
+        std::uint32_t index = offset[static_cast<std::size_t>(nn)];
         for (int i = 0; i < nn; ++i)
           index += binomial(x[static_cast<std::size_t>(i)] + i, i + 1);
         for (int oneSuit = 0; oneSuit < 2; ++oneSuit) {
@@ -177,23 +190,21 @@ class PokerHand::HandTable {
           for (int j = nn; j < CARDS_LENGTH; ++j)
             hand.push_back(Card::create(j == nn ? 1 : 2, Card::CARD_SUIT_JOKER));
           scratch.evaluateGeneric(hand);
-          std::uint32_t played = 0;
-          std::uint16_t orderBits = 0;
+          Entry total48 = static_cast<Entry>(scratch.mHandRank) << 40;
+          std::uint64_t shifts = 0;
           for (std::size_t k = 0; k < static_cast<std::size_t>(CARDS_LENGTH); ++k) {
             unsigned j = 0;
             while (scratch.mSorted[j] != scratch.mByRank[k])
               ++j;
-            played |= static_cast<std::uint32_t>(scratch.mCardRanks[k] >> 4) << (4 * k);
-            orderBits = static_cast<std::uint16_t>(orderBits | j << (3 * k));
+            total48 |= static_cast<Entry>(adjusted(scratch.mCardRanks[k])) << (8 * (4 - k));
+            shifts |= static_cast<std::uint64_t>(8 * k) << (8 * j);
           }
-          auto found = std::find(orders.begin(), orders.end(), orderBits);
-          const auto orderId = static_cast<std::uint32_t>(found - orders.begin());
-          if (found == orders.end()) orders.push_back(orderBits);
-          const auto category = static_cast<std::uint32_t>(scratch.mHandRank);
-          mCategoryBits[category] =
-              static_cast<Entry>(category) << 35 | static_cast<Entry>(scratch.mHighlightCount) << 39 |
-              static_cast<Entry>(scratch.mHasHighlight) << 42 | static_cast<Entry>(scratch.mHasKicker) << 43;
-          (oneSuit != 0 ? mOneSuit : mMixed)[index] = played | orderId << 20 | category << 27;
+          auto found = std::find(orders.begin(), orders.end(), shifts);
+          const auto orderId = static_cast<Entry>(found - orders.begin());
+          if (found == orders.end()) orders.push_back(shifts);
+          mEntries[index + (oneSuit != 0 ? total : 0u)] =
+              total48 | orderId << 48 | static_cast<Entry>(scratch.mHighlightCount) << 55 |
+              static_cast<Entry>(scratch.mHasHighlight) << 58 | static_cast<Entry>(scratch.mHasKicker) << 59;
         }
         // Next multiset: raise the last place that can rise, the later ones follow it.
         int i = nn - 1;
@@ -206,15 +217,13 @@ class PokerHand::HandTable {
       }
     }
     // Group-first orderings of five places: far fewer than the 7 bits allow.
-    std::copy_n(orders.begin(), std::min(orders.size(), mOrders.size()), mOrders.begin());
+    std::copy_n(orders.begin(), std::min(orders.size(), mPlaceShifts.size()), mPlaceShifts.begin());
   }
 
-  std::array<std::array<std::uint32_t, 64>, CARDS_LENGTH> mShare{};
-  std::array<std::uint32_t, CARDS_LENGTH + 1> mOffset{};
-  std::vector<std::uint32_t> mMixed;
-  std::vector<std::uint32_t> mOneSuit;
-  std::array<std::uint16_t, 128> mOrders{};
-  std::array<Entry, HAND_RANK_COUNT> mCategoryBits{};
+  std::array<std::uint32_t, CARDS_LENGTH * 64> mShare{};
+  std::uint32_t mOneSuitBase = 0;
+  std::vector<Entry> mEntries;
+  std::array<std::uint64_t, 128> mPlaceShifts{};
 };
 
 std::string PokerHand::getHandRankName(std::int32_t handRank) {
@@ -225,7 +234,9 @@ std::string PokerHand::getHandRankName(std::int32_t handRank) {
 void PokerHand::reset() {
   mIsFold = false;
   mHandRank = HAND_RANK_NONE;
-  mOrigCards.clear();
+  mOrigCards = nullptr;
+  mOwnsCards = false;
+  mOwnCards.clear();
   mHasLists = false;
   mHasHighlight = false;
   mHasKicker = false;
@@ -239,25 +250,22 @@ bool PokerHand::calc(const CardList& cards, bool isFold) {
     mIsFold = true;
     return true;
   }
-  // As reset, but the hand's storage is reused rather than released.
-  mIsFold = false;
-  mHandRank = HAND_RANK_NONE;
-  mHasLists = false;
-  mHasHighlight = false;
-  mHasKicker = false;
-  mHighlightCount = 0;
-  mKickerCount = 0;
-  mTotalRanks = {0, 0};
-  if (cards.size() != static_cast<std::size_t>(CARDS_LENGTH) || !evaluate(cards)) {
-    mOrigCards.clear();
-    return false;
+  reset();
+  if (cards.size() != static_cast<std::size_t>(CARDS_LENGTH) || !evaluate(cards)) return false;
+  mOrigCards = &cards;
+  return true;
+}
+
+bool PokerHand::calc(CardList&& cards, bool isFold) {
+  if (isFold) {
+    mIsFold = true;
+    return true;
   }
-  if (mOrigCards.size() == cards.size()) {
-    for (std::size_t i = 0; i < cards.size(); ++i)
-      if (mOrigCards[i] != cards[i]) mOrigCards[i] = cards[i];
-  } else {
-    mOrigCards.assign(cards.begin(), cards.end());
-  }
+  reset();
+  if (cards.size() != static_cast<std::size_t>(CARDS_LENGTH) || !evaluate(cards)) return false;
+  // Moving the list keeps the card objects that evaluate recorded.
+  mOwnCards = std::move(cards);
+  mOwnsCards = true;
   return true;
 }
 
@@ -271,7 +279,7 @@ bool PokerHand::calcByCardsStr(std::string_view text) {
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  return calc(cards);
+  return calc(std::move(cards));
 }
 
 bool PokerHand::evaluateGeneric(const CardList& cards) {
@@ -445,95 +453,68 @@ bool PokerHand::evaluateGeneric(const CardList& cards) {
 }
 
 bool PokerHand::evaluate(const CardList& cards) {
-  constexpr int N = CARDS_LENGTH;
-  std::uint8_t key[N];
-  std::uint8_t posOfKey[64];
-  std::uint64_t keyMask = 0;
-  bool duplicate = false;
-  bool playable = true;
-  for (int i = 0; i < N; ++i) {
-    const Card* card = cards[static_cast<std::size_t>(i)].get();
+  constexpr std::uint32_t N = CARDS_LENGTH;
+  const CardPtr* in = cards.data();
+  std::uint32_t info[N];
+  // Evaluation-order key and position, key * 8 + position: distinct even for
+  // a card typed twice, so ordering by it is a stable sort.
+  std::uint32_t ck[N];
+  std::uint32_t bad = 0;
+  for (std::uint32_t i = 0; i < N; ++i) {
+    const Card* card = in[i].get();
     if (!card) return false;
+    mEvaluated[i] = card;
     const auto number = static_cast<std::uint32_t>(card->mNumber);
     const auto suit = static_cast<std::uint32_t>(card->mSuit);
-    const bool inRange = suit <= 4u && number <= 15u;
-    const std::uint8_t k = KEYS[inRange ? suit * 16 + number : 0];
-    playable &= k != NO_KEY;
-    key[i] = k;
-    posOfKey[k & 63] = static_cast<std::uint8_t>(i);
-    duplicate |= ((keyMask >> (k & 63)) & 1u) != 0;
-    keyMask |= std::uint64_t{1} << (k & 63);
+    info[i] = CARD_INFO[(suit & 7u) * 16u + (number & 15u)];
+    bad |= (suit >> 3) | (number >> 4) | (info[i] >> 31);
+    ck[i] = (info[i] & 63u) << 3 | i;
   }
-  if (!playable) return false;
+  if (bad != 0) return false;
+
+  // Index of each card in evaluation order (how many cards come before it),
+  // a byte per card: counting pairs has no data-dependent branch or serial
+  // chain, and one word keeps the counts in a register.
+  std::uint64_t pos = 0;
+  for (std::uint32_t i = 0; i < N; ++i)
+    for (std::uint32_t j = i + 1; j < N; ++j)
+      pos += ck[i] > ck[j] ? std::uint64_t{1} << (8 * i) : std::uint64_t{1} << (8 * j);
+  auto posOf = [&](std::uint32_t i) { return static_cast<std::uint32_t>(pos >> (8 * i)) & 7u; };
+
   const HandTable& table = HandTable::get();
-
-  // Evaluation order, packed a byte per card: original positions and suit
-  // codes (4 - suit index, 0 for a joker). The table index sums the natural
-  // cards' shares; jokers come last and count apart.
-  std::uint64_t order = 0;
-  std::uint64_t suitCodes = 0;
   std::uint32_t index = 0;
-  std::uint32_t suitMask = 0;
-  int nj = 0;
-  auto place = [&](int i, int k, std::uint8_t pos) {
-    const auto shift = static_cast<unsigned>(8 * i);
-    order |= static_cast<std::uint64_t>(pos) << shift;
-    const bool joker = k >= 52;
-    suitCodes |= static_cast<std::uint64_t>(joker ? 0 : 4 - (k & 3)) << shift;
-    suitMask |= joker ? 0u : 1u << (k & 3);
-    nj += joker;
-    index += table.share(i, k);
-  };
-  if (!duplicate) {
-    for (int i = 0; i < N; ++i) {
-      const int k = std::countr_zero(keyMask) & 63;
-      keyMask &= keyMask - 1;
-      place(i, k, posOfKey[k]);
-    }
-  } else {
-    // A card typed more than once: stable insertion sort, equal cards keep
-    // their order.
-    std::uint8_t sorted[N] = {0, 1, 2, 3, 4};
-    for (int i = 1; i < N; ++i) {
-      const std::uint8_t v = sorted[i];
-      int j = i;
-      for (; j > 0 && key[sorted[j - 1]] > key[v]; --j)
-        sorted[j] = sorted[j - 1];
-      sorted[j] = v;
-    }
-    for (int i = 0; i < N; ++i)
-      place(i, key[sorted[i]], sorted[i]);
+  std::uint32_t suits = 0;
+  for (std::uint32_t i = 0; i < N; ++i) {
+    index += table.share(posOf(i), info[i] & 63u);
+    suits |= info[i];
   }
-  const bool oneSuit = (suitMask & (suitMask - 1)) == 0;
-  const HandTable::Entry e = table.entry(index + table.offsetOf(N - nj), oneSuit);
+  suits = (suits >> 16) & 15u;
+  const HandTable::Entry e = table.entry(index, (suits & (suits - 1)) == 0);
 
-  // Ranking place k: the card at evaluation-order index j, code = played
-  // rank * 16 + its suit code.
-  std::uint64_t byRank = 0;
-  std::uint64_t codes = 0;
-  for (int k = 0; k < N; ++k) {
-    const auto j = static_cast<unsigned>((e >> (20 + 3 * k)) & 7u) * 8u;
-    const auto shift = static_cast<unsigned>(8 * k);
-    byRank |= ((order >> j) & 0xFFu) << shift;
-    codes |= ((((e >> (4 * k)) & 15u) << 4 | ((suitCodes >> j) & 0xFFu))) << shift;
+  // Each card's position in the hand and the low bits of its code, a byte per
+  // card, go to its place in the ranking; the rank it plays there is the high
+  // nibble of the place's adjusted code in the total rank.
+  const std::uint64_t shifts = table.placeShifts(e);
+  std::uint64_t sorted = 0;
+  std::uint64_t placed = 0;
+  for (std::uint32_t i = 0; i < N; ++i) {
+    const std::uint32_t at = 8 * posOf(i);
+    sorted |= std::uint64_t{i} << at;
+    placed |= std::uint64_t{i | ((info[i] >> 8) & 0x70u)} << ((shifts >> at) & 63u);
   }
-  storeBytes(mSorted, order);
-  storeBytes(mByRank, byRank);
-  storeBytes(mCardRanks, codes);
-  // Adjusted codes: a natural card's low four bits (never 0) become 15.
-  const std::uint64_t low = codes & 0x0F0F0F0F0Full;
-  const std::uint64_t natural = ((low + 0x0F0F0F0F0Full) & 0x1010101010ull) >> 4;
-  const std::uint64_t adjusted = codes | natural * 15u;
-  const auto category = static_cast<std::uint32_t>((e >> 35) & 15u);
-  const auto highlight = static_cast<std::uint8_t>((e >> 39) & 7u);
-  const bool hasKicker = ((e >> 43) & 1u) != 0;
-  auto byte = [&](int k) { return static_cast<std::uint32_t>((adjusted >> (8 * k)) & 0xFFu); };
-  mTotalRanks[0] = category << 24 | byte(0) << 16 | byte(1) << 8 | byte(2);
-  mTotalRanks[1] = byte(3) << 24 | byte(4) << 16;
-  mHandRank = static_cast<std::int32_t>(category);
+  const std::uint64_t total48 = e & 0xFFFFFFFFFFFFull;
+  const std::uint64_t played = (byteSwap(total48 << 16) >> 8) & 0xF0F0F0F0F0ull;
+  storeBytes(mSorted, sorted);
+  storeBytes(mByRank, placed & 0x0707070707ull);
+  storeBytes(mCardRanks, played | ((placed >> 4) & 0x0707070707ull));
+  mTotalRanks[0] = static_cast<std::uint32_t>(total48 >> 16);
+  mTotalRanks[1] = static_cast<std::uint32_t>(total48 << 16);
+  const auto highlight = static_cast<std::uint8_t>((e >> 55) & 7u);
+  const bool hasKicker = ((e >> 59) & 1u) != 0;
+  mHandRank = static_cast<std::int32_t>(total48 >> 40);
   mHasLists = true;
   mHighlightCount = highlight;
-  mHasHighlight = ((e >> 42) & 1u) != 0;
+  mHasHighlight = ((e >> 58) & 1u) != 0;
   mHasKicker = hasKicker;
   mKickerCount = static_cast<std::uint8_t>(hasKicker ? N - highlight : 0);
   return true;
@@ -551,36 +532,46 @@ void PokerHand::sortCards(CardList& cards) {
   std::stable_sort(cards.begin(), cards.end(), [&](const CardPtr& a, const CardPtr& b) { return keyOf(a) < keyOf(b); });
 }
 
-CardList PokerHand::listOf(const Positions& positions, std::size_t from, std::size_t to) const {
+const CardList* PokerHand::evaluatedHand() const {
+  if (!mHasLists) return nullptr;
+  const CardList* hand = mOwnsCards ? &mOwnCards : mOrigCards;
+  if (hand == nullptr || hand->size() != mEvaluated.size()) return nullptr;
+  for (std::size_t i = 0; i < mEvaluated.size(); ++i)
+    if ((*hand)[i].get() != mEvaluated[i]) return nullptr;
+  return hand;
+}
+
+std::optional<CardList> PokerHand::listOf(const Positions& positions, std::size_t from, std::size_t to) const {
+  const CardList* hand = evaluatedHand();
+  if (hand == nullptr) return std::nullopt;
   CardList out;
   out.reserve(to - from);
   for (std::size_t i = from; i < to; ++i)
-    out.push_back(mOrigCards[positions[i]]);
+    out.push_back((*hand)[positions[i]]);
   return out;
 }
 
 std::optional<CardList> PokerHand::getHighlightCards() const {
-  if (!mHasLists || !mHasHighlight) return std::nullopt;
+  if (!mHasHighlight) return std::nullopt;
   return listOf(mByRank, 0, mHighlightCount);
 }
 
 std::optional<CardList> PokerHand::getAICardsKicker() const {
-  if (!mHasLists || !mHasKicker) return std::nullopt;
+  if (!mHasKicker) return std::nullopt;
   return listOf(mByRank, mHighlightCount, mHighlightCount + std::size_t{mKickerCount});
 }
 
 std::optional<CardList> PokerHand::getOrigCards() const {
-  if (!mHasLists) return std::nullopt;
-  return mOrigCards;
+  const CardList* hand = evaluatedHand();
+  if (hand == nullptr) return std::nullopt;
+  return *hand;
 }
 
 std::optional<CardList> PokerHand::getSortedCards() const {
-  if (!mHasLists) return std::nullopt;
   return listOf(mSorted, 0, CARDS_LENGTH);
 }
 
 std::optional<CardList> PokerHand::getCardsByRank() const {
-  if (!mHasLists) return std::nullopt;
   return listOf(mByRank, 0, CARDS_LENGTH);
 }
 
@@ -590,25 +581,27 @@ std::vector<std::int32_t> PokerHand::getCardRanks() const {
 }
 
 std::vector<std::int32_t> PokerHand::getCardsHist() const {
-  if (!mHasLists) return {};
+  const CardList* hand = evaluatedHand();
+  if (hand == nullptr) return {};
   std::vector<std::int32_t> hist(15, 0);
-  for (const CardPtr& card : mOrigCards)
+  for (const CardPtr& card : *hand)
     if (!card->isJoker()) ++hist[static_cast<std::size_t>(card->getRank())];
   return hist;
 }
 
 std::vector<std::int32_t> PokerHand::getSuitsHist() const {
-  if (!mHasLists) return {};
+  const CardList* hand = evaluatedHand();
+  if (hand == nullptr) return {};
   std::vector<std::int32_t> suits(5, 0);
-  for (const CardPtr& card : mOrigCards)
+  for (const CardPtr& card : *hand)
     ++suits[static_cast<std::size_t>(card->getSuit())];
   return suits;
 }
 
 std::vector<std::int32_t> PokerHand::getCardsByMatch() const {
   std::vector<std::int32_t> out;
-  if (!mHasLists) return out;
   const std::vector<std::int32_t> hist = getCardsHist();
+  if (hist.empty()) return out;
   for (std::int32_t rank = 14; rank >= 2; --rank) {
     const std::int32_t n = hist[static_cast<std::size_t>(rank)];
     if (n == 0) continue;

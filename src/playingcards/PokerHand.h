@@ -19,12 +19,16 @@ namespace poker {
 // ace plays 1 in the five-high straight; a joker plays the rank it fills, and
 // 0 in a flush), low four bits 4 - suit index (joker 0).
 //
-// The evaluation keeps the hand (mOrigCards, the caller's card objects) and
-// records every other card list as positions into it, so that calc allocates
-// nothing and touches no ownership counts beyond the copy of the hand; the
-// getters hand out those same card objects as lists. A list that is "none"
-// comes back as std::nullopt. The printout-only counts (cards per rank and per
-// suit, ranks by count) are worked out when asked for.
+// The evaluation refers to the hand it is given rather than copying its
+// shared card pointers: a seat's own list outlives the seat's evaluation. A
+// list handed over as a temporary, and the cards calcByCardsStr makes, are
+// kept by the evaluator itself. Every other card list is recorded as
+// positions into the hand, so calc allocates nothing and touches no ownership
+// counts; the getters hand out the hand's own card objects as lists, and only
+// while the hand still holds the cards evaluated (after changing it, evaluate
+// again). A list that is "none" comes back as std::nullopt. The printout-only
+// counts (cards per rank and per suit, ranks by count) are worked out when
+// asked for.
 class PokerHand {
  public:
   static constexpr std::int32_t HAND_RANK_NONE = 0;
@@ -68,7 +72,11 @@ class PokerHand {
   // Evaluates the hand. A folded evaluation only sets the fold flag and keeps
   // the last result. Returns false (category 0) unless the hand is exactly
   // five playing cards (a natural card or joker 1 or 2 each).
+  // The list given by reference must outlive the use of this evaluation's
+  // card lists (a seat's own hand does); a temporary list is taken over.
   bool calc(const CardList& cards, bool isFold = false);
+  bool calc(CardList&& cards, bool isFold = false);
+  bool calc(const CardList&& cards, bool isFold = false) { return calc(CardList(cards), isFold); }
   // Evaluates card strings separated by single blanks, as fresh cards.
   bool calcByCardsStr(std::string_view text);
 
@@ -109,17 +117,25 @@ class PokerHand {
   // natural card that plays the same rank.
   bool mIsRankSuit = false;
   bool mIsRankJokerWeak = true;
-  CardList mOrigCards;
+  // The evaluated hand: the caller's list, or mOwnCards when mOwnsCards.
+  const CardList* mOrigCards = nullptr;
+  CardList mOwnCards;
+  bool mOwnsCards = false;
+  // The card objects evaluated, by position, to tell whether the hand still
+  // holds them.
+  std::array<const Card*, CARDS_LENGTH> mEvaluated{};
   std::array<std::uint32_t, 2> mTotalRanks{};
 
   // Five used; eight so that a packed word is stored at once.
   using Positions = std::array<std::uint8_t, 8>;
 
-  [[nodiscard]] CardList listOf(const Positions& positions, std::size_t from, std::size_t to) const;
+  // The evaluated hand while it still holds the cards evaluated, else null.
+  [[nodiscard]] const CardList* evaluatedHand() const;
+  [[nodiscard]] std::optional<CardList> listOf(const Positions& positions, std::size_t from, std::size_t to) const;
   class HandTable;
 
-  // Fill everything but mOrigCards from cards; false when they are not five
-  // playing cards. evaluate reads the result from a table that
+  // Fill everything but the hand itself from cards; false when they are not
+  // five playing cards. evaluate reads the result from a table that
   // evaluateGeneric builds once, step by step.
   bool evaluate(const CardList& cards);
   bool evaluateGeneric(const CardList& cards);
