@@ -10,19 +10,6 @@ namespace poker {
 
 namespace {
 
-SceneParam label(const char* name, std::string text, double size, std::uint32_t color, double x, double y) {
-  SceneParam p;
-  p.name = name;
-  p.text = std::move(text);
-  p.fontSize = size;
-  p.fontColor = color;
-  p.x = x;
-  p.y = y;
-  p.pivotX = 0.5;
-  p.pivotY = 0.5;
-  return p;
-}
-
 SceneParam slot(const char* name, double x, double y) {
   SceneParam p;
   p.name = name;
@@ -30,6 +17,14 @@ SceneParam slot(const char* name, double x, double y) {
   p.y = y;
   p.pivotX = 0.5;
   p.pivotY = 0.5;
+  return p;
+}
+
+SceneParam label(const char* name, std::string text, double size, std::uint32_t color, double x, double y) {
+  SceneParam p = slot(name, x, y);
+  p.text = std::move(text);
+  p.fontSize = size;
+  p.fontColor = color;
   return p;
 }
 
