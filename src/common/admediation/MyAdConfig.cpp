@@ -117,6 +117,15 @@ const std::vector<MyAdConfig::Record>& MyAdConfig::getMyAdList() {
   return mList;
 }
 
+MyAdConfig::Record MyAdConfig::nextInTurn(std::size_t& cursor) {
+  const auto& list = getMyAdList();
+  if (list.empty()) return nullptr;
+  if (cursor >= list.size()) cursor = 0;
+  Record record = list[cursor];
+  cursor = (cursor + 1) % list.size();
+  return record;
+}
+
 MyAdConfig::Record MyAdConfig::getAd(const std::string& appName) {
   for (const auto& record : getMyAdList()) {
     if (record->name == appName) return record;

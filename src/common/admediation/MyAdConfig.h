@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ class MyAdConfig {
   // of both platforms, one more iOS-only app; on Android only the six.
   [[nodiscard]] const std::vector<Record>& getMyAdList();
   [[nodiscard]] Record getAd(const std::string& appName);
+  // The record at cursor, which then moves on to the next one, wrapping at the
+  // end of the list; nothing, and the cursor left alone, when the list is empty.
+  [[nodiscard]] Record nextInTurn(std::size_t& cursor);
 
   [[nodiscard]] static std::optional<std::string> getAppStoreId(const std::string& appName);
   // iOS: the App Store page; Android: the Google Play page; elsewhere the

@@ -55,13 +55,7 @@ std::string MyAdIcon::resolveAppFile(const std::string& path) {
 
 MyAdIcon::MyAdIcon(MyAdConfig& config, display::Rectangle bounds,
                    const std::shared_ptr<display::DisplayObjectContainer>& parent)
-    : mBounds(bounds), mParent(parent) {
-  const auto& list = config.getMyAdList();
-  if (list.empty()) return;
-  if (sIndex >= list.size()) sIndex = 0;
-  mRecord = list[sIndex];
-  sIndex = (sIndex + 1) % list.size();
-}
+    : mRecord(config.nextInTurn(sIndex)), mBounds(bounds), mParent(parent) {}
 
 MyAdIcon::~MyAdIcon() {
   if (mButton && mTouchListener) mButton->removeEventListener(mTouchListener);

@@ -9,13 +9,11 @@ std::size_t MyAdText::sIndex = 0;
 
 MyAdText::MyAdText(MyAdConfig& config, double fontSize, std::uint32_t fontColor, display::Point position,
                    const std::shared_ptr<display::DisplayObjectContainer>& parent)
-    : mFontSize(fontSize), mFontColor(fontColor), mPosition(position), mParent(parent) {
-  const auto& list = config.getMyAdList();
-  if (list.empty()) return;
-  if (sIndex >= list.size()) sIndex = 0;
-  mRecord = list[sIndex];
-  sIndex = (sIndex + 1) % list.size();
-}
+    : mRecord(config.nextInTurn(sIndex)),
+      mFontSize(fontSize),
+      mFontColor(fontColor),
+      mPosition(position),
+      mParent(parent) {}
 
 MyAdText::~MyAdText() {
   if (mText && mTouchListener) mText->removeEventListener(mTouchListener);
