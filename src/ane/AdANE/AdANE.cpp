@@ -69,6 +69,12 @@ nlohmann::json AdANE::callNative(const std::string& operation, nlohmann::json ar
   return mContext->call(operation, arguments);
 }
 
+bool AdANE::callIfUsable(const std::string& operation, nlohmann::json arguments) {
+  if (!usable()) return false;
+  callNative(operation, std::move(arguments));
+  return true;
+}
+
 AdInfo* AdANE::registered(const std::string& adName) {
   auto it = mAdMap.find(adName);
   return it == mAdMap.end() ? nullptr : it->second.get();
@@ -163,28 +169,20 @@ bool AdANE::iVersionLoad() {
 }
 
 bool AdANE::rateExecute(const std::string& appId, int day, int times, int remaindDay, bool debug) {
-  if (!usable()) return false;
-  callNative("RateExecute", {appId, day, times, remaindDay, debug ? 1 : 0});
-  return true;
+  return callIfUsable("RateExecute", {appId, day, times, remaindDay, debug ? 1 : 0});
 }
 
 bool AdANE::fBNativeAdLoad(const std::string& placementID) {
-  if (!usable()) return false;
-  callNative("FBNativeAdLoad", {placementID});
-  return true;
+  return callIfUsable("FBNativeAdLoad", {placementID});
 }
 
 bool AdANE::fBNativeAdShow(const std::string& placementID, int x, int y, int width, int height, double alpha,
                            const std::string& color) {
-  if (!usable()) return false;
-  callNative("FBNativeAdShow", {placementID, x, y, width, height, alpha, color});
-  return true;
+  return callIfUsable("FBNativeAdShow", {placementID, x, y, width, height, alpha, color});
 }
 
 bool AdANE::fBNativeAdHide(const std::string& placementID) {
-  if (!usable()) return false;
-  callNative("FBNativeAdHide", {placementID});
-  return true;
+  return callIfUsable("FBNativeAdHide", {placementID});
 }
 
 bool AdANE::fBNativeAdHideAll() {
@@ -194,58 +192,40 @@ bool AdANE::fBNativeAdHideAll() {
 }
 
 bool AdANE::fBNativeAdSuppress(const std::string& placementID) {
-  if (!usable()) return false;
-  callNative("FBNativeAdSuppress", {placementID});
-  return true;
+  return callIfUsable("FBNativeAdSuppress", {placementID});
 }
 
 bool AdANE::fBNativeAdResume(const std::string& placementID) {
-  if (!usable()) return false;
-  callNative("FBNativeAdResume", {placementID});
-  return true;
+  return callIfUsable("FBNativeAdResume", {placementID});
 }
 
 bool AdANE::InitLineAd(const std::string& appId, const std::string& bannerId) {
-  if (!usable()) return false;
-  callNative("InitLineAd", {appId, bannerId});
-  return true;
+  return callIfUsable("InitLineAd", {appId, bannerId});
 }
 
 bool AdANE::adMobConfigure(const std::string& id) {
-  if (!usable()) return false;
-  callNative("AdMobConfigure", {id});
-  return true;
+  return callIfUsable("AdMobConfigure", {id});
 }
 
 bool AdANE::adMobNativeAdLoad(const std::string& unitID) {
-  if (!usable()) return false;
-  callNative("AdMobNativeAdLoad", {unitID});
-  return true;
+  return callIfUsable("AdMobNativeAdLoad", {unitID});
 }
 
 bool AdANE::adMobNativeAdShow(const std::string& unitID, int x, int y, int width, int height, double alpha,
                               const std::string& color) {
-  if (!usable()) return false;
-  callNative("AdMobNativeAdShow", {unitID, x, y, width, height, alpha, color});
-  return true;
+  return callIfUsable("AdMobNativeAdShow", {unitID, x, y, width, height, alpha, color});
 }
 
 bool AdANE::adMobNativeAdHide(const std::string& unitID) {
-  if (!usable()) return false;
-  callNative("AdMobNativeAdHide", {unitID});
-  return true;
+  return callIfUsable("AdMobNativeAdHide", {unitID});
 }
 
 bool AdANE::adMobNativeAdSuppress(const std::string& unitID) {
-  if (!usable()) return false;
-  callNative("AdMobNativeAdSuppress", {unitID});
-  return true;
+  return callIfUsable("AdMobNativeAdSuppress", {unitID});
 }
 
 bool AdANE::adMobNativeAdResume(const std::string& unitID) {
-  if (!usable()) return false;
-  callNative("AdMobNativeAdResume", {unitID});
-  return true;
+  return callIfUsable("AdMobNativeAdResume", {unitID});
 }
 
 void AdANE::dispose() {

@@ -110,6 +110,8 @@ class AdANE {
  private:
   nlohmann::json callNative(const std::string& operation, nlohmann::json arguments);
   [[nodiscard]] bool usable() const;
+  // Sends the operation when the bridge is usable; says whether it was sent.
+  bool callIfUsable(const std::string& operation, nlohmann::json arguments);
   AdInfo* registered(const std::string& adName);
   void dispatch(const AdANEEvent& event);
 
