@@ -22,14 +22,14 @@ std::shared_ptr<AdANE> NativeAdManager::target(const std::string& unitID) const 
   return mBridge.lock();
 }
 
-void NativeAdManager::nativeAdLoad(const std::string& unitID) {
+void NativeAdManager::forward(const std::string& unitID, SlotCall fb, SlotCall adMob) {
   const auto bridge = target(unitID);
   if (!bridge) return;
-  if (mUseFB) {
-    bridge->fBNativeAdLoad(unitID);
-  } else {
-    bridge->adMobNativeAdLoad(unitID);
-  }
+  (bridge.get()->*(mUseFB ? fb : adMob))(unitID);
+}
+
+void NativeAdManager::nativeAdLoad(const std::string& unitID) {
+  forward(unitID, &AdANE::fBNativeAdLoad, &AdANE::adMobNativeAdLoad);
 }
 
 void NativeAdManager::nativeAdShow(const std::string& unitID, int x, int y, int width, int height, double alpha,
@@ -44,33 +44,15 @@ void NativeAdManager::nativeAdShow(const std::string& unitID, int x, int y, int 
 }
 
 void NativeAdManager::nativeAdHide(const std::string& unitID) {
-  const auto bridge = target(unitID);
-  if (!bridge) return;
-  if (mUseFB) {
-    bridge->fBNativeAdHide(unitID);
-  } else {
-    bridge->adMobNativeAdHide(unitID);
-  }
+  forward(unitID, &AdANE::fBNativeAdHide, &AdANE::adMobNativeAdHide);
 }
 
 void NativeAdManager::nativeAdSuppress(const std::string& unitID) {
-  const auto bridge = target(unitID);
-  if (!bridge) return;
-  if (mUseFB) {
-    bridge->fBNativeAdSuppress(unitID);
-  } else {
-    bridge->adMobNativeAdSuppress(unitID);
-  }
+  forward(unitID, &AdANE::fBNativeAdSuppress, &AdANE::adMobNativeAdSuppress);
 }
 
 void NativeAdManager::nativeAdResume(const std::string& unitID) {
-  const auto bridge = target(unitID);
-  if (!bridge) return;
-  if (mUseFB) {
-    bridge->fBNativeAdResume(unitID);
-  } else {
-    bridge->adMobNativeAdResume(unitID);
-  }
+  forward(unitID, &AdANE::fBNativeAdResume, &AdANE::adMobNativeAdResume);
 }
 
 }  // namespace poker

@@ -35,6 +35,9 @@ class NativeAdManager {
  private:
   // The bridge when a call may go out: enabled, attached, and a slot id given.
   std::shared_ptr<AdANE> target(const std::string& unitID) const;
+  // A call on one slot, to Facebook's or AdMob's operation as mUseFB says.
+  using SlotCall = bool (AdANE::*)(const std::string&);
+  void forward(const std::string& unitID, SlotCall fb, SlotCall adMob);
 
   std::optional<bool> mDisabled;
   bool mUseFB;
