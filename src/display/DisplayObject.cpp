@@ -32,57 +32,49 @@ void DisplayObject::markTransformChanged() {
   }
 }
 
-#define DISPLAY_SETTER(field, value) \
-  if (field == (value)) return;      \
-  field = (value);                   \
-  markTransformChanged()
-
 void DisplayObject::setX(double v) {
-  DISPLAY_SETTER(mX, v);
+  if (assignChanged(mX, v)) markTransformChanged();
 }
 void DisplayObject::setY(double v) {
-  DISPLAY_SETTER(mY, v);
+  if (assignChanged(mY, v)) markTransformChanged();
 }
 void DisplayObject::setPosition(double x, double y) {
   setX(x);
   setY(y);
 }
 void DisplayObject::setPivotX(double v) {
-  DISPLAY_SETTER(mPivotX, v);
+  if (assignChanged(mPivotX, v)) markTransformChanged();
 }
 void DisplayObject::setPivotY(double v) {
-  DISPLAY_SETTER(mPivotY, v);
+  if (assignChanged(mPivotY, v)) markTransformChanged();
 }
 void DisplayObject::setScaleX(double v) {
-  DISPLAY_SETTER(mScaleX, v);
+  if (assignChanged(mScaleX, v)) markTransformChanged();
 }
 void DisplayObject::setScaleY(double v) {
-  DISPLAY_SETTER(mScaleY, v);
+  if (assignChanged(mScaleY, v)) markTransformChanged();
 }
 void DisplayObject::setScale(double v) {
   setScaleX(v);
   setScaleY(v);
 }
 void DisplayObject::setRotation(double v) {
-  DISPLAY_SETTER(mRotation, v);
+  if (assignChanged(mRotation, v)) markTransformChanged();
 }
 void DisplayObject::setAlpha(double v) {
   v = v < 0 ? 0 : (v > 1 ? 1 : v);
-  DISPLAY_SETTER(mAlpha, v);
+  if (assignChanged(mAlpha, v)) markTransformChanged();
 }
 void DisplayObject::setVisible(bool v) {
-  DISPLAY_SETTER(mVisible, v);
+  if (assignChanged(mVisible, v)) markTransformChanged();
 }
-#undef DISPLAY_SETTER
 
 void DisplayObject::setTouchable(bool v) {
   mTouchable = v;
 }
 
 void DisplayObject::setFilter(std::shared_ptr<Filter> filter) {
-  if (mFilter == filter) return;
-  mFilter = std::move(filter);
-  markTransformChanged();
+  if (assignChanged(mFilter, std::move(filter))) markTransformChanged();
 }
 
 double DisplayObject::width() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "display/EventDispatcher.h"
 #include "display/Matrix.h"
@@ -114,6 +115,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   void markContentChanged();
   // Call when where or how opaquely it is drawn changed.
   void markTransformChanged();
+  // For setters: stores value in field and says whether that changed it.
+  template <typename T, typename V>
+  static bool assignChanged(T& field, V&& value) {
+    if (field == value) return false;
+    field = std::forward<V>(value);
+    return true;
+  }
 
  private:
   friend class DisplayObjectContainer;

@@ -104,48 +104,42 @@ void TextField::styleChanged() {
   markContentChanged();
 }
 
-#define TEXT_SETTER(field, value) \
-  if (field == (value)) return;   \
-  field = (value);                \
-  styleChanged()
-
 void TextField::setText(std::string text) {
-  TEXT_SETTER(mText, text);
+  if (assignChanged(mText, std::move(text))) styleChanged();
 }
 void TextField::setFontName(std::string name) {
-  TEXT_SETTER(mFontName, name);
+  if (assignChanged(mFontName, std::move(name))) styleChanged();
 }
 void TextField::setFontSize(double size) {
-  TEXT_SETTER(mFontSize, size);
+  if (assignChanged(mFontSize, size)) styleChanged();
 }
 void TextField::setColor(std::uint32_t rgb) {
-  TEXT_SETTER(mColor, rgb);
+  if (assignChanged(mColor, rgb)) styleChanged();
 }
 void TextField::setBold(bool v) {
-  TEXT_SETTER(mBold, v);
+  if (assignChanged(mBold, v)) styleChanged();
 }
 void TextField::setHAlign(HAlign a) {
-  TEXT_SETTER(mHAlign, a);
+  if (assignChanged(mHAlign, a)) styleChanged();
 }
 void TextField::setVAlign(VAlign a) {
-  TEXT_SETTER(mVAlign, a);
+  if (assignChanged(mVAlign, a)) styleChanged();
 }
 void TextField::setAutoSize(AutoSize a) {
-  TEXT_SETTER(mAutoSize, a);
+  if (assignChanged(mAutoSize, a)) styleChanged();
 }
 void TextField::setAutoScale(bool v) {
-  TEXT_SETTER(mAutoScale, v);
+  if (assignChanged(mAutoScale, v)) styleChanged();
 }
 void TextField::setLeading(double v) {
-  TEXT_SETTER(mLeading, v);
+  if (assignChanged(mLeading, v)) styleChanged();
 }
 void TextField::setWidth(double w) {
-  TEXT_SETTER(mBoxWidth, w);
+  if (assignChanged(mBoxWidth, w)) styleChanged();
 }
 void TextField::setHeight(double h) {
-  TEXT_SETTER(mBoxHeight, h);
+  if (assignChanged(mBoxHeight, h)) styleChanged();
 }
-#undef TEXT_SETTER
 
 void TextField::setOutline(double width, std::uint32_t rgb) {
   if (width == mOutlineWidth && rgb == mOutlineColor) return;
