@@ -4,23 +4,17 @@
 
 #include "EmbeddedAssets.h"
 
-// Defined by the sources the asset generator embeds.
-extern const unsigned char poker_embedded_cards_png[];
-extern const std::size_t poker_embedded_cards_png_size;
-extern const unsigned char poker_embedded_cards_xml[];
-extern const std::size_t poker_embedded_cards_xml_size;
-extern const unsigned char poker_embedded_cards_gray2x_png[];
-extern const std::size_t poker_embedded_cards_gray2x_png_size;
-extern const unsigned char poker_embedded_cards_gray2x_xml[];
-extern const std::size_t poker_embedded_cards_gray2x_xml_size;
-extern const unsigned char poker_embedded_cards_small_png[];
-extern const std::size_t poker_embedded_cards_small_png_size;
-extern const unsigned char poker_embedded_cards_small_xml[];
-extern const std::size_t poker_embedded_cards_small_xml_size;
-extern const unsigned char poker_embedded_menu2x_png[];
-extern const std::size_t poker_embedded_menu2x_png_size;
-extern const unsigned char poker_embedded_menu2x_xml[];
-extern const std::size_t poker_embedded_menu2x_xml_size;
+// Every atlas the asset generator embeds, as a PNG picture and an XML map; the
+// one list below makes its symbols, its two accessors and its entry in atlases().
+#define POKER_EMBEDDED_ATLASES(X) X(cards) X(cards_gray2x) X(cards_small) X(menu2x)
+
+#define POKER_DECLARE_ATLAS(name)                            \
+  extern const unsigned char poker_embedded_##name##_png[];  \
+  extern const std::size_t poker_embedded_##name##_png_size; \
+  extern const unsigned char poker_embedded_##name##_xml[];  \
+  extern const std::size_t poker_embedded_##name##_xml_size;
+POKER_EMBEDDED_ATLASES(POKER_DECLARE_ATLAS)
+#undef POKER_DECLARE_ATLAS
 
 namespace poker {
 
@@ -32,36 +26,22 @@ std::span<const std::uint8_t> bytes(const unsigned char* data, std::size_t size)
 
 }  // namespace
 
-std::span<const std::uint8_t> EmbeddedAssets::cards() {
-  return bytes(poker_embedded_cards_png, poker_embedded_cards_png_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::cards_xml() {
-  return bytes(poker_embedded_cards_xml, poker_embedded_cards_xml_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::cards_gray2x() {
-  return bytes(poker_embedded_cards_gray2x_png, poker_embedded_cards_gray2x_png_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::cards_gray2x_xml() {
-  return bytes(poker_embedded_cards_gray2x_xml, poker_embedded_cards_gray2x_xml_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::cards_small() {
-  return bytes(poker_embedded_cards_small_png, poker_embedded_cards_small_png_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::cards_small_xml() {
-  return bytes(poker_embedded_cards_small_xml, poker_embedded_cards_small_xml_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::menu2x() {
-  return bytes(poker_embedded_menu2x_png, poker_embedded_menu2x_png_size);
-}
-std::span<const std::uint8_t> EmbeddedAssets::menu2x_xml() {
-  return bytes(poker_embedded_menu2x_xml, poker_embedded_menu2x_xml_size);
-}
+#define POKER_DEFINE_ATLAS(name)                                                 \
+  std::span<const std::uint8_t> EmbeddedAssets::name() {                         \
+    return bytes(poker_embedded_##name##_png, poker_embedded_##name##_png_size); \
+  }                                                                              \
+  std::span<const std::uint8_t> EmbeddedAssets::name##_xml() {                   \
+    return bytes(poker_embedded_##name##_xml, poker_embedded_##name##_xml_size); \
+  }
+POKER_EMBEDDED_ATLASES(POKER_DEFINE_ATLAS)
+#undef POKER_DEFINE_ATLAS
 
 std::vector<EmbeddedAssets::Atlas> EmbeddedAssets::atlases() {
-  return {{"cards", cards(), cards_xml()},
-          {"cards_gray2x", cards_gray2x(), cards_gray2x_xml()},
-          {"cards_small", cards_small(), cards_small_xml()},
-          {"menu2x", menu2x(), menu2x_xml()}};
+#define POKER_ATLAS_ENTRY(name) {#name, name(), name##_xml()},
+  return {POKER_EMBEDDED_ATLASES(POKER_ATLAS_ENTRY)};
+#undef POKER_ATLAS_ENTRY
 }
+
+#undef POKER_EMBEDDED_ATLASES
 
 }  // namespace poker
