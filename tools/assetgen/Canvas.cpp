@@ -22,13 +22,25 @@ void addStop(cairo_pattern_t* p, double offset, const Rgba& c) {
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  constexpr double kPi = 3.14159265358979323846;
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
   cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
   cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
   cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
   cairo_close_path(cr);
+}
+
+void circle(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+}
+
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
 }
 
 Canvas::Canvas(int width, int height) : mWidth(width), mHeight(height) {

@@ -15,8 +15,14 @@ struct Rgba {
 Rgba hex(std::uint32_t rgb, double alpha = 1.0);
 Rgba mix(const Rgba& a, const Rgba& b, double t);
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 void setColor(cairo_t* cr, const Rgba& c);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A circle as a sub-path of its own.
+void circle(cairo_t* cr, double x, double y, double r);
+// An ellipse around (x, y) with radii rx and ry.
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 void addStop(cairo_pattern_t* p, double offset, const Rgba& c);
 
 // An ARGB32 picture with its drawing context; starts fully transparent.

@@ -9,8 +9,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Classic pip layouts as (column, row): column 0 left, 1 centre, 2 right; row
 // 0 top to 1 bottom of the pip area.
 struct Pip {
@@ -107,8 +105,7 @@ void CardArt::ace(cairo_t* cr, Suit suit) const {
   cairo_stroke(cr);
   for (int i = 0; i < 24; ++i) {
     const double a = i * 2 * kPi / 24;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, std::cos(a) * 18.3, 1 + std::sin(a) * 18.3, 0.45, 0, 2 * kPi);
+    circle(cr, std::cos(a) * 18.3, 1 + std::sin(a) * 18.3, 0.45);
   }
   cairo_fill(cr);
   cairo_restore(cr);
@@ -186,8 +183,7 @@ void CardArt::backPattern(cairo_t* cr, double w, double h, double border, double
   for (double y = 0; y <= h + step; y += step) {
     for (double x = 0; x <= w + step; x += step) {
       const double ox = (static_cast<int>(std::lround(y / step)) % 2 == 0) ? 0 : step / 2;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x + ox, y, w / 110, 0, 2 * kPi);
+      circle(cr, x + ox, y, w / 110);
     }
   }
   cairo_fill(cr);
@@ -254,8 +250,7 @@ void CardArt::drawSmallFace(cairo_t* cr, Suit suit, int rank) const {
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
     for (double x : {-8.5, 0.0, 8.5}) {
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, x, x == 0 ? -6.5 : -4.5, 1.1, 0, 2 * kPi);
+      circle(cr, x, x == 0 ? -6.5 : -4.5, 1.1);
     }
     setColor(cr, hex(0xC4202C));
     cairo_fill(cr);

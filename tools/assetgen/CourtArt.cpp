@@ -6,7 +6,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The figure is drawn in a half frame of kW x kHalf units and scaled to fit.
 constexpr double kW = 32;
 constexpr double kHalf = 35;
@@ -56,11 +55,6 @@ void fillStroke(cairo_t* cr, const Rgba& fill, double lw = 0.35) {
   setColor(cr, kInk);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-}
-
-void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
 }
 
 void drawItem(cairo_t* cr, Item item, const Look& look) {
@@ -235,20 +229,12 @@ void drawFace(cairo_t* cr, int rank, const Look& look) {
   // Neck and face.
   cairo_rectangle(cr, 14.3, 18.5, 3.4, 4.5);
   fillStroke(cr, kSkin, 0.3);
-  cairo_save(cr);
-  cairo_translate(cr, 16, 14.6);
-  cairo_scale(cr, 4.5, 5.5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  ellipse(cr, 16, 14.6, 4.5, 5.5);
   fillStroke(cr, kSkin, 0.35);
   // Eyes, brows, nose, mouth.
   setColor(cr, kInk);
   for (double ex : {14.3, 17.7}) {
-    cairo_save(cr);
-    cairo_translate(cr, ex, 14.1);
-    cairo_scale(cr, 0.62, 0.42);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, ex, 14.1, 0.62, 0.42);
     cairo_fill(cr);
   }
   cairo_set_line_width(cr, 0.32);
@@ -460,11 +446,7 @@ void drawJesterHalf(cairo_t* cr) {
   cairo_rectangle(cr, 13.8, 21.5, 4.4, 7);
   fillStroke(cr, kSkin, 0.3);
   // Face.
-  cairo_save(cr);
-  cairo_translate(cr, 16, 19.5);
-  cairo_scale(cr, 5, 5.6);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
+  ellipse(cr, 16, 19.5, 5, 5.6);
   fillStroke(cr, kSkin);
   setColor(cr, kInk);
   for (double ex : {14.1, 17.9}) {

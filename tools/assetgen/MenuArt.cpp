@@ -8,13 +8,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-}
-
 void linear(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
   addStop(g, 0, a);
@@ -189,11 +182,7 @@ void MenuArt::drawShare(cairo_t* cr, const std::string& kind) const {
     cairo_fill(cr);
   } else {
     // A round chat bubble with three dots: a message to friends.
-    cairo_save(cr);
-    cairo_translate(cr, 16, 15);
-    cairo_scale(cr, 10.5, 8.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, 16, 15, 10.5, 8.5);
     cairo_fill(cr);
     cairo_move_to(cr, 18, 22);
     cairo_line_to(cr, 22.5, 26);
@@ -414,8 +403,7 @@ void MenuArt::drawPromoBanner(cairo_t* cr, const std::string& app, int index, do
   setColor(cr, hex(0xB8BDC8));
   drawText(cr, mFonts.regular(), h * 0.22, "FREE", h * 1.05, h * 0.82, Align::Left);
   // A play arrow on the right, the call to open the store page.
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, w - h * 0.5, h * 0.5, h * 0.3, 0, 2 * kPi);
+  circle(cr, w - h * 0.5, h * 0.5, h * 0.3);
   setColor(cr, hex(0x3DBE6A));
   cairo_fill(cr);
   cairo_move_to(cr, w - h * 0.58, h * 0.36);

@@ -39,7 +39,6 @@ void diamond(cairo_t* cr) {
 }
 
 void club(cairo_t* cr) {
-  constexpr double kPi = 3.14159265358979323846;
   const double r = 0.225;
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, -0.255, r, 0, 2 * kPi);
@@ -74,7 +73,7 @@ Rgba suitColor(Suit s) {
 void fillSuit(cairo_t* cr, Suit s, double cx, double cy, double h, bool upsideDown) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
-  if (upsideDown) cairo_rotate(cr, 3.14159265358979323846);
+  if (upsideDown) cairo_rotate(cr, kPi);
   cairo_scale(cr, h, h);
   cairo_new_path(cr);
   switch (s) {
