@@ -43,6 +43,18 @@ void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void strokeWith(cairo_t* cr, const Rgba& color, double width) {
+  setColor(cr, color);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void fillAndStroke(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  strokeWith(cr, outline, width);
+}
+
 Canvas::Canvas(int width, int height) : mWidth(width), mHeight(height) {
   mSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   mCr = cairo_create(mSurface);

@@ -23,6 +23,10 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void circle(cairo_t* cr, double x, double y, double r);
 // An ellipse around (x, y) with radii rx and ry.
 void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
+// Strokes the current path in one colour and width.
+void strokeWith(cairo_t* cr, const Rgba& color, double width);
+// Fills the current path, then strokes its outline.
+void fillAndStroke(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width);
 void addStop(cairo_pattern_t* p, double offset, const Rgba& c);
 
 // An ARGB32 picture with its drawing context; starts fully transparent.

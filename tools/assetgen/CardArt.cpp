@@ -57,9 +57,7 @@ void CardArt::blank(cairo_t* cr, double w, double h, double radius) const {
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  setColor(cr, hex(0x6E6E6E));
-  cairo_set_line_width(cr, 0.7);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0x6E6E6E), 0.7);
 }
 
 void CardArt::corners(cairo_t* cr, Suit suit, int rank) const {
@@ -191,11 +189,7 @@ void CardArt::backPattern(cairo_t* cr, double w, double h, double border, double
   cairo_translate(cr, w / 2, h / 2);
   const double r = w * 0.2;
   cairo_arc(cr, 0, 0, r * 1.25, 0, 2 * kPi);
-  setColor(cr, dark);
-  cairo_fill_preserve(cr);
-  setColor(cr, hex(0xF2D38A));
-  cairo_set_line_width(cr, w / 90);
-  cairo_stroke(cr);
+  fillAndStroke(cr, dark, hex(0xF2D38A), w / 90);
   for (int i = 0; i < 8; ++i) {
     cairo_save(cr);
     cairo_rotate(cr, i * kPi / 4);
@@ -212,14 +206,10 @@ void CardArt::backPattern(cairo_t* cr, double w, double h, double border, double
   cairo_restore(cr);
   // Inner frame lines.
   roundedRect(cr, border, border, w - 2 * border, h - 2 * border, radius);
-  setColor(cr, hex(0x5A0A14));
-  cairo_set_line_width(cr, w / 120);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0x5A0A14), w / 120);
   const double in = border + w / 30;
   roundedRect(cr, in, in, w - 2 * in, h - 2 * in, radius * 0.7);
-  setColor(cr, hex(0xF2D38A, 0.9));
-  cairo_set_line_width(cr, w / 150);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0xF2D38A, 0.9), w / 150);
 }
 
 void CardArt::drawBack(cairo_t* cr) const {
@@ -244,11 +234,7 @@ void CardArt::drawSmallFace(cairo_t* cr, Suit suit, int rank) const {
     cairo_line_to(cr, 8.5, -4.5);
     cairo_line_to(cr, 8, 4);
     cairo_close_path(cr);
-    setColor(cr, hex(0xE4B53A));
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x1B1B22));
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
+    fillAndStroke(cr, hex(0xE4B53A), hex(0x1B1B22), 0.6);
     for (double x : {-8.5, 0.0, 8.5}) {
       circle(cr, x, x == 0 ? -6.5 : -4.5, 1.1);
     }

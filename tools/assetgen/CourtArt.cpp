@@ -50,11 +50,7 @@ Look lookFor(Suit suit, int rank) {
 }
 
 void fillStroke(cairo_t* cr, const Rgba& fill, double lw = 0.35) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, kInk);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  fillAndStroke(cr, fill, kInk, lw);
 }
 
 void drawItem(cairo_t* cr, Item item, const Look& look) {
@@ -82,9 +78,7 @@ void drawItem(cairo_t* cr, Item item, const Look& look) {
       cairo_line_to(cr, x, 3);
       cairo_move_to(cr, x - 1.1, 1.6);
       cairo_line_to(cr, x + 1.1, 1.6);
-      setColor(cr, kGoldDark);
-      cairo_set_line_width(cr, 0.7);
-      cairo_stroke(cr);
+      strokeWith(cr, kGoldDark, 0.7);
       break;
     case Item::Axe:
       cairo_rectangle(cr, x - 0.6, 3, 1.2, 31);
@@ -104,18 +98,14 @@ void drawItem(cairo_t* cr, Item item, const Look& look) {
       cairo_line_to(cr, x + 3, 21.5);
       cairo_move_to(cr, x, 18.5);
       cairo_line_to(cr, x, 24.5);
-      setColor(cr, look.band);
-      cairo_set_line_width(cr, 0.7);
-      cairo_stroke(cr);
+      strokeWith(cr, look.band, 0.7);
       circle(cr, x, 17.6, 0.9);
       fillStroke(cr, look.band, 0.25);
       break;
     case Item::Rose: {
       cairo_move_to(cr, x, 28);
       cairo_curve_to(cr, x - 1, 22, x + 1, 16, x, 11);
-      setColor(cr, hex(0x2F7A32));
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
+      strokeWith(cr, hex(0x2F7A32), 0.8);
       cairo_move_to(cr, x, 18);
       cairo_curve_to(cr, x + 2.5, 16.5, x + 3.5, 18, x + 3.8, 19.2);
       cairo_curve_to(cr, x + 2.5, 19.6, x + 1, 19.2, x, 18);
@@ -152,9 +142,7 @@ void drawItem(cairo_t* cr, Item item, const Look& look) {
     case Item::Leaf:
       cairo_move_to(cr, x, 30);
       cairo_curve_to(cr, x + 0.5, 20, x - 0.5, 12, x + 0.5, 5);
-      setColor(cr, hex(0x2F7A32));
-      cairo_set_line_width(cr, 0.9);
-      cairo_stroke(cr);
+      strokeWith(cr, hex(0x2F7A32), 0.9);
       for (int i = 0; i < 4; ++i) {
         const double y = 7 + i * 4.5;
         const double side = (i % 2 == 0) ? 1 : -1;
@@ -268,9 +256,7 @@ void drawFace(cairo_t* cr, int rank, const Look& look) {
   } else {
     cairo_move_to(cr, 15, 18.3);
     cairo_curve_to(cr, 15.6, 18.9, 16.4, 18.9, 17, 18.3);
-    setColor(cr, hex(0xB8283A));
-    cairo_set_line_width(cr, 0.55);
-    cairo_stroke(cr);
+    strokeWith(cr, hex(0xB8283A), 0.55);
   }
 }
 
@@ -387,9 +373,7 @@ void drawRobe(cairo_t* cr, int rank, const Look& look) {
   fillStroke(cr, mix(look.robe, hex(0xFFFFFF), 0.15), 0.3);
   cairo_move_to(cr, 27.6, 27.4);
   cairo_line_to(cr, 24.8, 28.6);
-  setColor(cr, kGold);
-  cairo_set_line_width(cr, 0.9);
-  cairo_stroke(cr);
+  strokeWith(cr, kGold, 0.9);
 }
 
 void drawHalf(cairo_t* cr, Suit suit, int rank) {
@@ -426,9 +410,7 @@ void doubleEnded(cairo_t* cr, double w, double h, const Rgba& ground, const Rgba
   }
   cairo_move_to(cr, 0, h / 2);
   cairo_line_to(cr, w, h / 2);
-  setColor(cr, edge);
-  cairo_set_line_width(cr, 0.45);
-  cairo_stroke(cr);
+  strokeWith(cr, edge, 0.45);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_line_width(cr, 0.7);
   cairo_stroke(cr);
@@ -455,9 +437,7 @@ void drawJesterHalf(cairo_t* cr) {
   }
   cairo_move_to(cr, 13.2, 21.2);
   cairo_curve_to(cr, 14.5, 23.6, 17.5, 23.6, 18.8, 21.2);
-  setColor(cr, hex(0xB8283A));
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0xB8283A), 0.6);
   setColor(cr, hex(0xE8685A));
   circle(cr, 16, 20.2, 0.9);
   cairo_fill(cr);

@@ -24,9 +24,7 @@ void tile(cairo_t* cr, double size, double radius, const Rgba& top, const Rgba& 
   roundedRect(cr, 1, 0.8, size - 2, size - 2.4, radius);
   linear(cr, 0.8, size - 1.6, top, bottom);
   cairo_fill_preserve(cr);
-  setColor(cr, mix(bottom, hex(0x000000), 0.35));
-  cairo_set_line_width(cr, size / 48);
-  cairo_stroke(cr);
+  strokeWith(cr, mix(bottom, hex(0x000000), 0.35), size / 48);
   roundedRect(cr, 2, 1.8, size - 4, (size - 4) * 0.48, radius * 0.8);
   linear(cr, 1.8, size * 0.5, hex(0xFFFFFF, 0.32), hex(0xFFFFFF, 0.04));
   cairo_fill(cr);
@@ -62,13 +60,9 @@ void MenuArt::drawFelt(Canvas& canvas, double scale) const {
   cairo_restore(cr);
   // A faint inner edge, like the rail of a table.
   roundedRect(cr, 6, 6, w - 12, h - 12, 26);
-  setColor(cr, hex(0xFFFFFF, 0.06));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0xFFFFFF, 0.06), 1.2);
   roundedRect(cr, 7.5, 7.5, w - 15, h - 15, 25);
-  setColor(cr, hex(0x000000, 0.12));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0x000000, 0.12), 1.2);
   cairo_restore(cr);
   // Cloth texture: fine fibres of low contrast (fixed seed, same picture every build).
   std::uint32_t seed = 0x9E3779B9u;
@@ -108,14 +102,10 @@ void MenuArt::drawButton(cairo_t* cr) const {
   linear(cr, 3, h * 0.5, hex(0xFFFFFF, 0.45), hex(0xFFFFFF, 0.08));
   cairo_fill(cr);
   roundedRect(cr, 2.2, 2, w - 4.4, h - 5.8, r - 1.2);
-  setColor(cr, hex(0x9CC4FF, 0.55));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0x9CC4FF, 0.55), 0.8);
   cairo_move_to(cr, r, h - 4.6);
   cairo_line_to(cr, w - r, h - 4.6);
-  setColor(cr, hex(0x08204C, 0.6));
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0x08204C, 0.6), 0.8);
 }
 
 void MenuArt::drawQuestion(cairo_t* cr) const {
@@ -126,9 +116,7 @@ void MenuArt::drawQuestion(cairo_t* cr) const {
   circle(cr, c, c, c - 1.5);
   linear(cr, 0, s, hex(0x5AA0F2), hex(0x1F5BC0));
   cairo_fill_preserve(cr);
-  setColor(cr, hex(0xFFFFFF));
-  cairo_set_line_width(cr, 2.4);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0xFFFFFF), 2.4);
   setColor(cr, hex(0xFFFFFF));
   drawTextBox(cr, mFonts.bold(), "?", c, c + 0.5, s * 0.5, s * 0.5);
 }
@@ -203,9 +191,7 @@ void MenuArt::drawSlot(cairo_t* cr) const {
   cairo_fill_preserve(cr);
   const double dash[] = {4, 3};
   cairo_set_dash(cr, dash, 2, 0);
-  setColor(cr, hex(0xFFFFFF, 0.55));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  strokeWith(cr, hex(0xFFFFFF, 0.55), 1.2);
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
@@ -260,11 +246,7 @@ void MenuArt::drawPromoGlyph(cairo_t* cr, const std::string& app, const Rgba& ac
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     roundedRect(cr, -13, -19, 26, 38, 3.5);
-    setColor(cr, white);
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x000000, 0.35));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillAndStroke(cr, white, hex(0x000000, 0.35), 1);
     setColor(cr, suitColor(suit));
     if (rank[0] != 0) drawTextBox(cr, mFonts.bold(), rank, -6, -10, 9, 9);
     fillSuit(cr, suit, 2, 5, 14);
@@ -289,11 +271,7 @@ void MenuArt::drawPromoGlyph(cairo_t* cr, const std::string& app, const Rgba& ac
   } else if (app == "mahjong") {
     for (int i = 0; i < 2; ++i) {
       roundedRect(cr, -24 + i * 22, -22 + i * 6, 26, 36, 4);
-      setColor(cr, hex(0xF6F1E2));
-      cairo_fill_preserve(cr);
-      setColor(cr, hex(0x2E7D5B));
-      cairo_set_line_width(cr, 2.2);
-      cairo_stroke(cr);
+      fillAndStroke(cr, hex(0xF6F1E2), hex(0x2E7D5B), 2.2);
     }
     const double dots[][2] = {{9, -6}, {20, 5}, {9, 16}, {20, -6}, {9, 5}};
     for (const auto& d : dots)
@@ -336,11 +314,7 @@ void MenuArt::drawPromoGlyph(cairo_t* cr, const std::string& app, const Rgba& ac
     cairo_line_to(cr, 24, -14);
     cairo_line_to(cr, 22, 14);
     cairo_close_path(cr);
-    setColor(cr, hex(0xF2C94C));
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x8A5A0A));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    fillAndStroke(cr, hex(0xF2C94C), hex(0x8A5A0A), 1.6);
     for (double x : {-24.0, 0.0, 24.0})
       circle(cr, x, x == 0 ? -22 : -14, 3);
     setColor(cr, red);
