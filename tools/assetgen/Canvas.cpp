@@ -21,6 +21,14 @@ void addStop(cairo_pattern_t* p, double offset, const Rgba& c) {
   cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
 }
 
+void linear(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+  addStop(g, 0, a);
+  addStop(g, 1, b);
+  cairo_set_source(cr, g);
+  cairo_pattern_destroy(g);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);

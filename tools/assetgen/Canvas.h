@@ -28,6 +28,23 @@ void strokeWith(cairo_t* cr, const Rgba& color, double width);
 // Fills the current path, then strokes its outline.
 void fillAndStroke(cairo_t* cr, const Rgba& fill, const Rgba& outline, double width);
 void addStop(cairo_pattern_t* p, double offset, const Rgba& c);
+// Sets the source to a vertical gradient from a at y0 to b at y1.
+void linear(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b);
+
+// Runs draw twice: as it stands, then turned half a turn about the centre of a
+// w x h frame, as on the two ends of a card.
+template <typename F>
+void bothEnds(cairo_t* cr, double w, double h, F draw) {
+  for (int end = 0; end < 2; ++end) {
+    cairo_save(cr);
+    if (end == 1) {
+      cairo_translate(cr, w, h);
+      cairo_rotate(cr, kPi);
+    }
+    draw();
+    cairo_restore(cr);
+  }
+}
 
 // An ARGB32 picture with its drawing context; starts fully transparent.
 class Canvas {

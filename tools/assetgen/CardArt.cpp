@@ -51,27 +51,17 @@ const char* rankText(int rank) {
 
 void CardArt::blank(cairo_t* cr, double w, double h, double radius) const {
   roundedRect(cr, 0.35, 0.35, w - 0.7, h - 0.7, radius);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  addStop(g, 0, hex(0xFFFFFF));
-  addStop(g, 1, hex(0xF3F2EE));
-  cairo_set_source(cr, g);
+  linear(cr, 0, h, hex(0xFFFFFF), hex(0xF3F2EE));
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   strokeWith(cr, hex(0x6E6E6E), 0.7);
 }
 
 void CardArt::corners(cairo_t* cr, Suit suit, int rank) const {
-  for (int end = 0; end < 2; ++end) {
-    cairo_save(cr);
-    if (end == 1) {
-      cairo_translate(cr, kWidth, kHeight);
-      cairo_rotate(cr, kPi);
-    }
+  bothEnds(cr, kWidth, kHeight, [&] {
     setColor(cr, suitColor(suit));
     drawTextBox(cr, mFonts.bold(), rankText(rank), rank == 10 ? 7.7 : 7.4, 9.6, 12.5, rank == 10 ? 11.6 : 10.5);
     fillSuit(cr, suit, 7.4, 22.6, 8.6);
-    cairo_restore(cr);
-  }
+  });
 }
 
 void CardArt::pips(cairo_t* cr, Suit suit, int rank) const {
@@ -107,12 +97,8 @@ void CardArt::ace(cairo_t* cr, Suit suit) const {
   }
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 28, 0, 62);
-  addStop(g, 0, hex(0x3A3A44));
-  addStop(g, 1, hex(0x0E0E12));
-  cairo_set_source(cr, g);
+  linear(cr, 28, 62, hex(0x3A3A44), hex(0x0E0E12));
   fillSuit(cr, Suit::Spades, 30, 45, 30);
-  cairo_pattern_destroy(g);
   // A fine inlay that keeps the big pip from reading as a flat blot.
   setColor(cr, hex(0xFFFFFF, 0.85));
   fillSuit(cr, Suit::Spades, 30, 44.2, 9.5);
@@ -138,17 +124,11 @@ void CardArt::drawFace(cairo_t* cr, Suit suit, int rank) const {
 void CardArt::drawJoker(cairo_t* cr) const {
   blank(cr, kWidth, kHeight, 4.5);
   const char* letters[] = {"J", "O", "K", "E", "R"};
-  for (int end = 0; end < 2; ++end) {
-    cairo_save(cr);
-    if (end == 1) {
-      cairo_translate(cr, kWidth, kHeight);
-      cairo_rotate(cr, kPi);
-    }
+  bothEnds(cr, kWidth, kHeight, [&] {
     setColor(cr, hex(0xCC1425));
     for (int i = 0; i < 5; ++i)
       drawTextBox(cr, mFonts.bold(), letters[i], 7.2, 7.5 + i * 6.6, 5.4, 6.5);
-    cairo_restore(cr);
-  }
+  });
   cairo_save(cr);
   cairo_translate(cr, 14.6, 8.5);
   drawJokerPicture(cr, 30.8, 73);

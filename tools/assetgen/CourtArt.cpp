@@ -396,18 +396,12 @@ void doubleEnded(cairo_t* cr, double w, double h, const Rgba& ground, const Rgba
   cairo_rectangle(cr, 0, 0, w, h);
   setColor(cr, ground);
   cairo_fill(cr);
-  for (int end = 0; end < 2; ++end) {
-    cairo_save(cr);
-    if (end == 1) {
-      cairo_translate(cr, w, h);
-      cairo_rotate(cr, kPi);
-    }
+  bothEnds(cr, w, h, [&] {
     cairo_rectangle(cr, 0, 0, w, h / 2);
     cairo_clip(cr);
     cairo_scale(cr, w / kW, (h / 2) / kHalf);
     half();
-    cairo_restore(cr);
-  }
+  });
   cairo_move_to(cr, 0, h / 2);
   cairo_line_to(cr, w, h / 2);
   strokeWith(cr, edge, 0.45);

@@ -8,14 +8,6 @@ namespace assetgen {
 
 namespace {
 
-void linear(cairo_t* cr, double y0, double y1, const Rgba& a, const Rgba& b) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-  addStop(g, 0, a);
-  addStop(g, 1, b);
-  cairo_set_source(cr, g);
-  cairo_pattern_destroy(g);
-}
-
 // A rounded tile with a soft shadow, a gradient and a top highlight.
 void tile(cairo_t* cr, double size, double radius, const Rgba& top, const Rgba& bottom) {
   roundedRect(cr, 1, 1.6, size - 2, size - 2, radius);
