@@ -1,17 +1,18 @@
 #include "platform/core/Browser.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<Browser>& slot() {
-  static std::shared_ptr<Browser> browser = std::make_shared<NullBrowser>();
-  return browser;
-}
+using Slot = ServiceSlot<Browser, NullBrowser>;
 }  // namespace
 
-Browser& Browser::current() { return *slot(); }
+Browser& Browser::current() {
+  return Slot::current();
+}
 void Browser::install(std::shared_ptr<Browser> browser) {
-  slot() = browser ? std::move(browser) : std::make_shared<NullBrowser>();
+  Slot::install(std::move(browser));
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
@@ -10,16 +12,19 @@ std::int64_t nowNanos() {
       .count();
 }
 
-std::shared_ptr<Clock>& slot() {
-  static std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
-  return clock;
-}
+using Slot = ServiceSlot<Clock, SteadyClock>;
 }  // namespace
 
 SteadyClock::SteadyClock() : mStartNanos(nowNanos()) {}
-std::int64_t SteadyClock::millis() const { return (nowNanos() - mStartNanos) / 1000000; }
+std::int64_t SteadyClock::millis() const {
+  return (nowNanos() - mStartNanos) / 1000000;
+}
 
-Clock& Clock::current() { return *slot(); }
-void Clock::install(std::shared_ptr<Clock> clock) { slot() = clock ? std::move(clock) : std::make_shared<SteadyClock>(); }
+Clock& Clock::current() {
+  return Slot::current();
+}
+void Clock::install(std::shared_ptr<Clock> clock) {
+  Slot::install(std::move(clock));
+}
 
 }  // namespace platform

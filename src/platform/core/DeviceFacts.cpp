@@ -1,19 +1,18 @@
 #include "platform/core/DeviceFacts.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<DeviceFacts>& slot() {
-  static std::shared_ptr<DeviceFacts> facts = std::make_shared<FixedDeviceFacts>();
-  return facts;
-}
+using Slot = ServiceSlot<DeviceFacts, FixedDeviceFacts>;
 }  // namespace
 
 DeviceFacts& DeviceFacts::current() {
-  return *slot();
+  return Slot::current();
 }
 void DeviceFacts::install(std::shared_ptr<DeviceFacts> facts) {
-  slot() = facts ? std::move(facts) : std::make_shared<FixedDeviceFacts>();
+  Slot::install(std::move(facts));
 }
 
 }  // namespace platform

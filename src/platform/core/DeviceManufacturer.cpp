@@ -1,12 +1,11 @@
 #include "platform/core/DeviceManufacturer.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<DeviceManufacturer>& slot() {
-  static std::shared_ptr<DeviceManufacturer> manufacturer = std::make_shared<FixedDeviceManufacturer>();
-  return manufacturer;
-}
+using Slot = ServiceSlot<DeviceManufacturer, FixedDeviceManufacturer>;
 
 const char* builtFor() {
 #if defined(__ANDROID__)
@@ -29,10 +28,10 @@ bool DeviceManufacturer::isAndroid() const {
 }
 
 DeviceManufacturer& DeviceManufacturer::current() {
-  return *slot();
+  return Slot::current();
 }
 void DeviceManufacturer::install(std::shared_ptr<DeviceManufacturer> manufacturer) {
-  slot() = manufacturer ? std::move(manufacturer) : std::make_shared<FixedDeviceManufacturer>();
+  Slot::install(std::move(manufacturer));
 }
 
 FixedDeviceManufacturer::FixedDeviceManufacturer() : mText(builtFor()) {}

@@ -1,19 +1,18 @@
 #include "platform/core/GameCenter.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<GameCenter>& slot() {
-  static std::shared_ptr<GameCenter> gameCenter = std::make_shared<NoGameCenter>();
-  return gameCenter;
-}
+using Slot = ServiceSlot<GameCenter, NoGameCenter>;
 }  // namespace
 
 GameCenter& GameCenter::current() {
-  return *slot();
+  return Slot::current();
 }
 void GameCenter::install(std::shared_ptr<GameCenter> gameCenter) {
-  slot() = gameCenter ? std::move(gameCenter) : std::make_shared<NoGameCenter>();
+  Slot::install(std::move(gameCenter));
 }
 
 }  // namespace platform

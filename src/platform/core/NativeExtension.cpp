@@ -1,19 +1,18 @@
 #include "platform/core/NativeExtension.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<NativeExtension>& slot() {
-  static std::shared_ptr<NativeExtension> extension = std::make_shared<NoNativeExtension>();
-  return extension;
-}
+using Slot = ServiceSlot<NativeExtension, NoNativeExtension>;
 }  // namespace
 
 NativeExtension& NativeExtension::current() {
-  return *slot();
+  return Slot::current();
 }
 void NativeExtension::install(std::shared_ptr<NativeExtension> extension) {
-  slot() = extension ? std::move(extension) : std::make_shared<NoNativeExtension>();
+  Slot::install(std::move(extension));
 }
 
 }  // namespace platform

@@ -14,14 +14,13 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
 
-std::shared_ptr<Records>& slot() {
-  static std::shared_ptr<Records> records = std::make_shared<MemoryRecords>();
-  return records;
-}
+using Slot = ServiceSlot<Records, MemoryRecords>;
 
 bool validName(const std::string& name) {
   // Record names are fixed words of the program; refuse anything that could
@@ -37,13 +36,13 @@ bool validName(const std::string& name) {
 }  // namespace
 
 Records& Records::current() {
-  return *slot();
+  return Slot::current();
 }
 std::shared_ptr<Records> Records::currentShared() {
-  return slot();
+  return Slot::shared();
 }
 void Records::install(std::shared_ptr<Records> records) {
-  slot() = records ? std::move(records) : std::make_shared<MemoryRecords>();
+  Slot::install(std::move(records));
 }
 
 nlohmann::json MemoryRecords::read(const std::string& name) {

@@ -1,19 +1,18 @@
 #include "platform/core/ShareSheet.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<ShareSheet>& slot() {
-  static std::shared_ptr<ShareSheet> shareSheet = std::make_shared<NoShareSheet>();
-  return shareSheet;
-}
+using Slot = ServiceSlot<ShareSheet, NoShareSheet>;
 }  // namespace
 
 ShareSheet& ShareSheet::current() {
-  return *slot();
+  return Slot::current();
 }
 void ShareSheet::install(std::shared_ptr<ShareSheet> shareSheet) {
-  slot() = shareSheet ? std::move(shareSheet) : std::make_shared<NoShareSheet>();
+  Slot::install(std::move(shareSheet));
 }
 
 }  // namespace platform

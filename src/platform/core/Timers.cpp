@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ServiceSlot.h"
 
 namespace platform {
 
 namespace {
-std::shared_ptr<Timers>& slot() {
-  static std::shared_ptr<Timers> timers = std::make_shared<Timers>();
-  return timers;
-}
+using Slot = ServiceSlot<Timers, Timers>;
 }  // namespace
 
 Timers::Id Timers::after(std::int64_t delayMs, std::function<void()> fn) {
@@ -59,10 +57,10 @@ std::int64_t Timers::millisToNext() const {
 }
 
 Timers& Timers::current() {
-  return *slot();
+  return Slot::current();
 }
 void Timers::install(std::shared_ptr<Timers> timers) {
-  slot() = timers ? std::move(timers) : std::make_shared<Timers>();
+  Slot::install(std::move(timers));
 }
 
 }  // namespace platform

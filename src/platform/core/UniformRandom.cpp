@@ -1,17 +1,18 @@
 #include "platform/core/UniformRandom.h"
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 namespace {
-std::shared_ptr<UniformRandom>& slot() {
-  static std::shared_ptr<UniformRandom> random = std::make_shared<MersenneRandom>();
-  return random;
-}
+using Slot = ServiceSlot<UniformRandom, MersenneRandom>;
 }  // namespace
 
-UniformRandom& UniformRandom::current() { return *slot(); }
+UniformRandom& UniformRandom::current() {
+  return Slot::current();
+}
 void UniformRandom::install(std::shared_ptr<UniformRandom> random) {
-  slot() = random ? std::move(random) : std::make_shared<MersenneRandom>();
+  Slot::install(std::move(random));
 }
 
 MersenneRandom::MersenneRandom() : mEngine(std::random_device{}()) {}
