@@ -74,6 +74,17 @@ int near(SDL_Color c, int r, int g, int b, int tolerance = 24) {
   return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
+// A group on the stage at (x, y) holding one w x h quad of colour rgb, glowing.
+std::shared_ptr<Sprite> glowingGroup(HeadlessHarness& h, double w, double hgt, std::uint32_t rgb, double x, double y,
+                                     std::shared_ptr<GlowFilter> glow) {
+  auto group = std::make_shared<Sprite>();
+  group->addChild(std::make_shared<Quad>(w, hgt, rgb));
+  group->setPosition(x, y);
+  group->setFilter(std::move(glow));
+  h.stage().addChild(group);
+  return group;
+}
+
 bool anyPixel(SDL_Surface* s, const SDL_Rect& area, const std::function<bool(SDL_Color)>& test) {
   for (int y = area.y; y < area.y + area.h; ++y)
     for (int x = area.x; x < area.x + area.w; ++x)
@@ -193,12 +204,8 @@ TEST(Render, MissingTextureAndFontLeaveTheirElementOut) {
 
 TEST(Render, FilteredPictureIsReusedUntilTheObjectChanges) {
   HeadlessHarness h(320, 240, 320);
-  auto group = std::make_shared<Sprite>();
-  auto q = std::make_shared<Quad>(20, 20, 0xFFFFFF);
-  group->addChild(q);
-  group->setPosition(50, 50);
-  group->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1.0, 3.0, 3.0, 2.0, 1.0));
-  h.stage().addChild(group);
+  auto group =
+      glowingGroup(h, 20, 20, 0xFFFFFF, 50, 50, std::make_shared<GlowFilter>(0xFFFF00, 1.0, 3.0, 3.0, 2.0, 1.0));
   h.step();
   auto shot = h.capture();
   // Glow outside the square, square colour inside.
@@ -253,12 +260,7 @@ TEST(Render, ClipRectangleCutsDrawingAndTouches) {
 
 TEST(Render, LowResolutionGlowKeepsTheObjectSharp) {
   HeadlessHarness h(640, 480, 320);
-  auto seat = std::make_shared<Sprite>();
-  auto panel = std::make_shared<Quad>(40, 20, 0x0000FF);
-  seat->addChild(panel);
-  seat->setPosition(100, 100);
-  seat->setFilter(std::make_shared<GlowFilter>(0xFFFFFF, 0.9, 2.0, 2.0, 1.0, 0.2));
-  h.stage().addChild(seat);
+  glowingGroup(h, 40, 20, 0x0000FF, 100, 100, std::make_shared<GlowFilter>(0xFFFFFF, 0.9, 2.0, 2.0, 1.0, 0.2));
   h.step();
   auto shot = h.capture();
   // Inside the panel, right up to its edge, the panel's own colour.
@@ -272,13 +274,10 @@ TEST(Render, LowResolutionGlowKeepsTheObjectSharp) {
 
 TEST(Render, AnyObjectDrawnIntoAPictureWithItsGlow) {
   HeadlessHarness h(320, 240, 320);
-  auto card = std::make_shared<Sprite>();
-  auto face = std::make_shared<Quad>(30, 40, 0xFFFFFF);
-  card->addChild(face);
-  card->setPosition(200, 100);  // placement plays no part in its picture
+  // Placement plays no part in its picture.
+  auto card =
+      glowingGroup(h, 30, 40, 0xFFFFFF, 200, 100, std::make_shared<GlowFilter>(0xFFA500, 1.0, 1.0, 1.0, 5.0, 0.5));
   card->setRotation(0.3);
-  card->setFilter(std::make_shared<GlowFilter>(0xFFA500, 1.0, 1.0, 1.0, 5.0, 0.5));
-  h.stage().addChild(card);
   auto pic = h.engine().drawToPicture(*card, 2);
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->w, 60);
