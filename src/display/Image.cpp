@@ -5,15 +5,11 @@
 namespace display {
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
-  if (texture == mTexture) return;
-  mTexture = std::move(texture);
-  markContentChanged();
+  if (assignChanged(mTexture, std::move(texture))) markContentChanged();
 }
 
 void Image::setColor(std::uint32_t rgb) {
-  if (rgb == mColor) return;
-  mColor = rgb;
-  markContentChanged();
+  if (assignChanged(mColor, rgb)) markContentChanged();
 }
 
 Rectangle Image::localBounds() const {

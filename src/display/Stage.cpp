@@ -10,9 +10,7 @@ void Stage::setStageSize(double width, double height) {
 }
 
 void Stage::setColor(std::uint32_t rgb) {
-  if (rgb == mColor) return;
-  mColor = rgb;
-  markContentChanged();
+  if (assignChanged(mColor, rgb)) markContentChanged();
 }
 
 DisplayObject* Stage::hitTest(Point local) {
