@@ -35,32 +35,15 @@ std::shared_ptr<Tween> Tween::self() {
 }
 
 std::shared_ptr<Tween> Tween::to(Getter get, Setter set, double target) {
-  Property p;
-  p.get = std::move(get);
-  p.set = std::move(set);
-  p.target = target;
-  addProperty(std::move(p));
-  return self();
+  return addProperty({.get = std::move(get), .set = std::move(set), .target = target});
 }
 
 std::shared_ptr<Tween> Tween::by(Getter get, Setter set, double delta) {
-  Property p;
-  p.get = std::move(get);
-  p.set = std::move(set);
-  p.target = delta;
-  p.relative = true;
-  addProperty(std::move(p));
-  return self();
+  return addProperty({.get = std::move(get), .set = std::move(set), .target = delta, .relative = true});
 }
 
 std::shared_ptr<Tween> Tween::fromTo(Setter set, double from, double target) {
-  Property p;
-  p.set = std::move(set);
-  p.target = target;
-  p.hasFrom = true;
-  p.from = from;
-  addProperty(std::move(p));
-  return self();
+  return addProperty({.get = {}, .set = std::move(set), .target = target, .hasFrom = true, .from = from});
 }
 
 std::shared_ptr<Tween> Tween::delay(double seconds) {
@@ -83,10 +66,11 @@ std::shared_ptr<Tween> Tween::onComplete(Callback fn) {
   return self();
 }
 
-void Tween::addProperty(Property p) {
+std::shared_ptr<Tween> Tween::addProperty(Property p) {
   // A property added after the start begins where it stands now.
   if (mCaptured) capture(p);
   mProperties.push_back(std::move(p));
+  return self();
 }
 
 void Tween::capture(Property& p) {

@@ -84,7 +84,8 @@ class Tween final : public Animation {
   };
 
   std::shared_ptr<Tween> self();
-  void addProperty(Property p);
+  // Adds p and returns this tween, for chaining.
+  std::shared_ptr<Tween> addProperty(Property p);
   static void capture(Property& p);
   // Called when the target is found gone: stop without a trace.
   void die();
