@@ -160,23 +160,24 @@ nlohmann::json cardStrings(const CardList& cards) {
 }
 }  // namespace
 
+RecvDataSubPlayerInfo Player::info() const {
+  RecvDataSubPlayerInfo info;
+  info.cards.reserve(mCards.size());
+  for (const auto& c : mCards)
+    info.cards.push_back(c->print());
+  info.gameScore = mGameScore;
+  info.id = mId;
+  info.isFold = mIsFold;
+  if (!mLastAction.empty()) info.lastAction = mLastAction;
+  info.lastBetTotal = mLastBetTotal;
+  info.name = mName;
+  info.rank = _(mRank);
+  info.type = mType;
+  return info;
+}
+
 nlohmann::json Player::toJSON() const {
-  // Built in key order at the end of the map: every round's reply carries one
-  // per seat, and the initializer-list form allocates a pair array per field.
-  nlohmann::json::object_t obj;
-  const auto add = [&obj](const char* key, nlohmann::json value) {
-    obj.emplace_hint(obj.end(), key, std::move(value));
-  };
-  add("cards", cardStrings(mCards));
-  add("gameScore", mGameScore);
-  add("id", mId);
-  add("isFold", mIsFold);
-  add("lastAction", mLastAction.empty() ? nlohmann::json() : nlohmann::json(mLastAction));
-  add("lastBetTotal", mLastBetTotal);
-  add("name", mName);
-  add("rank", _(mRank));
-  add("type", mType);
-  return nlohmann::json(std::move(obj));
+  return info().to_json();
 }
 
 std::string Player::printHand(bool isShort) const {

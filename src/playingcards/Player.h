@@ -11,6 +11,7 @@
 
 #include "playingcards/Card.h"
 #include "playingcards/PokerHand.h"
+#include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
 namespace poker {
 
@@ -82,7 +83,8 @@ class Player {
   void setLastAction(std::string_view action, std::int32_t betTotal);
   void clearLastAction();
 
-  // The player-info record of the replies.
+  // The player-info record of the replies, and its JSON form.
+  [[nodiscard]] RecvDataSubPlayerInfo info() const;
   [[nodiscard]] nlohmann::json toJSON() const;
   // "id:{0} {1}\n" and the evaluation's printout.
   [[nodiscard]] std::string printHand(bool isShort = false) const;

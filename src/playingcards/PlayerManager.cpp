@@ -576,21 +576,25 @@ std::vector<std::int32_t> PlayerManager::getGameScoreByRank() const {
   return out;
 }
 
-nlohmann::json PlayerManager::getJsonPlayersInf(const nlohmann::json& ids) const {
-  nlohmann::json out = nlohmann::json::array();
+std::vector<RecvDataSubPlayerInfo> PlayerManager::getPlayersInf(const nlohmann::json& ids) const {
+  std::vector<RecvDataSubPlayerInfo> out;
   const bool all =
       !ids.is_array() || ids.empty() || (ids[0].is_string() && ids[0].get_ref<const std::string&>().empty());
   if (all) {
-    out.get_ref<nlohmann::json::array_t&>().reserve(mPlayers.size());
+    out.reserve(mPlayers.size());
     for (const auto& p : mPlayers)
-      out.push_back(p->toJSON());
+      out.push_back(p->info());
     return out;
   }
   for (const auto& v : ids) {
     const auto id = JsonRead::toInt32(v);
-    if (const Player* p = id ? getPlayerById(*id) : nullptr) out.push_back(p->toJSON());
+    if (const Player* p = id ? getPlayerById(*id) : nullptr) out.push_back(p->info());
   }
   return out;
+}
+
+nlohmann::json PlayerManager::getJsonPlayersInf(const nlohmann::json& ids) const {
+  return RecvDataSubPlayerInfo::toJsonList(getPlayersInf(ids));
 }
 
 std::string PlayerManager::printHands() const {

@@ -106,6 +106,8 @@ class PlayerManager {
 
   // Player-info records: every seat for no ids (or a first element ""),
   // otherwise each listed id that names a seat, in the listed order.
+  [[nodiscard]] std::vector<RecvDataSubPlayerInfo> getPlayersInf(const nlohmann::json& ids = nlohmann::json()) const;
+  // The same records in their JSON form.
   [[nodiscard]] nlohmann::json getJsonPlayersInf(const nlohmann::json& ids = nlohmann::json()) const;
   [[nodiscard]] std::string printHands() const;
 

@@ -609,7 +609,7 @@ bool PokerGameEngine::getNextPlayerRank(JsonCmd& cmd) {
 
 bool PokerGameEngine::getPlayersInfo(JsonCmd& cmd) {
   auto reply = std::make_shared<RecvDataGetPlayersInfo>();
-  reply->players = mPlayerManager->getJsonPlayersInf(cmd.params);
+  reply->players = mPlayerManager->getPlayersInf(cmd.params);
   cmd.recvData = std::move(reply);
   return true;
 }
@@ -728,7 +728,7 @@ std::shared_ptr<RecvDataNewRound> PokerGameEngine::createNewRoundData() const {
   data->roundNum = players.getRoundCounter();
   data->totalRoundNum = Rule::i().get(Rule::ROUND_NUM);
   data->dealerId = dealer->getId();
-  data->players = players.getJsonPlayersInf();
+  data->players = players.getPlayersInf();
   data->gameInfo = createGameInfo();
   return data;
 }

@@ -134,7 +134,7 @@ TEST_F(FlowTest, SeedsGiveTheSameDealEveryTime) {
                                            {"C13", "D08", "D10", "S12", "D04"},
                                            {"H10", "H11", "D07", "C08", "D11"}};
     for (std::size_t id = 0; id < 4; ++id)
-      EXPECT_EQ(round->players[id]["cards"].get<Strings>(), expected[id]) << "seat " << id;
+      EXPECT_EQ(round->players[id].cards, expected[id]) << "seat " << id;
     // 53 cards minus twenty dealt.
     EXPECT_EQ(fresh.getCardManager().getStockCards().size(), 33U);
     EXPECT_EQ(cmd.engineState, "wait_ante");
@@ -527,10 +527,10 @@ TEST_F(FlowTest, PlayersInfoAndNextPlayerRankQueries) {
   ASSERT_TRUE(all.result);
   EXPECT_EQ(RecvDataGetPlayersInfo::get(all.recvData)->players.size(), 4U);
   JsonCmd some = send("gpi", json::array({"2", 0, 9}));
-  const json players = RecvDataGetPlayersInfo::get(some.recvData)->players;
+  const auto players = RecvDataGetPlayersInfo::get(some.recvData)->players;
   ASSERT_EQ(players.size(), 2U);
-  EXPECT_EQ(players[0]["id"], 2);
-  EXPECT_EQ(players[1]["id"], 0);
+  EXPECT_EQ(players[0].id, 2);
+  EXPECT_EQ(players[1].id, 0);
   EXPECT_EQ(RecvDataGetPlayersInfo::get(send("gpi", json::array({""})).recvData)->players.size(), 4U);
 
   JsonCmd none = send("gNPR", json::array({1, false}));

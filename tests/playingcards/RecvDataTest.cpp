@@ -110,7 +110,7 @@ TEST(RecvDataTest, NewRoundRoundTripsWithItsNestedRecords) {
   round.roundNum = 3;
   round.totalRoundNum = 10;
   round.dealerId = 1;
-  round.players = json::array({playerInfo(0), playerInfo(1)});
+  round.players = RecvDataSubPlayerInfo::listOf(json::array({playerInfo(0), playerInfo(1)}));
   round.gameInfo = roundEndInfo();
 
   const json form = round.to_json();
@@ -133,7 +133,7 @@ TEST(RecvDataTest, MissingPropertiesGiveEmptyValues) {
   ASSERT_NE(round, nullptr);
   EXPECT_EQ(round->roundSeed, 9);
   EXPECT_EQ(round->dealerId, 0);
-  EXPECT_EQ(round->players, json::array());
+  EXPECT_TRUE(round->players.empty());
   EXPECT_EQ(round->gameInfo, nullptr);
 
   auto action = RecvDataBettingAction::get(json{{"action", 5}, {"playerId", "2"}});

@@ -85,7 +85,7 @@ TEST_F(SaveGameTest, SaveInTheMiddleOfBettingLoadsTheSameTableInAFreshEngine) {
   EXPECT_EQ(reply->roundData->dealerId, 3);
   EXPECT_EQ(reply->roundData->roundSeed, 12345);
   EXPECT_EQ(reply->roundData->roundNum, 1);
-  EXPECT_EQ(reply->roundData->players, engine.getPlayerManager().getJsonPlayersInf());
+  EXPECT_EQ(reply->roundData->players, engine.getPlayerManager().getPlayersInf());
   ASSERT_NE(reply->gameInfo(), nullptr);
   EXPECT_EQ(reply->gameInfo()->turnId, 2);
   EXPECT_EQ(reply->gameInfo()->bot, 400);

@@ -6,7 +6,7 @@ namespace poker {
 
 nlohmann::json RecvDataGetPlayersInfo::to_json() const {
   nlohmann::json obj = nlohmann::json::object();
-  obj["players"] = players;
+  obj["players"] = RecvDataSubPlayerInfo::toJsonList(players);
   return obj;
 }
 
@@ -19,7 +19,7 @@ std::shared_ptr<RecvDataGetPlayersInfo> RecvDataGetPlayersInfo::get(const std::s
 std::shared_ptr<RecvDataGetPlayersInfo> RecvDataGetPlayersInfo::get(const nlohmann::json& obj) {
   if (!obj.is_object()) return nullptr;
   auto record = std::make_shared<RecvDataGetPlayersInfo>();
-  record->players = JsonRead::arrayOf(obj, "players");
+  record->players = RecvDataSubPlayerInfo::listOf(JsonRead::field(obj, "players"));
   return record;
 }
 

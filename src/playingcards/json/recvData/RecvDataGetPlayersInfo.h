@@ -1,17 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "playingcards/json/recvData/RecvDataBase.h"
+#include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
 namespace poker {
 
 // The reply to "gpi".
 struct RecvDataGetPlayersInfo : RecvDataBase {
   // Player-info objects.
-  nlohmann::json players = nlohmann::json::array();
+  std::vector<RecvDataSubPlayerInfo> players;
 
   [[nodiscard]] nlohmann::json to_json() const override;
 

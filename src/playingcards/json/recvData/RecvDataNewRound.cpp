@@ -12,7 +12,7 @@ nlohmann::json RecvDataNewRound::to_json() const {
   obj["roundNum"] = roundNum;
   obj["totalRoundNum"] = totalRoundNum;
   obj["dealerId"] = dealerId;
-  obj["players"] = players;
+  obj["players"] = RecvDataSubPlayerInfo::toJsonList(players);
   obj["gameInfo"] = gameInfo ? gameInfo->to_json() : nlohmann::json();
   return obj;
 }
@@ -32,7 +32,7 @@ std::shared_ptr<RecvDataNewRound> RecvDataNewRound::get(const nlohmann::json& ob
   record->roundNum = JsonRead::intOf(obj, "roundNum");
   record->totalRoundNum = JsonRead::intOf(obj, "totalRoundNum");
   record->dealerId = JsonRead::intOf(obj, "dealerId");
-  record->players = JsonRead::arrayOf(obj, "players");
+  record->players = RecvDataSubPlayerInfo::listOf(JsonRead::field(obj, "players"));
   record->gameInfo = RecvDataSubGameInfo::get(JsonRead::field(obj, "gameInfo"));
   return record;
 }

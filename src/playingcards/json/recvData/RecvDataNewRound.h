@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "playingcards/json/recvData/RecvDataBase.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
 namespace poker {
 
@@ -25,7 +27,7 @@ struct RecvDataNewRound : RecvDataBase {
   // The dealer's seat id.
   std::int32_t dealerId = 0;
   // Player-info objects, one per seat in seat order, as the seats wrote them.
-  nlohmann::json players = nlohmann::json::array();
+  std::vector<RecvDataSubPlayerInfo> players;
   std::shared_ptr<RecvDataSubGameInfo> gameInfo;
 
   [[nodiscard]] std::shared_ptr<RecvDataSubGameInfo> getGameInfo() const override { return gameInfo; }
