@@ -11,65 +11,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "cli/CliFixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct CliRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
+using poker::test::CliRun;
+using poker::test::linesOf;
 
 // Plays through the built poker-cli with piped input, as a user at a terminal would.
-class PokerCliFlowTest : public ::testing::Test {
+class PokerCliFlowTest : public poker::test::CliFixture {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("POKER_BIN_DIR");
-    ASSERT_NE(bin, nullptr) << "POKER_BIN_DIR is not set";
-    mCli = fs::path(bin) / "poker-cli";
-    ASSERT_TRUE(fs::exists(mCli)) << mCli;
-    mDir = fs::temp_directory_path() / ("poker-cli-flow-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(mDir);
-    fs::create_directories(mDir);
-  }
-  void TearDown() override { fs::remove_all(mDir); }
-
-  CliRun run(const std::string& args, const std::string& input = "") {
-    const fs::path in = mDir / "stdin";
-    const fs::path out = mDir / "stdout";
-    const fs::path err = mDir / "stderr";
-    {
-      std::ofstream file(in, std::ios::binary | std::ios::trunc);
-      file << input;
-    }
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG -u POKER_DATA_DIR timeout 300 '" + mCli.string() +
-                                "' " + args + " < '" + in.string() + "' > '" + out.string() + "' 2> '" + err.string() +
-                                "'";
-    const int status = std::system(command.c_str());
-    CliRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(out);
-    result.err = readFile(err);
-    return result;
-  }
   std::string data(const std::string& name = "data") const { return "--data-dir '" + (mDir / name).string() + "'"; }
 
   // One reply object per input line of a --json run.
@@ -87,9 +41,6 @@ class PokerCliFlowTest : public ::testing::Test {
     }
     return out;
   }
-
-  fs::path mCli;
-  fs::path mDir;
 };
 
 TEST_F(PokerCliFlowTest, TheSameSeedsDealTheSameHandsEveryTime) {

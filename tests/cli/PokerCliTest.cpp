@@ -11,76 +11,25 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "cli/CliFixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+using poker::test::CliRun;
+using poker::test::linesOf;
+using poker::test::quoted;
+using poker::test::readFile;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
-
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s)
-    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-// Runs the built poker-cli with `input` piped in; `env` is put before the command.
-class PokerCliTest : public ::testing::Test {
+class PokerCliTest : public poker::test::CliFixture {
  protected:
   void SetUp() override {
-    const char* bin = std::getenv("POKER_BIN_DIR");
-    ASSERT_NE(bin, nullptr) << "POKER_BIN_DIR is not set";
-    mCli = fs::path(bin) / "poker-cli";
-    ASSERT_TRUE(fs::exists(mCli)) << mCli;
-    mDir = fs::temp_directory_path() / ("poker-cli-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(mDir);
-    fs::create_directories(mDir);
+    CliFixture::SetUp();
     mData = mDir / "data";
-  }
-  void TearDown() override { fs::remove_all(mDir); }
-
-  CliRun run(const std::string& args, const std::string& input, const std::string& env = "") {
-    const fs::path in = mDir / "stdin";
-    const fs::path out = mDir / "stdout";
-    const fs::path err = mDir / "stderr";
-    {
-      std::ofstream file(in, std::ios::binary | std::ios::trunc);
-      file << input;
-    }
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG -u POKER_DATA_DIR " + env + " timeout 120 " +
-                                quoted(mCli.string()) + " " + args + " < " + quoted(in.string()) + " > " +
-                                quoted(out.string()) + " 2> " + quoted(err.string());
-    const int status = std::system(command.c_str());
-    CliRun result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = readFile(out);
-    result.err = readFile(err);
-    return result;
   }
   std::string dataArgs() const { return "--data-dir " + quoted(mData.string()); }
 
-  fs::path mCli;
-  fs::path mDir;
   fs::path mData;
 };
 
