@@ -77,9 +77,16 @@ std::optional<std::size_t> AI::findDrawOutsideCard(const CardList& cards) {
     d.bit[i] = d.joker[i] ? 0 : 1u << cards[i]->getRank();
   }
   // The lowest card is tried first as the one to give up.
+  // A stable insertion sort: five places need no merge buffer from the heap.
   std::array<std::size_t, HAND_SIZE> order{};
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d.bit[a] < d.bit[b]; });
+  for (std::size_t i = 1; i < HAND_SIZE; ++i) {
+    const std::size_t moving = order[i];
+    std::size_t j = i;
+    for (; j > 0 && d.bit[moving] < d.bit[order[j - 1]]; --j)
+      order[j] = order[j - 1];
+    order[j] = moving;
+  }
   for (const auto skip : order) {
     if (isFlushDraw(d, skip) && isStraightDraw(d, skip)) return skip;
   }

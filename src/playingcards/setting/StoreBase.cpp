@@ -28,13 +28,28 @@ template <class V>
 StoreBase<V>::StoreBase(std::string recordName, Dic defaults)
     : mRecordName(std::move(recordName)), mDefaultDic(std::move(defaults)) {}
 
+namespace {
+
+// Keys are a few letters long and looked up many times a round: compared in
+// line, without a library call per candidate.
+bool sameKey(const std::string& stored, std::string_view key) {
+  if (stored.size() != key.size()) return false;
+  const char* a = stored.data();
+  const char* b = key.data();
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 template <class V>
 const V* StoreBase<V>::find(const Dic& dic, std::string_view key) {
-  // The first letter rules out most keys before a full comparison.
+  if (key.empty()) return findEmpty(dic);
   for (const auto& [k, v] : dic) {
-    if (!key.empty() && k.size() == key.size() && k[0] == key[0] && k == key) return &v;
+    if (sameKey(k, key)) return &v;
   }
-  return key.empty() ? findEmpty(dic) : nullptr;
+  return nullptr;
 }
 
 template <class V>
@@ -108,17 +123,30 @@ template <class V>
 bool StoreBase<V>::set(std::string_view key, V value) {
   if (!hasDefault(key)) return false;
   for (auto& [k, v] : mDic) {
-    if (k != key) continue;
+    if (!sameKey(k, key)) continue;
     if (v == value) return false;
     v = value;
-    if (mRecord) (*mRecord)["mDic"][std::string(key)] = value;
+    updateRecord(key, value);
     save();
     return true;
   }
   mDic.emplace_back(std::string(key), value);
-  if (mRecord) (*mRecord)["mDic"][std::string(key)] = value;
+  updateRecord(key, value);
   save();
   return true;
+}
+
+template <class V>
+void StoreBase<V>::updateRecord(std::string_view key, V value) {
+  if (!mRecord) return;
+  // The statistics change several keys after every round: an existing entry is
+  // found without building a key string.
+  nlohmann::json& dic = (*mRecord)["mDic"];
+  if (const auto it = dic.find(key); it != dic.end()) {
+    *it = value;
+  } else {
+    dic[std::string(key)] = value;
+  }
 }
 
 template <class V>

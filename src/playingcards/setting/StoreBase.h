@@ -67,6 +67,8 @@ class StoreBase : public PersistentStore {
   [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
   [[nodiscard]] static const V* findEmpty(const Dic& dic);
   [[nodiscard]] nlohmann::json toRecord() const;
+  // Puts the value into mRecord when there is one.
+  void updateRecord(std::string_view key, V value);
 
   // The record as last written, kept in step by set() so that a write does not
   // rebuild it (the statistics change after every round); empty after load and reset.
