@@ -1,5 +1,6 @@
 #include "common/Common.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +44,13 @@ std::string Common::zeroPadding(std::int64_t number, int size, int radix, std::s
 std::string Common::zeroPaddingUnsigned(std::int64_t number, int size, int radix, std::string_view padding) {
   const auto value = static_cast<std::uint32_t>(static_cast<std::uint64_t>(number));
   return pad(digits(value, radix), size, padding);
+}
+
+void Common::appendNumber(std::string& out, std::int64_t number) {
+  // Written in place: the printouts and prompts hold several numbers each.
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 std::string Common::getCommaNumber(double val) {

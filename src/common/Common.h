@@ -24,6 +24,8 @@ class Common {
                                                        std::string_view padding = "0");
   // The number rounded to an integer, with "," between groups of three digits: 1234567 gives "1,234,567".
   [[nodiscard]] static std::string getCommaNumber(double val);
+  // The decimal digits of number (with "-" when negative) added to the end of out, as std::to_string writes them.
+  static void appendNumber(std::string& out, std::int64_t number);
 
   // A plain list of the elements of any indexed sequence, in order.
   template <class Seq>

@@ -153,14 +153,34 @@ std::int32_t Card::getRank(bool isRetJokerBehaveNumber) const {
 }
 
 std::string Card::print() const {
-  if (isPassCard()) return "pass";
-  std::string out = getCardString(mNumber, mSuit);
+  std::string out;
+  appendPrint(out);
+  return out;
+}
+
+namespace {
+// A plain card string written in place; false when the card needs the general form.
+bool appendPlainCardString(std::string& out, std::int32_t num, std::int32_t suit) {
+  if (suit < 0 || suit >= static_cast<std::int32_t>(Card::SUIT_CHARS.size()) || num < 0 || num >= 100) return false;
+  const char text[3] = {Card::SUIT_CHARS[static_cast<std::size_t>(suit)], static_cast<char>('0' + num / 10),
+                        static_cast<char>('0' + num % 10)};
+  out.append(text, 3);
+  return true;
+}
+}  // namespace
+
+void Card::appendPrint(std::string& out) const {
+  if (isPassCard()) {
+    out += "pass";
+    return;
+  }
+  if (!appendPlainCardString(out, mNumber, mSuit)) out += getCardString(mNumber, mSuit);
   if (isJoker() && mJokerBehaveNumber != CARD_JOKER_BEHAVE_NUM_INIT) {
     out.push_back('(');
-    out += getCardString(mJokerBehaveNumber, mJokerBehaveSuit);
+    if (!appendPlainCardString(out, mJokerBehaveNumber, mJokerBehaveSuit))
+      out += getCardString(mJokerBehaveNumber, mJokerBehaveSuit);
     out.push_back(')');
   }
-  return out;
 }
 
 std::string Card::toJSON(std::string_view /*key*/) const {

@@ -88,6 +88,8 @@ class Card {
   [[nodiscard]] std::int32_t getJokerBehaveSuit() const { return mJokerBehaveSuit; }
   void setJokerBehaveSuit(std::int32_t s) { mJokerBehaveSuit = s; }
   [[nodiscard]] std::string print() const;
+  // print() added to the end of out (the table printouts build one text of many cards).
+  void appendPrint(std::string& out) const;
   [[nodiscard]] std::string toJSON(std::string_view key = {}) const;
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Translate.h"
+#include "common/Common.h"
 #include "common/Rand.h"
 #include "common/gettext/GetText.h"
 #include "playingcards/Player.h"
@@ -184,7 +185,7 @@ void appendCards(std::string& out, const CardList& cards) {
   }
   for (std::size_t i = 0; i < cards.size(); ++i) {
     if (i > 0) out += ' ';
-    out += cards[i]->print();
+    cards[i]->appendPrint(out);
   }
 }
 }  // namespace
@@ -207,19 +208,19 @@ std::string CardManager::print() const {
     if (p == nullptr) continue;
     out += "\nid:";
     if (id < 10) out += '0';
-    out += std::to_string(id);
+    Common::appendNumber(out, id);
     out += ' ';
     out += p->getName();
     out += p->isFold() ? " fold:true score: " : " fold:false score: ";
-    out += std::to_string(p->getRoundScore());
+    Common::appendNumber(out, p->getRoundScore());
     out += '/';
-    out += std::to_string(p->getGameScore());
+    Common::appendNumber(out, p->getGameScore());
     out += p == current ? " # \nrank:" : "  \nrank:";
     out += GetText::i().text(p->getRank());
     out += '\n';
     appendCards(out, p->getCards());
     out += '\n';
-    out += p->printHand(true);
+    p->appendHand(out, true);
     out += '\n';
   }
   return out;

@@ -183,13 +183,17 @@ nlohmann::json Player::toJSON() const {
 std::string Player::printHand(bool isShort) const {
   std::string out;
   out.reserve(isShort ? 48 : 400);
+  appendHand(out, isShort);
+  return out;
+}
+
+void Player::appendHand(std::string& out, bool isShort) const {
   out += "id:";
-  out += std::to_string(mId);
+  Common::appendNumber(out, mId);
   out += ' ';
   out += mName;
   out += '\n';
   out += mPokerHand.printPokerHand(isShort);
-  return out;
 }
 
 nlohmann::json Player::save() const {

@@ -88,6 +88,8 @@ class Player {
   [[nodiscard]] nlohmann::json toJSON() const;
   // "id:{0} {1}\n" and the evaluation's printout.
   [[nodiscard]] std::string printHand(bool isShort = false) const;
+  // printHand(isShort) added to the end of out.
+  void appendHand(std::string& out, bool isShort = false) const;
 
   [[nodiscard]] nlohmann::json save() const;
   // Restores the seat from its record and evaluates the restored hand. False
