@@ -113,8 +113,26 @@ bool StoreBase<V>::save() {
 }
 
 template <class V>
+std::optional<std::size_t> StoreBase<V>::findIndex(std::string_view key) const {
+  // The rules are read several times in every betting turn and the statistics
+  // set after every round: most lookups go straight to the entry found last time.
+  GetHint& hint = mGetHints[(reinterpret_cast<std::uintptr_t>(key.data()) >> 2) % GET_HINTS];
+  if (hint.key == key.data() && hint.index < mDic.size() && sameKey(mDic[hint.index].first, key)) return hint.index;
+  for (std::size_t i = 0; i < mDic.size(); ++i) {
+    if (!sameKey(mDic[i].first, key)) continue;
+    hint = GetHint{key.data(), i};
+    return i;
+  }
+  return std::nullopt;
+}
+
+template <class V>
 V StoreBase<V>::get(std::string_view key) const {
-  if (const V* v = find(mDic, key)) return *v;
+  if (!key.empty()) {
+    if (const auto i = findIndex(key)) return mDic[*i].second;
+  } else if (const V* v = findEmpty(mDic)) {
+    return *v;
+  }
   if (const V* v = find(mDefaultDic, key)) return *v;
   return V{};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,12 +69,23 @@ class StoreBase : public PersistentStore {
   [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
   [[nodiscard]] static const V* findEmpty(const Dic& dic);
   [[nodiscard]] nlohmann::json toRecord() const;
+  // The place of a non-empty key in mDic.
+  [[nodiscard]] std::optional<std::size_t> findIndex(std::string_view key) const;
   // Puts the value into mRecord when there is one.
   void updateRecord(std::string_view key, V value);
 
   // The record as last written, kept in step by set() so that a write does not
   // rebuild it (the statistics change after every round); empty after load and reset.
   std::optional<nlohmann::json> mRecord;
+  // Where get() last found each key in mDic, by the address of the key's text
+  // (keys are mostly the stores' constants). A hint only: checked against the
+  // entry's own key before use, so a changed map never gives a wrong value.
+  struct GetHint {
+    const char* key = nullptr;
+    std::size_t index = 0;
+  };
+  static constexpr std::size_t GET_HINTS = 32;
+  mutable std::array<GetHint, GET_HINTS> mGetHints{};
 };
 
 extern template class StoreBase<std::int32_t>;
