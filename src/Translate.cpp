@@ -15,7 +15,10 @@ std::string formatText(std::string_view text, std::span<const std::string> args)
   return out;
 }
 
-void appendFormatText(std::string& out, std::string_view text, std::span<const std::string> args) {
+namespace {
+
+template <class Text>
+void appendFormatted(std::string& out, std::string_view text, std::span<const Text> args) {
   std::size_t done = 0;
   // Copies the text between placeholders in runs: every engine message passes through here.
   for (std::size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i + 1)) {
@@ -31,6 +34,16 @@ void appendFormatText(std::string& out, std::string_view text, std::span<const s
     }
   }
   out.append(text, done, std::string_view::npos);
+}
+
+}  // namespace
+
+void appendFormatText(std::string& out, std::string_view text, std::span<const std::string> args) {
+  appendFormatted(out, text, args);
+}
+
+void appendFormatText(std::string& out, std::string_view text, std::span<const std::string_view> args) {
+  appendFormatted(out, text, args);
 }
 
 }  // namespace poker

@@ -15,6 +15,8 @@ std::string _(std::string_view id);
 std::string formatText(std::string_view text, std::span<const std::string> args);
 // The same, appended to `out`.
 void appendFormatText(std::string& out, std::string_view text, std::span<const std::string> args);
+// The same with the argument texts as views (no copies of them are made).
+void appendFormatText(std::string& out, std::string_view text, std::span<const std::string_view> args);
 
 inline std::string toText(std::string_view s) {
   return std::string(s);

@@ -127,9 +127,11 @@ AI::BettingAction AI::getBettingAction() {
   const bool nobodyBet = mPlayerManager.getLastBettedPlayerId() == -1;
   const std::int32_t round = mPlayerManager.getBettingRoundCounter();
   const std::int32_t payments = mPlayerManager.getBetCounter();
-  const std::string& last = mPlayer.getLastAction();
-  const bool calledOrChecked = last == Player::ACTION_CALL || last == Player::ACTION_CHECK;
-  const bool betOrRaised = last == Player::ACTION_BET || last == Player::ACTION_RAISE;
+  // Compared as views: the constants' lengths are known without counting them.
+  const std::string_view last = mPlayer.getLastAction();
+  using V = std::string_view;
+  const bool calledOrChecked = last == V(Player::ACTION_CALL) || last == V(Player::ACTION_CHECK);
+  const bool betOrRaised = last == V(Player::ACTION_BET) || last == V(Player::ACTION_RAISE);
 
   if (rank >= PokerHand::HAND_RANK_ONE_PAIR) {
     if (nobodyBet && round > 1 && rank == PokerHand::HAND_RANK_ONE_PAIR) {

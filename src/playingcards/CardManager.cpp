@@ -177,8 +177,7 @@ std::optional<CardList> CardManager::matchCardsFromSelectableCardsLists(const Ca
   return std::nullopt;
 }
 
-namespace {
-void appendCards(std::string& out, const CardList& cards) {
+void CardManager::appendCards(std::string& out, const CardList& cards) {
   if (cards.empty()) {
     out += GetText::i().text("なし");
     return;
@@ -188,7 +187,6 @@ void appendCards(std::string& out, const CardList& cards) {
     cards[i]->appendPrint(out);
   }
 }
-}  // namespace
 
 std::string CardManager::printCards(const CardList& cards) {
   std::string out;

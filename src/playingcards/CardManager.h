@@ -81,6 +81,8 @@ class CardManager {
 
   // Card strings joined by single spaces; "なし" for an empty list.
   [[nodiscard]] static std::string printCards(const CardList& cards);
+  // printCards(cards) added to the end of out.
+  static void appendCards(std::string& out, const CardList& cards);
   // The table listing: every seat with its money, hand and evaluation.
   [[nodiscard]] std::string print() const;
   [[nodiscard]] std::string printTe() const { return {}; }

@@ -303,11 +303,11 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
   std::string message;
   message.reserve(96);
   message += "Change Card OK, id:";
-  message += std::to_string(id);
+  Common::appendNumber(message, id);
   message += " from:";
-  message += CardManager::printCards(handIn);
+  CardManager::appendCards(message, handIn);
   message += " to:";
-  message += CardManager::printCards(drawn);
+  CardManager::appendCards(message, drawn);
   cmd.messages.push_back(std::move(message));
   current->doCalcHand();
   cmd.messages.push_back(current->getPokerHand().printPokerHand(true));
@@ -366,21 +366,23 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
     cmd.messages.push_back(_("NG,順番が違う"));
     return false;
   }
-  if (action == Player::ACTION_AUTO) {
+  // Compared as views: the constants' lengths are known without counting them.
+  using V = std::string_view;
+  if (action == V(Player::ACTION_AUTO)) {
     const AI::BettingAction chosen = current->getAI().getBettingAction();
     action = chosen.action;
     amountParam = std::max(chosen.amount, 0);
   }
   const std::int32_t amount = amountParam > 0 ? amountParam : Rule::i().get(Rule::BET);
-  if (action == Player::ACTION_FOLD) {
+  if (action == V(Player::ACTION_FOLD)) {
     if (!current->isFold()) ++mPlayerFoldCounter;
     current->doFold();
-  } else if (action == Player::ACTION_CHECK || action == Player::ACTION_CALL) {
+  } else if (action == V(Player::ACTION_CHECK) || action == V(Player::ACTION_CALL)) {
     addBet(*current, 0, false);
     amountParam = 0;
-  } else if (action == Player::ACTION_BET) {
+  } else if (action == V(Player::ACTION_BET)) {
     addBet(*current, amount, true);
-  } else if (action == Player::ACTION_RAISE) {
+  } else if (action == V(Player::ACTION_RAISE)) {
     if (!canRaiseAction(current)) {
       cmd.messages.push_back(_("NG,raiseできない"));
       return false;
@@ -405,11 +407,11 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
   std::string message;
   message.reserve(64);
   message += "Betting action OK, id:";
-  message += std::to_string(id);
+  Common::appendNumber(message, id);
   message += " action:";
   message += action;
   message += " bet:";
-  message += std::to_string(amountParam);
+  Common::appendNumber(message, amountParam);
   cmd.messages.push_back(std::move(message));
   current->setLastAction(action, reply->total);
   cmd.recvData = std::move(reply);

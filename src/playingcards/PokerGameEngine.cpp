@@ -1,6 +1,7 @@
 #include "playingcards/PokerGameEngine.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "Translate.h"
 #include "common/Common.h"
 #include "common/Rand.h"
+#include "common/gettext/CatalogueText.h"
 #include "common/gettext/GetText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Records.h"
@@ -108,6 +110,50 @@ void addLine(std::string& out, std::string_view id, const A&... args) {
     appendFormatText(out, tr(id), std::span<const std::string>(texts));
   }
 }
+
+// One placeholder argument of a prompt line as a view: texts pass through
+// without a copy, numbers are written into the argument's own buffer.
+class PromptArg {
+ public:
+  PromptArg(std::string_view text) : mView(text) {}
+  PromptArg(const std::string& text) : mView(text) {}
+  PromptArg(std::int32_t number) {
+    const auto end = std::to_chars(mDigits.data(), mDigits.data() + mDigits.size(), number).ptr;
+    mView = std::string_view(mDigits.data(), static_cast<std::size_t>(end - mDigits.data()));
+  }
+  PromptArg(const PromptArg&) = delete;
+  PromptArg& operator=(const PromptArg&) = delete;
+  [[nodiscard]] std::string_view view() const { return mView; }
+
+ private:
+  std::array<char, 12> mDigits{};
+  std::string_view mView;
+};
+
+// A prompt line from a text looked up once per catalogue: the prompts are
+// built after every move and repeat the same few texts.
+template <class... A>
+void addLine(std::string& out, const CatalogueText& id, const A&... args) {
+  if (!out.empty()) out += '\n';
+  if constexpr (sizeof...(A) == 0) {
+    out += id.text();
+  } else {
+    const PromptArg parts[] = {PromptArg(args)...};
+    std::array<std::string_view, sizeof...(A)> views;
+    for (std::size_t i = 0; i < views.size(); ++i)
+      views[i] = parts[i].view();
+    appendFormatText(out, id.text(), std::span<const std::string_view>(views));
+  }
+}
+
+// The texts of the prompts of the playing states.
+const CatalogueText kPromptBettingRound("ベッティングラウンド: {0}回目");
+const CatalogueText kPromptTurn("{0}(id:{1})の順番");
+const CatalogueText kPromptFoldCheckBet("フォールド、チェック、ベットしてください");
+const CatalogueText kPromptFoldCallRaise("フォールド、コール、レイズしてください");
+const CatalogueText kPromptFoldCall("フォールド、コールしてください");
+const CatalogueText kPromptChangeRound("交換ラウンド");
+const CatalogueText kPromptEnterChange("交換するカードを入力してください");
 
 std::vector<std::string> cardStrings(const CardList& cards) {
   std::vector<std::string> out;
@@ -739,20 +785,20 @@ std::string PokerGameEngine::showPlayingPrompt() const {
   std::string out;
   out.reserve(160);
   if (isState(STATE_WAIT_BETTING)) {
-    addLine(out, "ベッティングラウンド: {0}回目", players.getBettingRoundCounter());
-    if (current) addLine(out, "{0}(id:{1})の順番", current->getName(), current->getId());
+    addLine(out, kPromptBettingRound, players.getBettingRoundCounter());
+    if (current) addLine(out, kPromptTurn, current->getName(), current->getId());
     if (players.canCheckAction()) {
-      addLine(out, "フォールド、チェック、ベットしてください");
+      addLine(out, kPromptFoldCheckBet);
     } else if (players.canRaiseAction()) {
-      addLine(out, "フォールド、コール、レイズしてください");
+      addLine(out, kPromptFoldCallRaise);
     } else {
-      addLine(out, "フォールド、コールしてください");
+      addLine(out, kPromptFoldCall);
     }
   } else if (isState(STATE_WAIT_CHANGE)) {
-    addLine(out, "交換ラウンド");
+    addLine(out, kPromptChangeRound);
     if (current) {
-      addLine(out, "{0}(id:{1})の順番", current->getName(), current->getId());
-      if (current->isHuman()) addLine(out, "交換するカードを入力してください");
+      addLine(out, kPromptTurn, current->getName(), current->getId());
+      if (current->isHuman()) addLine(out, kPromptEnterChange);
     }
   } else if (isState(STATE_ROUND_END)) {
     addLine(out, "ラウンド終了");

@@ -13,13 +13,16 @@ GetText& GetText::i() {
 
 void GetText::init(std::string_view lang) {
   mLanguage = std::string(lang);
-  if (mLanguage == "ja") return;
+  mShowsIds = mLanguage == "ja";
+  ++mGeneration;
+  if (mShowsIds) return;
   // English is the only catalogue there is, so every other language reads it.
   install(EmbeddedAssets::enMo());
 }
 
 bool GetText::install(std::span<const std::uint8_t> bytes) {
   mCache.fill(CacheEntry{});
+  ++mGeneration;
   Parser::Outcome outcome = Parser::parse(bytes);
   if (!outcome.ok()) {
     mTranslations.reset();
@@ -34,7 +37,7 @@ bool GetText::install(std::span<const std::uint8_t> bytes) {
 }
 
 std::string_view GetText::text(std::string_view id) const {
-  if (mLanguage == std::string_view("ja")) return id;
+  if (mShowsIds) return id;
   if (!mTranslations) return {};
   const auto slot = (reinterpret_cast<std::uintptr_t>(id.data()) >> 3 ^ id.size()) % CACHE_SIZE;
   CacheEntry& entry = mCache[slot];

@@ -32,6 +32,9 @@ class GetText {
   [[nodiscard]] std::string_view text(std::string_view id) const;
   [[nodiscard]] std::string _(std::string_view id) const { return std::string(text(id)); }
 
+  // Changes whenever the catalogue or the language does: texts kept from text() are valid while it stays the same.
+  [[nodiscard]] std::uint64_t generation() const { return mGeneration; }
+
   [[nodiscard]] const std::string& language() const { return mLanguage; }
   [[nodiscard]] const std::optional<Translations>& translations() const { return mTranslations; }
   [[nodiscard]] const std::map<std::string, std::string, std::less<>>& info() const { return mInfo; }
@@ -51,6 +54,8 @@ class GetText {
   mutable std::array<CacheEntry, CACHE_SIZE> mCache{};
 
   std::string mLanguage;
+  bool mShowsIds = false;
+  std::uint64_t mGeneration = 0;
   std::optional<Translations> mTranslations;
   std::map<std::string, std::string, std::less<>> mInfo;
   std::optional<std::string> mCharset;
