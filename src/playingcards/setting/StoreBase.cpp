@@ -113,23 +113,25 @@ bool StoreBase<V>::save() {
 }
 
 template <class V>
-std::optional<std::size_t> StoreBase<V>::findIndex(std::string_view key) const {
+std::size_t StoreBase<V>::findIndex(std::string_view key) const {
   // The rules are read several times in every betting turn and the statistics
   // set after every round: most lookups go straight to the entry found last time.
-  GetHint& hint = mGetHints[(reinterpret_cast<std::uintptr_t>(key.data()) >> 2) % GET_HINTS];
+  // Fibonacci hashing of the address: literals are laid out aligned, so its low bits alone would collide.
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key.data());
+  GetHint& hint = mGetHints[(address * 0x9E3779B97F4A7C15ull) >> (64 - GET_HINT_BITS)];
   if (hint.key == key.data() && hint.index < mDic.size() && sameKey(mDic[hint.index].first, key)) return hint.index;
   for (std::size_t i = 0; i < mDic.size(); ++i) {
     if (!sameKey(mDic[i].first, key)) continue;
     hint = GetHint{key.data(), i};
     return i;
   }
-  return std::nullopt;
+  return NOT_FOUND;
 }
 
 template <class V>
 V StoreBase<V>::get(std::string_view key) const {
   if (!key.empty()) {
-    if (const auto i = findIndex(key)) return mDic[*i].second;
+    if (const std::size_t i = findIndex(key); i != NOT_FOUND) return mDic[i].second;
   } else if (const V* v = findEmpty(mDic)) {
     return *v;
   }

@@ -69,8 +69,10 @@ class StoreBase : public PersistentStore {
   [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
   [[nodiscard]] static const V* findEmpty(const Dic& dic);
   [[nodiscard]] nlohmann::json toRecord() const;
-  // The place of a non-empty key in mDic.
-  [[nodiscard]] std::optional<std::size_t> findIndex(std::string_view key) const;
+  // The place of a non-empty key in mDic, or NOT_FOUND (a plain index: an
+  // optional's flag byte, written and read back, stalls this hot return).
+  static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
+  [[nodiscard]] std::size_t findIndex(std::string_view key) const;
   // Puts the value into mRecord when there is one.
   void updateRecord(std::string_view key, V value);
 
@@ -84,7 +86,8 @@ class StoreBase : public PersistentStore {
     const char* key = nullptr;
     std::size_t index = 0;
   };
-  static constexpr std::size_t GET_HINTS = 32;
+  static constexpr unsigned GET_HINT_BITS = 5;
+  static constexpr std::size_t GET_HINTS = std::size_t{1} << GET_HINT_BITS;
   mutable std::array<GetHint, GET_HINTS> mGetHints{};
 };
 
