@@ -68,6 +68,7 @@ bool StoreBase<V>::isExist(const Dic& dic, std::string_view key) {
 template <class V>
 void StoreBase<V>::load() {
   mRecord.reset();
+  mRecordSlots.clear();
   const nlohmann::json record = platform::Records::current().read(mRecordName);
   const nlohmann::json& stored = JsonRead::field(record, "mDic");
   if (record.empty() || !stored.is_object()) {
@@ -142,31 +143,36 @@ V StoreBase<V>::get(std::string_view key) const {
 template <class V>
 bool StoreBase<V>::set(std::string_view key, V value) {
   if (!hasDefault(key)) return false;
-  for (auto& [k, v] : mDic) {
-    if (!sameKey(k, key)) continue;
+  for (std::size_t i = 0; i < mDic.size(); ++i) {
+    V& v = mDic[i].second;
+    if (!sameKey(mDic[i].first, key)) continue;
     if (v == value) return false;
     v = value;
-    updateRecord(key, value);
+    updateRecord(i, key, value);
     save();
     return true;
   }
   mDic.emplace_back(std::string(key), value);
-  updateRecord(key, value);
+  updateRecord(mDic.size() - 1, key, value);
   save();
   return true;
 }
 
 template <class V>
-void StoreBase<V>::updateRecord(std::string_view key, V value) {
+void StoreBase<V>::updateRecord(std::size_t index, std::string_view key, V value) {
   if (!mRecord) return;
-  // The statistics change several keys after every round: an existing entry is
-  // found without building a key string.
-  nlohmann::json& dic = (*mRecord)["mDic"];
-  if (const auto it = dic.find(key); it != dic.end()) {
-    *it = value;
-  } else {
-    dic[std::string(key)] = value;
+  // The statistics change several keys after every round: each entry's place
+  // in the record is remembered (map entries stay where they are).
+  if (index < mRecordSlots.size() && mRecordSlots[index] != nullptr) {
+    *mRecordSlots[index] = value;
+    return;
   }
+  if (mRecordSlots.size() <= index) mRecordSlots.resize(index + 1, nullptr);
+  nlohmann::json& dic = (*mRecord)["mDic"];
+  const auto it = dic.find(key);
+  nlohmann::json& slot = it != dic.end() ? *it : dic[std::string(key)];
+  slot = value;
+  mRecordSlots[index] = &slot;
 }
 
 template <class V>
@@ -188,6 +194,7 @@ template <class V>
 bool StoreBase<V>::reset() {
   mDic = mDefaultDic;
   mRecord.reset();
+  mRecordSlots.clear();
   save();
   return true;
 }

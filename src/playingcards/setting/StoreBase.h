@@ -73,12 +73,14 @@ class StoreBase : public PersistentStore {
   // optional's flag byte, written and read back, stalls this hot return).
   static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
   [[nodiscard]] std::size_t findIndex(std::string_view key) const;
-  // Puts the value into mRecord when there is one.
-  void updateRecord(std::string_view key, V value);
+  // Puts the value of mDic[index] into mRecord when there is one.
+  void updateRecord(std::size_t index, std::string_view key, V value);
 
   // The record as last written, kept in step by set() so that a write does not
   // rebuild it (the statistics change after every round); empty after load and reset.
   std::optional<nlohmann::json> mRecord;
+  // By mDic index: the entry's value inside mRecord, once set() has found it; cleared with mRecord.
+  std::vector<nlohmann::json*> mRecordSlots;
   // Where get() last found each key in mDic, by the address of the key's text
   // (keys are mostly the stores' constants). A hint only: checked against the
   // entry's own key before use, so a changed map never gives a wrong value.
