@@ -30,6 +30,9 @@ StoreWriteBatch::~StoreWriteBatch() {
       // A failed write leaves the game running; the store keeps its values.
     }
   }
+  // The list's room goes back for the next batch: every command opens one.
+  stores.clear();
+  if (pending().empty()) pending().swap(stores);
 }
 
 bool StoreWriteBatch::active() {
