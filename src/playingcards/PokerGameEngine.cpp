@@ -90,60 +90,69 @@ bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::
   return true;
 }
 
-// The catalogue text of id as a view (no copy), and with its placeholders filled.
-std::string_view tr(std::string_view id) {
-  return GetText::i().text(id);
-}
-template <class... A>
-std::string tr(std::string_view id, const A&... args) {
-  const std::string texts[] = {toText(args)...};
-  return formatText(tr(id), std::span<const std::string>(texts));
-}
-// A prompt line: the catalogue text of id, its placeholders filled, after a line break unless first.
-template <class... A>
-void addLine(std::string& out, std::string_view id, const A&... args) {
-  if (!out.empty()) out += '\n';
-  if constexpr (sizeof...(A) == 0) {
-    out += tr(id);
-  } else {
-    const std::string texts[] = {toText(args)...};
-    appendFormatText(out, tr(id), std::span<const std::string>(texts));
-  }
-}
-
 // One placeholder argument of a prompt line as a view: texts pass through
 // without a copy, numbers are written into the argument's own buffer.
 class PromptArg {
  public:
   PromptArg(std::string_view text) : mView(text) {}
   PromptArg(const std::string& text) : mView(text) {}
-  PromptArg(std::int32_t number) {
-    const auto end = std::to_chars(mDigits.data(), mDigits.data() + mDigits.size(), number).ptr;
-    mView = std::string_view(mDigits.data(), static_cast<std::size_t>(end - mDigits.data()));
+  PromptArg(const char* text) : mView(text ? std::string_view(text) : std::string_view()) {}
+  // Whole numbers as std::to_string writes them, flags as "true" and "false".
+  template <class T>
+  requires std::is_integral_v<T> PromptArg(T number) {
+    if constexpr (std::is_same_v<T, bool>) {
+      mView = number ? "true" : "false";
+    } else {
+      const auto end = std::to_chars(mDigits.data(), mDigits.data() + mDigits.size(), number).ptr;
+      mView = std::string_view(mDigits.data(), static_cast<std::size_t>(end - mDigits.data()));
+    }
   }
   PromptArg(const PromptArg&) = delete;
   PromptArg& operator=(const PromptArg&) = delete;
   [[nodiscard]] std::string_view view() const { return mView; }
 
  private:
-  std::array<char, 12> mDigits{};
+  std::array<char, 24> mDigits{};
   std::string_view mView;
 };
+
+// text with its placeholders filled by args, added to the end of out.
+template <class... A>
+void appendArgs(std::string& out, std::string_view text, const A&... args) {
+  if constexpr (sizeof...(A) == 0) {
+    out += text;
+  } else {
+    const PromptArg parts[] = {PromptArg(args)...};
+    std::array<std::string_view, sizeof...(A)> views;
+    for (std::size_t i = 0; i < views.size(); ++i)
+      views[i] = parts[i].view();
+    appendFormatText(out, text, std::span<const std::string_view>(views));
+  }
+}
 
 // A prompt line from a text looked up once per catalogue: the prompts are
 // built after every move and repeat the same few texts.
 template <class... A>
 void addLine(std::string& out, const CatalogueText& id, const A&... args) {
   if (!out.empty()) out += '\n';
-  if constexpr (sizeof...(A) == 0) {
-    out += id.text();
-  } else {
-    const PromptArg parts[] = {PromptArg(args)...};
-    std::array<std::string_view, sizeof...(A)> views;
-    for (std::size_t i = 0; i < views.size(); ++i)
-      views[i] = parts[i].view();
-    appendFormatText(out, id.text(), std::span<const std::string_view>(views));
-  }
+  appendArgs(out, id.text(), args...);
+}
+
+// The catalogue text of id as a view (no copy), and with its placeholders filled.
+std::string_view tr(std::string_view id) {
+  return GetText::i().text(id);
+}
+template <class... A>
+std::string tr(std::string_view id, const A&... args) {
+  std::string out;
+  appendArgs(out, tr(id), args...);
+  return out;
+}
+// A prompt line: the catalogue text of id, its placeholders filled, after a line break unless first.
+template <class... A>
+void addLine(std::string& out, std::string_view id, const A&... args) {
+  if (!out.empty()) out += '\n';
+  appendArgs(out, tr(id), args...);
 }
 
 // The texts of the prompts of the playing states.
@@ -154,6 +163,8 @@ const CatalogueText kPromptFoldCallRaise("フォールド、コール、レイ�
 const CatalogueText kPromptFoldCall("フォールド、コールしてください");
 const CatalogueText kPromptChangeRound("交換ラウンド");
 const CatalogueText kPromptEnterChange("交換するカードを入力してください");
+// The message of every move that passes the turn on.
+const CatalogueText kNextTurn("次の順番.");
 
 std::vector<std::string> cardStrings(const CardList& cards) {
   std::vector<std::string> out;
@@ -167,7 +178,7 @@ std::string joinNumbers(const std::vector<std::int32_t>& numbers) {
   std::string out;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) out += ' ';
-    out += std::to_string(numbers[i]);
+    Common::appendNumber(out, numbers[i]);
   }
   return out;
 }
@@ -537,7 +548,7 @@ void PokerGameEngine::endLoop(JsonCmd& cmd) {
   PlayerManager& players = *mPlayerManager;
   const std::int64_t bettingRounds = Rule::i().get(Rule::BETTING_ROUND_NUM);
   if (players.nextTurn() != nullptr) {
-    sendCmd(_("次の順番."));
+    sendCmd(std::string(kNextTurn.text()));
   } else if (isState(STATE_WAIT_BETTING)) {
     if (!players.isFoldOver() && players.getBettingRoundCounter() < bettingRounds) {
       players.startChangeRound();
