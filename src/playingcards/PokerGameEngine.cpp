@@ -144,8 +144,10 @@ std::string_view tr(std::string_view id) {
 }
 template <class... A>
 std::string tr(std::string_view id, const A&... args) {
+  const std::string_view text = tr(id);
   std::string out;
-  appendArgs(out, tr(id), args...);
+  out.reserve(text.size() + 16);
+  appendArgs(out, text, args...);
   return out;
 }
 // A prompt line: the catalogue text of id, its placeholders filled, after a line break unless first.

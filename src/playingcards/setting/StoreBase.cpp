@@ -114,15 +114,15 @@ bool StoreBase<V>::save() {
 }
 
 template <class V>
-std::size_t StoreBase<V>::findIndex(std::string_view key) const {
+std::size_t StoreBase<V>::findIndex(const Dic& dic, Hints& hints, std::string_view key) {
   // The rules are read several times in every betting turn and the statistics
   // set after every round: most lookups go straight to the entry found last time.
   // Fibonacci hashing of the address: literals are laid out aligned, so its low bits alone would collide.
   const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key.data());
-  GetHint& hint = mGetHints[(address * 0x9E3779B97F4A7C15ull) >> (64 - GET_HINT_BITS)];
-  if (hint.key == key.data() && hint.index < mDic.size() && sameKey(mDic[hint.index].first, key)) return hint.index;
-  for (std::size_t i = 0; i < mDic.size(); ++i) {
-    if (!sameKey(mDic[i].first, key)) continue;
+  GetHint& hint = hints[(address * 0x9E3779B97F4A7C15ull) >> (64 - GET_HINT_BITS)];
+  if (hint.key == key.data() && hint.index < dic.size() && sameKey(dic[hint.index].first, key)) return hint.index;
+  for (std::size_t i = 0; i < dic.size(); ++i) {
+    if (!sameKey(dic[i].first, key)) continue;
     hint = GetHint{key.data(), i};
     return i;
   }
@@ -132,7 +132,7 @@ std::size_t StoreBase<V>::findIndex(std::string_view key) const {
 template <class V>
 V StoreBase<V>::get(std::string_view key) const {
   if (!key.empty()) {
-    if (const std::size_t i = findIndex(key); i != NOT_FOUND) return mDic[i].second;
+    if (const std::size_t i = findIndex(mDic, mGetHints, key); i != NOT_FOUND) return mDic[i].second;
   } else if (const V* v = findEmpty(mDic)) {
     return *v;
   }
@@ -142,10 +142,17 @@ V StoreBase<V>::get(std::string_view key) const {
 
 template <class V>
 bool StoreBase<V>::set(std::string_view key, V value) {
-  if (!hasDefault(key)) return false;
-  for (std::size_t i = 0; i < mDic.size(); ++i) {
+  std::size_t i = NOT_FOUND;
+  if (key.empty()) {
+    if (!hasDefault(key)) return false;
+    for (std::size_t k = 0; k < mDic.size() && i == NOT_FOUND; ++k)
+      if (mDic[k].first.empty()) i = k;
+  } else {
+    if (findIndex(mDefaultDic, mDefaultHints, key) == NOT_FOUND) return false;
+    i = findIndex(mDic, mGetHints, key);
+  }
+  if (i != NOT_FOUND) {
     V& v = mDic[i].second;
-    if (!sameKey(mDic[i].first, key)) continue;
     if (v == value) return false;
     v = value;
     updateRecord(i, key, value);

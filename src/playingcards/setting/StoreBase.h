@@ -69,10 +69,7 @@ class StoreBase : public PersistentStore {
   [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
   [[nodiscard]] static const V* findEmpty(const Dic& dic);
   [[nodiscard]] nlohmann::json toRecord() const;
-  // The place of a non-empty key in mDic, or NOT_FOUND (a plain index: an
-  // optional's flag byte, written and read back, stalls this hot return).
-  static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
-  [[nodiscard]] std::size_t findIndex(std::string_view key) const;
+
   // Puts the value of mDic[index] into mRecord when there is one.
   void updateRecord(std::size_t index, std::string_view key, V value);
 
@@ -81,16 +78,24 @@ class StoreBase : public PersistentStore {
   std::optional<nlohmann::json> mRecord;
   // By mDic index: the entry's value inside mRecord, once set() has found it; cleared with mRecord.
   std::vector<nlohmann::json*> mRecordSlots;
-  // Where get() last found each key in mDic, by the address of the key's text
-  // (keys are mostly the stores' constants). A hint only: checked against the
-  // entry's own key before use, so a changed map never gives a wrong value.
+  // Where each key was found last time in mDic (mGetHints) and in mDefaultDic
+  // (mDefaultHints), by the address of the key's text (keys are mostly the
+  // stores' constants). Hints only: checked against the entry's own key before
+  // use, so a changed map never gives a wrong value.
   struct GetHint {
     const char* key = nullptr;
     std::size_t index = 0;
   };
   static constexpr unsigned GET_HINT_BITS = 5;
   static constexpr std::size_t GET_HINTS = std::size_t{1} << GET_HINT_BITS;
-  mutable std::array<GetHint, GET_HINTS> mGetHints{};
+  using Hints = std::array<GetHint, GET_HINTS>;
+  mutable Hints mGetHints{};
+  mutable Hints mDefaultHints{};
+
+  // The place of a non-empty key in dic, or NOT_FOUND (a plain index: an
+  // optional's flag byte, written and read back, stalls this hot return).
+  static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
+  [[nodiscard]] static std::size_t findIndex(const Dic& dic, Hints& hints, std::string_view key);
 };
 
 extern template class StoreBase<std::int32_t>;
