@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <numeric>
 #include <string>
 
@@ -87,11 +88,24 @@ std::optional<std::size_t> AI::findDrawOutsideCard(const CardList& cards) {
       order[j] = order[j - 1];
     order[j] = moving;
   }
-  for (const auto skip : order) {
-    if (isFlushDraw(d, skip) && isStraightDraw(d, skip)) return skip;
+  // With three suits or more among the natural cards no four of them share
+  // one, so the flush passes would find nothing (most hands): they are skipped.
+  std::uint32_t suits = 0;
+  bool plainSuits = true;
+  for (std::size_t i = 0; i < HAND_SIZE; ++i) {
+    if (d.joker[i]) continue;
+    if (d.suit[i] < 0 || d.suit[i] >= 32)
+      plainSuits = false;
+    else
+      suits |= 1u << d.suit[i];
   }
-  for (const auto skip : order) {
-    if (isFlushDraw(d, skip)) return skip;
+  if (!plainSuits || std::popcount(suits) <= 2) {
+    for (const auto skip : order) {
+      if (isFlushDraw(d, skip) && isStraightDraw(d, skip)) return skip;
+    }
+    for (const auto skip : order) {
+      if (isFlushDraw(d, skip)) return skip;
+    }
   }
   for (const auto skip : order) {
     if (isStraightDraw(d, skip)) return skip;
