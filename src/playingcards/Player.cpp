@@ -1,4 +1,5 @@
 #include "playingcards/Player.h"
+#include "playingcards/json/SaveField.h"
 
 #include <algorithm>
 
@@ -10,33 +11,6 @@
 #include "playingcards/setting/Rule.h"
 
 namespace poker {
-
-namespace {
-
-bool readInt(const nlohmann::json& obj, const char* key, std::int32_t& out) {
-  const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_number_integer()) return false;
-  const auto v = it->get<std::int64_t>();
-  if (v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<std::int32_t>(v);
-  return true;
-}
-
-bool readBool(const nlohmann::json& obj, const char* key, bool& out) {
-  const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_boolean()) return false;
-  out = it->get<bool>();
-  return true;
-}
-
-bool readText(const nlohmann::json& obj, const char* key, std::string& out) {
-  const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_string()) return false;
-  out = it->get<std::string>();
-  return true;
-}
-
-}  // namespace
 
 Player::Player(std::string name, PlayerManager& manager, CardManager& cardManager, std::int32_t type)
     : mPlayerManager(manager), mCardManager(cardManager), mName(std::move(name)) {
@@ -213,16 +187,16 @@ nlohmann::json Player::save() const {
 
 bool Player::load(const nlohmann::json& obj) {
   if (!obj.is_object()) return false;
-  if (!readInt(obj, "mId", mId) || !readInt(obj, "mType", mType) || !readText(obj, "mName", mName) ||
-      !readText(obj, "mRank", mRank)) {
+  if (!SaveField::readInt(obj, "mId", mId) || !SaveField::readInt(obj, "mType", mType) ||
+      !SaveField::readText(obj, "mName", mName) || !SaveField::readText(obj, "mRank", mRank)) {
     return false;
   }
   const auto cards = obj.find("mCards");
   if (cards == obj.end() || !cards->is_array()) return false;
   // A hand naming a card that is not in the deck loads empty, like the stock.
   if (!mCardManager.copyCardsFromStringArray(mCards, *cards)) mCards.clear();
-  if (!readBool(obj, "mIsFold", mIsFold) || !readInt(obj, "mGameScore", mGameScore) ||
-      !readInt(obj, "mRoundScore", mRoundScore)) {
+  if (!SaveField::readBool(obj, "mIsFold", mIsFold) || !SaveField::readInt(obj, "mGameScore", mGameScore) ||
+      !SaveField::readInt(obj, "mRoundScore", mRoundScore)) {
     return false;
   }
   const auto bets = obj.find("mBets");
@@ -238,7 +212,7 @@ bool Player::load(const nlohmann::json& obj) {
   } else {
     return false;
   }
-  if (!readInt(obj, "mLastBetTotal", mLastBetTotal)) return false;
+  if (!SaveField::readInt(obj, "mLastBetTotal", mLastBetTotal)) return false;
   // A folded seat keeps the evaluation of the hand it held.
   mPokerHand.calc(mCards);
   if (mIsFold) mPokerHand.calc(mCards, true);

@@ -1,4 +1,5 @@
 #include "playingcards/PlayerManager.h"
+#include "playingcards/json/SaveField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,22 +21,6 @@
 namespace poker {
 
 namespace {
-
-bool readInt(const nlohmann::json& obj, const char* key, std::int32_t& out) {
-  const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_number_integer()) return false;
-  const auto v = it->get<std::int64_t>();
-  if (v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<std::int32_t>(v);
-  return true;
-}
-
-bool readBool(const nlohmann::json& obj, const char* key, bool& out) {
-  const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_boolean()) return false;
-  out = it->get<bool>();
-  return true;
-}
 
 // Whole-number rate in hundredths of a percent, halves rounded up.
 double rate(double num, double den) {
@@ -633,20 +618,23 @@ nlohmann::json PlayerManager::save() const {
 
 bool PlayerManager::load(const nlohmann::json& obj) {
   if (!obj.is_object()) return false;
-  if (!readInt(obj, "mRoundCounter", mRoundCounter) || !readInt(obj, "mTurnId", mTurnId) ||
-      !readInt(obj, "mTurnType", mTurnType) || !readInt(obj, "mParentPlayerId", mDealerPlayerId) ||
-      !readInt(obj, "mPlayerFoldCounter", mPlayerFoldCounter) ||
-      !readInt(obj, "mBettingRoundCounter", mBettingRoundCounter) || !readInt(obj, "mBot", mBot) ||
-      !readInt(obj, "mBetCounter", mBetCounter) || !readBool(obj, "mIsRoundStart", mIsRoundStart) ||
-      !readInt(obj, "mLastBettedPlayerId", mLastBettedPlayerId) ||
-      !readInt(obj, "mLastBettedScore", mLastBettedScore) || !readInt(obj, "mBettedScoreTotal", mBettedScoreTotal)) {
+  if (!SaveField::readInt(obj, "mRoundCounter", mRoundCounter) || !SaveField::readInt(obj, "mTurnId", mTurnId) ||
+      !SaveField::readInt(obj, "mTurnType", mTurnType) ||
+      !SaveField::readInt(obj, "mParentPlayerId", mDealerPlayerId) ||
+      !SaveField::readInt(obj, "mPlayerFoldCounter", mPlayerFoldCounter) ||
+      !SaveField::readInt(obj, "mBettingRoundCounter", mBettingRoundCounter) ||
+      !SaveField::readInt(obj, "mBot", mBot) || !SaveField::readInt(obj, "mBetCounter", mBetCounter) ||
+      !SaveField::readBool(obj, "mIsRoundStart", mIsRoundStart) ||
+      !SaveField::readInt(obj, "mLastBettedPlayerId", mLastBettedPlayerId) ||
+      !SaveField::readInt(obj, "mLastBettedScore", mLastBettedScore) ||
+      !SaveField::readInt(obj, "mBettedScoreTotal", mBettedScoreTotal)) {
     return false;
   }
   if (mTurnType != TURN_TYPE_RIGHT) mTurnType = TURN_TYPE_LEFT;
   const auto winners = obj.find("mWinnerPlayerIds");
   if (winners == obj.end() || !winners->is_array()) return false;
   Common::arrayToVectorInt(&mWinnerPlayerIds, &*winners);
-  if (!readInt(obj, "mWinnerScore", mWinnerScore)) return false;
+  if (!SaveField::readInt(obj, "mWinnerScore", mWinnerScore)) return false;
   const auto players = obj.find("mPlayers");
   if (players == obj.end() || !players->is_array() || players->size() > static_cast<std::size_t>(PLAYER_NUM_MAX)) {
     return false;

@@ -1,4 +1,5 @@
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/json/SaveField.h"
 
 #include <array>
 #include <charconv>
@@ -191,15 +192,6 @@ bool readFlag(const nlohmann::json& value) {
   if (value.is_string() && value.get_ref<const std::string&>() == "true") return true;
   const auto number = JsonRead::toReal(value);
   return number && *number != 0.0;
-}
-
-bool readInt(const nlohmann::json& obj, const char* key, std::int32_t& out) {
-  const auto it = obj.find(key);
-  if (it == obj.end() || !it->is_number_integer()) return false;
-  const auto v = it->get<std::int64_t>();
-  if (v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<std::int32_t>(v);
-  return true;
 }
 
 bool isStateName(const std::string& state) {
@@ -853,8 +845,8 @@ bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
   const auto state = tree.find("mState");
   if (state == tree.end() || !state->is_string() || !isStateName(state->get_ref<const std::string&>())) return false;
   mState = state->get<std::string>();
-  if (!readInt(tree, "mGameSeed", mGameSeed) || !readInt(tree, "mRoundSeed", mRoundSeed) ||
-      !readInt(tree, "mGameCompleteNum", mGameCompleteNum)) {
+  if (!SaveField::readInt(tree, "mGameSeed", mGameSeed) || !SaveField::readInt(tree, "mRoundSeed", mRoundSeed) ||
+      !SaveField::readInt(tree, "mGameCompleteNum", mGameCompleteNum)) {
     return false;
   }
   const auto players = tree.find("mPlayerManager");
