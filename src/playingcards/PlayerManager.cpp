@@ -243,13 +243,16 @@ Player* PlayerManager::nextTurn() {
   return nullptr;
 }
 
-bool PlayerManager::doChange(JsonCmd& cmd) {
+Player* PlayerManager::startAction(JsonCmd& cmd) {
   mIsRoundStart = false;
   Player* current = getCurrentPlayer();
-  if (current == nullptr) {
-    cmd.messages.push_back(_("NG,順番が違う"));
-    return false;
-  }
+  if (current == nullptr) cmd.messages.push_back(_("NG,順番が違う"));
+  return current;
+}
+
+bool PlayerManager::doChange(JsonCmd& cmd) {
+  Player* current = startAction(cmd);
+  if (current == nullptr) return false;
   std::int32_t id = current->getId();
   std::string text = "auto";
   if (cmd.paramCount() == 2) {
@@ -331,12 +334,8 @@ bool PlayerManager::doAnte() {
 }
 
 bool PlayerManager::doBettingAction(JsonCmd& cmd) {
-  mIsRoundStart = false;
-  Player* current = getCurrentPlayer();
-  if (current == nullptr) {
-    cmd.messages.push_back(_("NG,順番が違う"));
-    return false;
-  }
+  Player* current = startAction(cmd);
+  if (current == nullptr) return false;
   std::int32_t id = current->getId();
   std::string action = Player::ACTION_AUTO;
   // The amount parameter as the reply reports it: 0 when none (or no positive number) came.

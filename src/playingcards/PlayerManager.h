@@ -118,6 +118,8 @@ class PlayerManager {
   [[nodiscard]] CardManager& getCardManager() const { return mCardManager; }
 
  private:
+  // The round has had an action; the seat whose turn it is, or none (with the refusal message).
+  Player* startAction(JsonCmd& cmd);
   void addBet(Player& player, std::int32_t amount, bool isBetOrRaise);
   void initTurn();
   void clearLastActions();
