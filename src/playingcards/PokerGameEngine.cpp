@@ -213,7 +213,11 @@ PokerGameEngine::PokerGameEngine()
 PokerGameEngine::~PokerGameEngine() = default;
 
 void PokerGameEngine::setHandler(const std::string& name, Handler handler, bool prompt) {
-  mHandlers[name] = Entry{handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr, prompt};
+  Entry& entry = mHandlers[name];
+  // A handler replaced while a command runs may be the one running: keep it
+  // until the outermost command is over.
+  if (mJsonObj && entry.handler) mRetiredHandlers.push_back(std::move(entry.handler));
+  entry = Entry{handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr, prompt};
 }
 
 void PokerGameEngine::addHandler(const char* name, Member member, bool prompt) {
@@ -279,8 +283,9 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
       bool withPrompt = true;
       if (auto it = mHandlers.find(jsonCmd.cmd); it != mHandlers.end() && it->second.handler) {
         withPrompt = it->second.prompt;
-        const std::shared_ptr<const Handler> handler = it->second.handler;
-        result = (*handler)(jsonCmd);
+        // No shared copy on this path: setHandler keeps a replaced handler alive (mRetiredHandlers).
+        const Handler& handler = *it->second.handler;
+        result = handler(jsonCmd);
       } else {
         sendCmd(_("コマンドエラー！"));
       }
@@ -305,6 +310,7 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
   }
   jsonCmd.result = result;
   mJsonObj = previous;
+  if (!previous && !mRetiredHandlers.empty()) mRetiredHandlers.clear();
   return jsonCmd;
 }
 

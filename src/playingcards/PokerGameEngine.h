@@ -174,6 +174,8 @@ class PokerGameEngine {
   JsonCmd* mJsonObj = nullptr;
   // Command name -> handler; one entry per command the engine accepts.
   std::unordered_map<std::string, Entry> mHandlers;
+  // Handlers replaced during the command in progress, released when it ends.
+  std::vector<std::shared_ptr<const Handler>> mRetiredHandlers;
 };
 
 }  // namespace poker
