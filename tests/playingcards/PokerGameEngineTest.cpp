@@ -17,6 +17,18 @@ using nlohmann::json;
 
 class PokerGameEngineTest : public test::FreshStores {
  protected:
+  // Sends "probe", whose handler sends `inner` to the same engine and then logs "after".
+  JsonCmd sendWhileHandling(JsonCmd& inner, bool prompt) {
+    engine.setHandler(
+        "probe",
+        [&](JsonCmd&) {
+          engine.recvCmd(inner);
+          engine.sendCmd("after");
+          return true;
+        },
+        prompt);
+    return send("probe");
+  }
   JsonCmd send(const std::string& name, const json& params = nullptr) {
     JsonCmd cmd = JsonCmd::create(name, params);
     engine.recvCmd(cmd);
@@ -107,15 +119,7 @@ TEST_F(PokerGameEngineTest, UnrecognisedNamesFailWithThePrompt) {
 
 TEST_F(PokerGameEngineTest, CommandArrivingWhileAnotherIsHandledIsRefusedAsBusy) {
   JsonCmd inner = JsonCmd::create("init");
-  engine.setHandler(
-      "probe",
-      [&](JsonCmd&) {
-        engine.recvCmd(inner);
-        engine.sendCmd("after");
-        return true;
-      },
-      false);
-  const JsonCmd outer = send("probe");
+  const JsonCmd outer = sendWhileHandling(inner, false);
   EXPECT_FALSE(inner.result);
   EXPECT_TRUE(inner.engineState.empty());
   EXPECT_TRUE(inner.messages.empty());
@@ -130,15 +134,7 @@ TEST_F(PokerGameEngineTest, CommandArrivingWhileAnotherIsHandledIsRefusedAsBusy)
 TEST_F(PokerGameEngineTest, ImmediateCommandRunsNestedAndHandsTheEnvelopeBack) {
   JsonCmd inner = JsonCmd::create("init");
   inner.immediate = true;
-  engine.setHandler(
-      "probe",
-      [&](JsonCmd&) {
-        engine.recvCmd(inner);
-        engine.sendCmd("after");
-        return true;
-      },
-      true);
-  const JsonCmd outer = send("probe");
+  const JsonCmd outer = sendWhileHandling(inner, true);
   EXPECT_TRUE(inner.result);
   EXPECT_EQ(inner.engineState, "wait_new_game");
   EXPECT_EQ(inner.messages, std::vector<std::string>{"ポーカー ver 1.0"});
