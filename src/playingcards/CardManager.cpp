@@ -239,17 +239,10 @@ bool CardManager::copyCardsFromStringArray(CardList& target, const nlohmann::jso
   return true;
 }
 
-namespace {
-nlohmann::json cardStrings(const CardList& cards) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const auto& c : cards)
-    out.push_back(c->print());
-  return out;
-}
-}  // namespace
-
 nlohmann::json CardManager::save() const {
-  return {{"mStockCards", cardStrings(mStockCards)}, {"mUsedCards", cardStrings(mUsedCards)}, {"mJokerNum", mJokerNum}};
+  return {{"mStockCards", Card::getCardStringArray(mStockCards)},
+          {"mUsedCards", Card::getCardStringArray(mUsedCards)},
+          {"mJokerNum", mJokerNum}};
 }
 
 bool CardManager::load(const nlohmann::json& obj) {
