@@ -102,7 +102,7 @@ std::string GameCompletePopup::shareMessage(double score, bool isScoreUpdating, 
   Common::appendNumber(message, static_cast<std::int64_t>(std::llround(score)));
   message += _("点 ");
   const bool ios = platform::DeviceManufacturer::current().isIOS();
-  message += formatText("#{0}{1} ", std::vector<std::string>{Config::appDispName(), ios ? _("！") : ""});
+  message += formatText("#{0}{1} ", Config::appDispName(), ios ? _("！") : std::string());
   return message;
 }
 

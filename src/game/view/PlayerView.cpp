@@ -118,7 +118,7 @@ void PlayerView::setDealer(bool isDealer) {
 }
 
 void PlayerView::updateInfoName() {
-  mPlayerInfoView->updateInfo(formatText("{0}{1}", std::array<std::string, 2>{mName, mIsDealer ? " (D)" : ""}),
+  mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""),
                               mGameScore);
 }
 
