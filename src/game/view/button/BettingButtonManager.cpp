@@ -1,15 +1,102 @@
 #include "game/view/button/BettingButtonManager.h"
 
-#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include <algorithm>
+
+#include "Translate.h"
+#include "game/GameScene.h"
 
 namespace poker {
 
-BettingButtonManager::BettingButtonManager(GameScene& scene) : ButtonManager(scene, "出  す") {}
+BettingButtonManager::BettingButtonManager(GameScene& scene) : ButtonManager(scene, "出  す") {
+  for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
+    mButtons[i] = createButton(_(ACTIONS[i].label));
+    if (!mButtons[i]) continue;
+    const std::string action = ACTIONS[i].action;
+    mButtons[i]->addEventListener(SpriteButtonCustom::CLICK,
+                                  [this, action](display::Event&) { mScene.inputAction(-1, action); });
+  }
+  BettingButtonManager::reset();
+}
 
 BettingButtonManager::~BettingButtonManager() = default;
 
 void BettingButtonManager::setGameInfo(std::shared_ptr<RecvDataSubGameInfo> gameInfo) {
   mGameInfo = std::move(gameInfo);
+}
+
+void BettingButtonManager::show() {
+  mVisible = {FOLD};
+  const bool nobodyBet = !mGameInfo || mGameInfo->lastBettedPlayerId == -1;
+  if (nobodyBet) {
+    mVisible.push_back(CHECK);
+    mVisible.push_back(BET);
+    if (mButtons[CHECK]) mButtons[CHECK]->setEnabled(mGameInfo && mGameInfo->canCheckAction);
+  } else {
+    mVisible.push_back(CALL);
+    mVisible.push_back(RAISE);
+    if (mButtons[RAISE]) mButtons[RAISE]->setEnabled(mGameInfo->canRaiseAction);
+  }
+  for (const Index i : {FOLD, BET, CALL}) {
+    if (mButtons[i]) mButtons[i]->setEnabled(true);
+  }
+  updateButtons();
+}
+
+void BettingButtonManager::updateButtons() {
+  layoutButtons();
+  for (std::size_t i = 0; i < mButtons.size(); ++i) {
+    const bool wanted = std::find(mVisible.begin(), mVisible.end(), static_cast<Index>(i)) != mVisible.end();
+    if (wanted) {
+      if (mButtons[i]) mButtons[i]->setX(mPoints[i].x);
+      showButton(mButtons[i], mPoints[i]);
+    } else {
+      hideButton(mButtons[i]);
+    }
+  }
+}
+
+void BettingButtonManager::layoutButtons() {
+  const double y = mExecutePt.y;
+  for (auto& p : mPoints)
+    p.y = y;
+  if (mVisible.empty()) return;
+  double b = 0;
+  for (const auto& button : mButtons) {
+    if (button) b = std::max(b, button->width());
+  }
+  const double n = static_cast<double>(mVisible.size());
+  const double w = mScene.getGameArea().width;
+  double x = (w - b * n) * 0.5 + b * 0.5;
+  for (const Index i : mVisible) {
+    mPoints[i].x = x;
+    if (mButtons[i]) mButtons[i]->setPosition(x, mButtons[i]->visible() ? mButtons[i]->y() : y);
+    x += b;
+  }
+}
+
+void BettingButtonManager::hide() {
+  ButtonManager::hide();
+  for (const auto& b : mButtons)
+    hideButton(b);
+}
+
+void BettingButtonManager::reset() {
+  ButtonManager::reset();
+  for (const auto& b : mButtons)
+    hideButtonAtOnce(b);
+}
+
+void BettingButtonManager::recalcLayout() {
+  ButtonManager::recalcLayout();
+  layoutButtons();
+}
+
+bool BettingButtonManager::isButtonArea(display::Point pt) const {
+  if (ButtonManager::isButtonArea(pt)) return true;
+  for (const auto& b : mButtons) {
+    if (inButtonArea(b.get(), pt)) return true;
+  }
+  return false;
 }
 
 }  // namespace poker

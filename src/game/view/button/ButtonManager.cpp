@@ -1,27 +1,188 @@
 #include "game/view/button/ButtonManager.h"
 
+#include "Translate.h"
+#include "common/CommonDisplay.h"
+#include "common/MultipleScreenSizeHelper.h"
+#include "common/TimeLineCustom.h"
+#include "display/DisplayTween.h"
+#include "game/GameScene.h"
+
 namespace poker {
 
-ButtonManager::ButtonManager(GameScene& scene, const std::string& /*executeLabel*/, bool /*usePassButton*/,
-                             bool /*useCancelButton*/)
-    : mScene(scene) {}
+namespace {
 
-ButtonManager::~ButtonManager() = default;
+using display::DisplayTween;
+using Property = display::DisplayTween::Property;
 
-void ButtonManager::recalcLayout() {}
+}  // namespace
+
+ButtonManager::ButtonManager(GameScene& scene, const std::string& executeLabel, bool usePassButton,
+                             bool useCancelButton)
+    : mScene(scene) {
+  // The template lends its scale and anchor, then leaves the scene.
+  if (auto tmpl = mScene.element(TEMPLATE_NAME)) {
+    mTemplateScaleX = tmpl->scaleX();
+    mTemplateScaleY = tmpl->scaleY();
+    const double w = tmpl->width() / (tmpl->scaleX() != 0 ? tmpl->scaleX() : 1);
+    const double h = tmpl->height() / (tmpl->scaleY() != 0 ? tmpl->scaleY() : 1);
+    if (w > 0 && h > 0) {
+      mTemplatePivotFx = tmpl->pivotX() / w;
+      mTemplatePivotFy = tmpl->pivotY() / h;
+    }
+    tmpl->removeFromParent();
+  }
+  mExecuteButton = makeButton(_(executeLabel));
+  if (usePassButton) mPassButton = makeButton(_("パ  ス"));
+  if (useCancelButton) mCancelButton = makeButton(_("キャンセル"));
+  if (mExecuteButton)
+    mExecuteButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onExecuteButtonClick(); });
+  if (mPassButton)
+    mPassButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onPassButtonClick(); });
+  if (mCancelButton)
+    mCancelButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onCancelButtonClick(); });
+  ButtonManager::recalcLayout();
+  for (const auto& b : {mExecuteButton, mPassButton, mCancelButton}) {
+    if (!b) continue;
+    b->setScaleX(b->scaleX() * BUTTON_SCALE);
+    b->setScaleY(b->scaleY() * BUTTON_SCALE);
+    mScene.addChild(b);
+  }
+  ButtonManager::reset();
+}
+
+ButtonManager::~ButtonManager() {
+  for (const auto& b : mAll)
+    b->removeFromParent();
+}
+
+std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label) {
+  auto* store = CommonDisplay::mainAssets.get();
+  auto button = store ? ButtonCustom::create(store->getTexture(TEXTURE_NAME), label) : nullptr;
+  // A missing picture leaves the button out.
+  if (!button) return nullptr;
+  button->setTouchable(true);
+  button->setScaleWhenDown(1);
+  button->setIsDownDark(true);
+  button->setFontName("MiguMix1PR");
+  button->setFontSize(FONT_SIZE);
+  button->setFontColor(0xFFFFFF);
+  CommonDisplay::setPivot(button.get(), mTemplatePivotFx, mTemplatePivotFy);
+  button->setScaleX(mTemplateScaleX);
+  button->setScaleY(mTemplateScaleY);
+  button->setName(label);
+  mAll.push_back(button);
+  return button;
+}
+
+std::shared_ptr<ButtonCustom> ButtonManager::createButton(const std::string& label) {
+  auto button = makeButton(label);
+  if (!button) return nullptr;
+  if (mExecuteButton) {
+    button->setScaleX(mExecuteButton->scaleX());
+    button->setScaleY(mExecuteButton->scaleY());
+    button->setPosition(mExecuteButton->x(), mExecuteButton->y());
+  }
+  mScene.addChild(button);
+  return button;
+}
+
+double ButtonManager::calcButtonY() {
+  const double aspect = MultipleScreenSizeHelper::aspect();
+  const double factor = aspect > 1.45 ? 0.86 : aspect > 1.438 ? 0.88 : 0.92;
+  return MultipleScreenSizeHelper::appRect().height * factor;
+}
+
+void ButtonManager::recalcLayout() {
+  const double w = mScene.getGameArea().width;
+  const double y = calcButtonY();
+  mExecutePt = {0.5 * w + OFFSET_X, y};
+  mPassPt = {0.5 * w - OFFSET_X, y};
+  mCancelPt = mPassPt;
+  if (mExecuteButton) mExecuteButton->setPosition(mExecutePt.x, mExecutePt.y);
+  if (mPassButton) mPassButton->setPosition(mPassPt.x, mPassPt.y);
+  if (mCancelButton) mCancelButton->setPosition(mCancelPt.x, mCancelPt.y);
+}
 
 void ButtonManager::reset() {
+  hideButtonAtOnce(mExecuteButton);
+  hideButtonAtOnce(mPassButton);
+  hideButtonAtOnce(mCancelButton);
   mState = STATE_NONE;
 }
-
-void ButtonManager::show() {}
 
 void ButtonManager::hide() {
+  hideButton(mExecuteButton);
+  hideButton(mPassButton);
+  hideButton(mCancelButton);
   mState = STATE_NONE;
 }
 
-bool ButtonManager::isButtonArea(display::Point /*pt*/) const {
-  return false;
+void ButtonManager::hideButtonAtOnce(const std::shared_ptr<ButtonCustom>& button) {
+  if (!button) return;
+  button->setVisible(false);
+  button->setTouchable(false);
+  button->setAlpha(1);
+}
+
+void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, display::Point& pt) {
+  if (!button) return;
+  auto timeline = mScene.getUITimeline();
+  // A button still fading out counts as hidden: the fade is finished first.
+  if (button->visible()) {
+    if (button->touchable()) return;
+    if (timeline) timeline->completeForce();
+  }
+  button->setTouchable(true);
+  pt.y = calcButtonY();
+  if (timeline) timeline->reInit();
+  button->setY(pt.y + DELTA_Y);
+  if (timeline) {
+    auto slide = DisplayTween::create(button, ANIMATION_TIME);
+    DisplayTween::to(slide, *button, Property::Y, pt.y);
+    timeline->insert(slide, 0);
+    timeline->startT();
+  } else {
+    button->setY(pt.y);
+  }
+  button->setVisible(true);
+  button->setAlpha(1);
+}
+
+void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
+  if (!button || !button->visible()) return;
+  auto timeline = mScene.getUITimeline();
+  if (timeline) timeline->reInit();
+  button->setTouchable(false);
+  if (!timeline) {
+    hideButtonAtOnce(button);
+    return;
+  }
+  auto fade = DisplayTween::create(button, FADE_OUT_TIME);
+  DisplayTween::to(fade, *button, Property::ALPHA, 0);
+  timeline->insert(fade, 0);
+  std::weak_ptr<ButtonCustom> weak = button;
+  timeline->insertCallback(
+      [weak] {
+        auto b = weak.lock();
+        // Shown again meanwhile: keep it.
+        if (!b || b->touchable()) return;
+        b->setVisible(false);
+        b->setAlpha(1);
+      },
+      FADE_OUT_TIME);
+  timeline->startT();
+}
+
+bool ButtonManager::inButtonArea(const ButtonCustom* button, const display::Point& pt) const {
+  if (!button || !button->visible() || !button->parent()) return false;
+  const display::Rectangle b = button->getBounds(&mScene);
+  const double mx = b.width * AREA_MARGIN, my = b.height * AREA_MARGIN;
+  return pt.x >= b.x - mx && pt.x <= b.right() + mx && pt.y >= b.y - my && pt.y <= b.bottom() + my;
+}
+
+bool ButtonManager::isButtonArea(display::Point pt) const {
+  return inButtonArea(mExecuteButton.get(), pt) || inButtonArea(mPassButton.get(), pt) ||
+         inButtonArea(mCancelButton.get(), pt);
 }
 
 }  // namespace poker

@@ -1,13 +1,62 @@
 #include "game/view/button/GameSkipButtonManager.h"
 
+#include "Translate.h"
+#include "common/TimeLineCustom.h"
+#include "display/DisplayTween.h"
+#include "game/GameScene.h"
+
 namespace poker {
 
-GameSkipButtonManager::GameSkipButtonManager(GameScene& scene) : ButtonManager(scene, "スキップ", false, false) {}
+GameSkipButtonManager::GameSkipButtonManager(GameScene& scene) : ButtonManager(scene, "スキップ", false, false) {
+  mPopup = std::make_shared<Popup>(_("スキップ中"), _("    少々お待ちください。    "));
+  GameSkipButtonManager::recalcLayout();
+  GameSkipButtonManager::reset();
+}
 
-GameSkipButtonManager::~GameSkipButtonManager() = default;
+GameSkipButtonManager::~GameSkipButtonManager() {
+  if (mPopup) mPopup->hide();
+}
 
-void GameSkipButtonManager::showPopup() {}
+void GameSkipButtonManager::recalcLayout() {
+  const auto area = mScene.getGameArea();
+  mExecutePt = {POINT_X * area.width, POINT_Y * area.height};
+  if (mExecuteButton) mExecuteButton->setPosition(mExecutePt.x, mExecutePt.y);
+}
 
-void GameSkipButtonManager::hidePopup() {}
+void GameSkipButtonManager::show() {
+  if (!mExecuteButton || mExecuteButton->visible()) return;
+  mExecuteButton->setTouchable(true);
+  mExecuteButton->setVisible(true);
+  mExecuteButton->setAlpha(1);
+  mExecuteButton->setPosition(mExecutePt.x, mExecutePt.y + DELTA_Y);
+  if (auto timeline = mScene.getUITimeline()) {
+    auto step = display::DisplayTween::create(mExecuteButton, SHOW_TIME);
+    display::DisplayTween::to(step, *mExecuteButton, display::DisplayTween::Property::ALPHA, 1);
+    timeline->add(step);
+    timeline->startT();
+  }
+}
+
+void GameSkipButtonManager::hide() {
+  ButtonManager::hide();
+  hidePopup();
+}
+
+void GameSkipButtonManager::reset() {
+  ButtonManager::reset();
+  hidePopup();
+}
+
+void GameSkipButtonManager::showPopup() {
+  if (mPopup) mPopup->show(POPUP_Y, &mScene);
+}
+
+void GameSkipButtonManager::hidePopup() {
+  if (mPopup && mPopup->getPopupParent()) mPopup->hide();
+}
+
+void GameSkipButtonManager::onExecuteButtonClick() {
+  mScene.doGameSkipExecute();
+}
 
 }  // namespace poker
