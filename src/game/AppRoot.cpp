@@ -7,6 +7,7 @@
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
 #include "game/MenuScene.h"
+#include "game/WebViewScene.h"
 #include "platform/core/Timers.h"
 
 namespace poker {
@@ -20,6 +21,9 @@ AppRoot::~AppRoot() = default;
 void AppRoot::registerScenes() {
   SceneBase::registerScene(MenuScene::NAME,
                            [](const std::optional<std::string>&) { return SceneBase::create<MenuScene>(); });
+  SceneBase::registerScene(WebViewScene::NAME, [](const std::optional<std::string>& url) {
+    return SceneBase::create<WebViewScene>(url.value_or(""));
+  });
 }
 
 void AppRoot::setStores(std::shared_ptr<display::AssetManager> main, std::shared_ptr<display::AssetManager> skin) {
