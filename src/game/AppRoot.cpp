@@ -7,6 +7,9 @@
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
 #include "game/MenuScene.h"
+#include "game/ScoreScene.h"
+#include "game/SettingScene.h"
+#include "game/WebViewPanelScene.h"
 #include "game/WebViewScene.h"
 #include "platform/core/Timers.h"
 
@@ -21,6 +24,15 @@ AppRoot::~AppRoot() = default;
 void AppRoot::registerScenes() {
   SceneBase::registerScene(MenuScene::NAME,
                            [](const std::optional<std::string>&) { return SceneBase::create<MenuScene>(); });
+  SceneBase::registerScene(SettingScene::NAME, [](const std::optional<std::string>& param) {
+    return SceneBase::create<SettingScene>(param.value_or(""));
+  });
+  SceneBase::registerScene(ScoreScene::NAME, [](const std::optional<std::string>& param) {
+    return SceneBase::create<ScoreScene>(param.value_or(""));
+  });
+  SceneBase::registerScene(WebViewPanelScene::NAME, [](const std::optional<std::string>& url) {
+    return SceneBase::create<WebViewPanelScene>(url.value_or(""));
+  });
   SceneBase::registerScene(WebViewScene::NAME, [](const std::optional<std::string>& url) {
     return SceneBase::create<WebViewScene>(url.value_or(""));
   });
