@@ -66,7 +66,10 @@ void Button::initialize() {
 
 void Button::layout() {
   const Theme& t = theme();
-  const std::uint32_t color = isDown() ? t.pressedTintColor : t.tintColor;
+  // Pressed, the text fades instead of changing colour: no new label picture.
+  const std::uint32_t color = t.tintColor;
+  mText->setAlpha(isDown() ? 0.35 : 1);
+  mChevron->setAlpha(isDown() ? 0.35 : 1);
   mText->setFontName(t.fontName);
   mText->setFontSize(mFontSize > 0 ? mFontSize : t.fontSize);
   mText->setColor(color);
@@ -88,20 +91,19 @@ void Button::layout() {
 
   double textX = (w - tw) / 2;
   if (chevron) {
-    mChevron->setTexture(Shapes::chevron(CHEVRON_W, CHEVRON_H, 2.2, 0xFFFFFF));
+    mChevron->setTexture(
+        Shapes::chevron(CHEVRON_W, CHEVRON_H, 2.2, 0xFFFFFF,
+                        mStyle == ButtonStyle::BACK ? Shapes::Direction::LEFT : Shapes::Direction::RIGHT));
     mChevron->setColor(color);
     mChevron->setVisible(true);
     const double group = CHEVRON_W + CHEVRON_GAP + tw;
     const double left = std::max(padding, (w - group) / 2);
     if (mStyle == ButtonStyle::BACK) {
-      mChevron->setScaleX(1);
       mChevron->setPosition(left, (h - CHEVRON_H) / 2);
       textX = left + CHEVRON_W + CHEVRON_GAP;
     } else {
       textX = left;
-      // Mirrored: pointing right.
-      mChevron->setScaleX(-1);
-      mChevron->setPosition(left + tw + CHEVRON_GAP + CHEVRON_W, (h - CHEVRON_H) / 2);
+      mChevron->setPosition(left + tw + CHEVRON_GAP, (h - CHEVRON_H) / 2);
     }
   } else {
     mChevron->setVisible(false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/DisplayObjectContainer.h"
+#include "display/Filter.h"
 
 namespace uikit {
 
@@ -12,5 +13,20 @@ namespace uikit {
 // scale), or the stage itself.
 std::shared_ptr<display::DisplayObjectContainer> overlayParent(
     display::DisplayObject& from, const std::weak_ptr<display::DisplayObjectContainer>& given = {});
+
+}  // namespace uikit
+
+namespace uikit {
+
+// The stage's whole area in the space of `container` (where an overlay may
+// lie), or a rectangle at the origin of 320 x 480 when it is not on a stage.
+display::Rectangle overlayArea(display::DisplayObjectContainer& container);
+
+}  // namespace uikit
+
+namespace uikit {
+
+// The soft shadow under things shown above the screen (callouts, drop-down lists).
+const std::shared_ptr<display::DropShadowFilter>& popupShadow();
 
 }  // namespace uikit

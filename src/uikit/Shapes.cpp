@@ -162,16 +162,30 @@ std::shared_ptr<display::Texture> Shapes::corner(double r, std::uint32_t fill) {
   return draw("corner" + num(r) + hex(fill), r, r, [=](double x, double y, double s) {
     const double dx = x - r * s, dy = y - r * s;
     Coverage cv;
-    cv.fill = 0.5 - (std::sqrt(dx * dx + dy * dy) - r * s);
+    cv.fill = 0.5 + (std::sqrt(dx * dx + dy * dy) - r * s);
     cv.color = fill;
     return cv;
   });
 }
 
-std::shared_ptr<display::Texture> Shapes::chevron(double w, double h, double stroke, std::uint32_t color) {
-  return draw("chev" + num(w) + "x" + num(h) + "s" + num(stroke) + hex(color), w, h, [=](double x, double y, double s) {
-    const double half = stroke * s / 2;
-    const double ax = w * s - half, ay = half, bx = half + 0.5, by = h * s / 2, cx = ax, cy = h * s - half;
+std::shared_ptr<display::Texture> Shapes::chevron(double w, double h, double stroke, std::uint32_t color,
+                                                  Direction dir) {
+  const std::string key = "chev" + num(w) + "x" + num(h) + "s" + num(stroke) + hex(color) + std::to_string(int(dir));
+  return draw(key, w, h, [=](double x, double y, double s) {
+    const double half = stroke * s / 2, W = w * s, H = h * s;
+    // Apex b and arm ends a, c, for a chevron pointing left, then turned.
+    double ax = W - half, ay = half, bx = half + 0.5, by = H / 2, cx = ax, cy = H - half;
+    if (dir == Direction::RIGHT) {
+      ax = cx = half + 0.5;
+      bx = W - half;
+    } else if (dir == Direction::UP || dir == Direction::DOWN) {
+      const bool down = dir == Direction::DOWN;
+      ax = half;
+      cx = W - half;
+      bx = W / 2;
+      ay = cy = down ? half + 0.5 : H - half;
+      by = down ? H - half : half + 0.5;
+    }
     const double d = std::min(segmentDistance(x, y, ax, ay, bx, by), segmentDistance(x, y, bx, by, cx, cy)) - half;
     Coverage cv;
     cv.fill = 0.5 - d;

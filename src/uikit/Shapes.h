@@ -22,11 +22,14 @@ class Shapes {
   // (the picture grows by the shadow on every side).
   static std::shared_ptr<display::Texture> disc(double diameter, std::uint32_t fill, double border = 0,
                                                 std::uint32_t borderColor = 0, double shadow = 0);
-  // A quarter disc of radius r filling the top-left corner (rounded group
-  // corners are made of four of these, mirrored).
+  // The part of an r x r box outside a quarter disc centred on its
+  // bottom-right corner: laid in the ground's colour over the corners of a
+  // square box, mirrored four ways, it rounds them.
   static std::shared_ptr<display::Texture> corner(double r, std::uint32_t fill);
-  // A chevron pointing left in a w x h box, stroked `stroke` units wide.
-  static std::shared_ptr<display::Texture> chevron(double w, double h, double stroke, std::uint32_t color);
+  enum class Direction { LEFT, RIGHT, UP, DOWN };
+  // A chevron pointing `dir` in a w x h box, stroked `stroke` units wide.
+  static std::shared_ptr<display::Texture> chevron(double w, double h, double stroke, std::uint32_t color,
+                                                   Direction dir = Direction::LEFT);
   // A triangle pointing up in a w x h box, its two slanted sides bordered.
   static std::shared_ptr<display::Texture> arrow(double w, double h, std::uint32_t fill, double border,
                                                  std::uint32_t borderColor);

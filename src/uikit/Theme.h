@@ -29,7 +29,6 @@ struct Theme {
   std::uint32_t labelColor = 0x000000;
   std::uint32_t groupHeaderColor = 0x6D6D72;
   std::uint32_t tintColor = 0x007AFF;  // buttons, the slider's filled part, checks
-  std::uint32_t pressedTintColor = 0x9CC8FF;
   std::uint32_t headerBarTopColor = 0xFAFAFA;
   std::uint32_t headerBarBottomColor = 0xEDEDF0;
   std::uint32_t headerTitleColor = 0x000000;
