@@ -19,20 +19,22 @@ class TextField;
 
 namespace poker {
 
+// What a registered object does with a command typed on the console.
+class DebugConsoleProcessor {
+ public:
+  virtual ~DebugConsoleProcessor() = default;
+  virtual void processCommand(const std::string& command, const std::vector<std::string>& params) = 0;
+};
+
 // A developer's text console drawn over the whole app, outside the display
 // tree: a command line with completion and history, coloured output lines in
 // print categories that can be muted, and commands handed to the processors
 // registered for them. Lines whose command is not registered go to
 // notCommandCallback (the table passes them to its engine). It sizes itself
 // in console units (see fitTo) and draws in the fixed-width font.
-class DebugConsole : public display::Overlay {
+class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
  public:
-  // What a registered object does with a command typed on the console.
-  class Processor {
-   public:
-    virtual ~Processor() = default;
-    virtual void processCommand(const std::string& command, const std::vector<std::string>& params) = 0;
-  };
+  using Processor = DebugConsoleProcessor;
 
   using ActivationCallback = std::function<void(bool active)>;
   using NotCommandCallback = std::function<void(const std::string& command, const std::string& params)>;
@@ -46,6 +48,12 @@ class DebugConsole : public display::Overlay {
   static constexpr const char* ERROR_CATEGORY = "error";
   // The output is emptied once its text is this tall.
   static constexpr double MAX_OUTPUT_HEIGHT = 10000;
+  static constexpr double INPUT_HEIGHT = 20;
+  static constexpr double INPUT_FONT_SIZE = 11;
+  static constexpr double OUTPUT_FONT_SIZE = 15;
+  // The app-area width at which a console unit is one pixel; wider areas
+  // scale the console up so that its text stays readable.
+  static constexpr double REFERENCE_WIDTH = 640;
 
   // The key codes the console's rules are written in; keyCodeFromSdl maps
   // SDL's codes to them.
@@ -85,7 +93,7 @@ class DebugConsole : public display::Overlay {
   [[nodiscard]] std::string description(const std::string& name) const;
 
   // The built-in commands.
-  void processCommand(const std::string& command, const std::vector<std::string>& params);
+  void processCommand(const std::string& command, const std::vector<std::string>& params) override;
   // Runs a command as if it had been typed.
   void triggerCommand(const std::string& command, const std::vector<std::string>& params = {});
 
@@ -129,26 +137,41 @@ class DebugConsole : public display::Overlay {
   // The output lines that lie in the visible area, top to bottom.
   [[nodiscard]] std::vector<std::string> visibleLines() const;
 
-  // display::Overlay
+  // Makes `console` the app's (Common.console) and has the engines print
+  // their replies on it; nullptr removes both.
+  static void install(std::shared_ptr<DebugConsole> console);
+
+  // display::Overlay: keys, text and the wheel while active, and Escape
+  // always; the visible output lines and the command line.
   [[nodiscard]] display::DisplayObject* overlayObject() override;
   bool takeInput(const platform::InputEvent& event) override;
-  [[nodiscard]] std::vector<std::string> overlayLines() const override { return visibleLines(); }
+  [[nodiscard]] std::vector<std::string> overlayLines() const override;
 
  private:
   struct Entry {
     std::string description;
     std::vector<Processor*> processors;
   };
-  class BuiltIns;
+  struct OutputLine {
+    std::string text;
+    std::shared_ptr<display::TextField> field;
+    double top = 0;
+    double height = 0;
+  };
 
   void runLine(std::string command, const std::vector<std::string>& params);
-  void setLine(std::string line);
+  void enterLine();
+  void completeCommandWord();
+  void append(const std::string& text);
   void updateHint();
   void layoutCommandLine();
-  void scrollOutputBy(double units);
-  void placeOutputAtBottom();
+  void layout();
+  void setOutputY(double y);
   void clearOutput();
   void printBanner();
+  void pcat(const std::vector<std::string>& params);
+  void randomColor();
+  [[nodiscard]] double visibleHeight() const { return mGameHeight - 25; }
 
   display::DisplayEngine* mEngine;
   double mWidth;
@@ -156,14 +179,16 @@ class DebugConsole : public display::Overlay {
   bool mIsDebugMode;
   bool mActivated = false;
   ActivationCallback mActivationCallback;
-  std::unique_ptr<BuiltIns> mBuiltIns;
   std::map<std::string, Entry> mProcessors;
   std::vector<std::string> mCommandList;
   std::vector<std::string> mCommandHistory;
   int mCommandHistoryIndex = -1;
   std::set<std::string> mPrintCategoriesDisabledList;
   std::string mLine = "> ";
-  bool mSwallowText = false;
+  // A key that acted on its own (Space, the underscore key) is followed by
+  // the text event of the same key, which must not be typed again.
+  std::string mSwallowText;
+  double mUnitScale = 1;
 
   std::shared_ptr<display::DisplayObjectContainer> mRoot;
   std::shared_ptr<display::Quad> mBackground;
@@ -172,7 +197,10 @@ class DebugConsole : public display::Overlay {
   std::shared_ptr<display::DisplayObjectContainer> mOutput;
   std::shared_ptr<display::TextField> mInputField;
   std::shared_ptr<display::TextField> mAutoCompletionField;
+  std::shared_ptr<display::Quad> mAutoCompletionBackground;
   std::shared_ptr<display::Quad> mCharMarker;
+  std::string mOutputText;
+  std::vector<OutputLine> mOutputLines;
   double mOutputHeight = 0;
 };
 
