@@ -15,6 +15,7 @@
 #include "Main.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
+#include "common/DebugConsole.h"
 #include "common/SoundManager.h"
 #include "common/gettext/GetText.h"
 #include "common/ui/Popup.h"
@@ -195,6 +196,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine->pump().setEscapeIsBack(!options->console);
+  // In debug mode: Escape shows it; the start-up fits it to the app area.
+  if (options->console)
+    poker::DebugConsole::install(std::make_shared<poker::DebugConsole>(engine.get(), w.width, w.height, true));
   setWindowIcon(*engine);
 
   int rc = 0;
@@ -217,6 +221,7 @@ int main(int argc, char** argv) {
   }
   // Released while the renderer and the timers they refer to still exist.
   poker::Popup::hideAll();
+  poker::DebugConsole::install(nullptr);
   poker::CommonDisplay::mainAssets.reset();
   poker::CommonDisplay::skinAssets.reset();
   poker::CommonApp::myAdConfig.reset();

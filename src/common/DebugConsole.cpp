@@ -26,6 +26,7 @@ namespace {
 constexpr double BACKGROUND_ALPHA = 0.7;
 constexpr double HINT_GAP = 3;
 constexpr double MARKER_WIDTH = 7;
+constexpr double OUTPUT_MARGIN = 2;
 constexpr std::size_t TAB_STOP = 8;
 constexpr const char* BANNER_PREFIX = "> Console v ";
 
@@ -183,14 +184,8 @@ void DebugConsole::layout() {
   mOutputClip->setClipRect(display::Rectangle{0, 0, mWidth, mGameHeight - INPUT_HEIGHT});
   // Every line wraps anew at the new width.
   mOutputHeight = 0;
-  for (auto& line : mOutputLines) {
-    line.field->setWidth(mWidth);
-    const display::Rectangle text = line.field->textBounds();
-    line.top = mOutputHeight;
-    line.height = text.height > 0 ? text.height : OUTPUT_FONT_SIZE;
-    line.field->setY(line.top - text.y);
-    mOutputHeight += line.height;
-  }
+  for (auto& line : mOutputLines)
+    placeLine(line);
   setOutputY(visibleHeight() - mOutputHeight);
   layoutCommandLine();
 }
@@ -325,19 +320,24 @@ void DebugConsole::println(const std::string& value, const std::string& category
     line.field = monoField(OUTPUT_FONT_SIZE, color & 0xFFFFFF);
     line.field->setAutoSize(display::AutoSize::VERTICAL);
     line.field->setRenderScale(mUnitScale);
-    line.field->setWidth(mWidth);
     line.field->setText(expanded.empty() ? " " : expanded);
-    const display::Rectangle text = line.field->textBounds();
-    line.top = mOutputHeight;
-    line.height = text.height > 0 ? text.height : OUTPUT_FONT_SIZE;
-    line.field->setY(line.top - text.y);
-    mOutputHeight += line.height;
+    placeLine(line);
     mOutput->addChild(line.field);
     mOutputLines.push_back(std::move(line));
     if (end == std::string::npos) break;
     start = end + 1;
   }
   setOutputY(visibleHeight() - mOutputHeight);
+}
+
+void DebugConsole::placeLine(OutputLine& line) {
+  line.field->setWidth(mWidth - 2 * OUTPUT_MARGIN);
+  line.field->setX(OUTPUT_MARGIN);
+  const display::Rectangle text = line.field->textBounds();
+  line.top = mOutputHeight;
+  line.height = text.height > 0 ? text.height : OUTPUT_FONT_SIZE;
+  line.field->setY(line.top - text.y);
+  mOutputHeight += line.height;
 }
 
 void DebugConsole::error(const std::string& message) {

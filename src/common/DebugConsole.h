@@ -167,6 +167,8 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   void layoutCommandLine();
   void layout();
   void setOutputY(double y);
+  // Wraps the line at the console's width and puts it below the others.
+  void placeLine(OutputLine& line);
   void clearOutput();
   void printBanner();
   void pcat(const std::vector<std::string>& params);
