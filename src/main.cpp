@@ -13,6 +13,7 @@
 
 #include "Config.h"
 #include "Main.h"
+#include "Translate.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
 #include "common/DebugConsole.h"
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     poker::Main app(engine->stagePtr());
     app.attach(*engine);
     if (!options->script.empty()) {
-      display::ScriptDriver driver(*engine);
+      display::ScriptDriver driver(*engine, [](const std::string& id) { return poker::_(id); });
       const auto result = driver.runFile(options->script);
       if (!result.ok) {
         std::cerr << "poker: " << result.message << '\n';
