@@ -360,8 +360,12 @@ void DebugConsole::setOutputY(double y) {
   mOutput->setY(y);
   // Lines outside the visible area are not drawn (nor rasterized).
   const double bottom = mGameHeight - INPUT_HEIGHT;
-  for (auto& line : mOutputLines)
-    line.field->setVisible(y + line.top < bottom && y + line.top + line.height > 0);
+  for (auto& line : mOutputLines) {
+    const bool inView = y + line.top < bottom && y + line.top + line.height > 0;
+    // Only the lines in view keep a picture, so a long output costs no texture memory.
+    if (!inView && line.field->visible()) line.field->releaseTexture();
+    line.field->setVisible(inView);
+  }
 }
 
 void DebugConsole::onWheel(double delta) {

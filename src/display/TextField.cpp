@@ -152,6 +152,11 @@ void TextField::setRenderScale(double scale) {
   if (assignChanged(mRenderScale, scale > 0 ? scale : 0)) styleChanged();
 }
 
+void TextField::releaseTexture() {
+  mTexture.reset();
+  mTextureValid = false;
+}
+
 void TextField::setSize(double w, double h) {
   setWidth(w);
   setHeight(h);

@@ -68,6 +68,10 @@ class TextField : public DisplayObject {
   [[nodiscard]] std::string typeName() const override { return "TextField"; }
   void render(Painter& painter, const RenderState& state) override;
 
+  // Drops the cached picture (a label scrolled out of view); it is made
+  // again when next drawn.
+  void releaseTexture();
+
   // How many times any label was rasterized (the label cache at work).
   [[nodiscard]] static std::uint64_t rasterCount();
 
