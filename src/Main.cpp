@@ -42,6 +42,8 @@ Main::~Main() {
       mEngine->stage().removeEventListener(id);
     if (mSoundHook) mEngine->removeFrameHook(mSoundHook);
   }
+  // Every way out of the app ends here: a game in progress is saved first.
+  SceneManager::instance().onAppQuit();
   SceneManager::instance().reset();
   if (mAppRoot) mAppRoot->removeFromParent();
   if (CommonDisplay::displayEngine() == mEngine) CommonDisplay::setDisplayEngine(nullptr);

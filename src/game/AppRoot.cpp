@@ -6,6 +6,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
+#include "game/GameScene.h"
 #include "game/MenuScene.h"
 #include "platform/core/Timers.h"
 
@@ -20,6 +21,8 @@ AppRoot::~AppRoot() = default;
 void AppRoot::registerScenes() {
   SceneBase::registerScene(MenuScene::NAME,
                            [](const std::optional<std::string>&) { return SceneBase::create<MenuScene>(); });
+  SceneBase::registerScene(GameScene::NAME,
+                           [](const std::optional<std::string>&) { return SceneBase::create<GameScene>(); });
 }
 
 void AppRoot::setStores(std::shared_ptr<display::AssetManager> main, std::shared_ptr<display::AssetManager> skin) {
