@@ -11,6 +11,7 @@
 #include "Translate.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
+#include "common/DebugConsole.h"
 #include "common/SoundManager.h"
 #include "common/gettext/GetText.h"
 #include "common/ui/Popup.h"
@@ -101,6 +102,8 @@ bool AppServices::start() {
     return false;
   }
   mEngine->pump().setEscapeIsBack(!mOptions.console);
+  // In debug mode: Escape shows it; the start-up fits it to the app area.
+  if (mOptions.console) DebugConsole::install(std::make_shared<DebugConsole>(mEngine.get(), w.width, w.height, true));
   setWindowIcon(*mEngine);
   return true;
 }
@@ -117,6 +120,7 @@ int AppServices::run(Main& /*app*/) {
 AppServices::~AppServices() {
   // Released while the renderer and the timers they refer to still exist.
   Popup::hideAll();
+  DebugConsole::install(nullptr);
   CommonDisplay::mainAssets.reset();
   CommonDisplay::skinAssets.reset();
   CommonApp::myAdConfig.reset();

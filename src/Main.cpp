@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
+#include "common/DebugConsole.h"
 #include "common/GameCenterService.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
@@ -121,8 +122,10 @@ void Main::onRootCreated() {
 void Main::onResize() {
   if (!mEngine) return;
   MultipleScreenSizeHelper::fitEngine(*mEngine, mSurfaceObject);
-  // The console lives on the stage, whose origin is the app area's corner.
-  if (CommonApp::console) CommonApp::console->setPosition(0, 0);
+  if (CommonApp::console) {
+    const display::Rectangle& area = mEngine->viewport();
+    CommonApp::console->fitTo(area.x, area.y, area.width, area.height);
+  }
   MultipleScreenSizeHelper::clearPaint(*mSurfaceObject);
   isInitScreenCompleted_ = true;
   startUp();

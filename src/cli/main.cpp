@@ -15,6 +15,7 @@
 #include "platform/core/Records.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/json/CommandLine.h"
 
 namespace {
 
@@ -22,21 +23,6 @@ class StdoutConsole final : public poker::EngineConsole {
  public:
   void print(const std::string& line) override { std::cout << line << '\n'; }
 };
-
-// The console's line form: trailing blanks (and a CR) are cut; the first word
-// is the command, the rest its parameters.
-void splitLine(std::string line, std::string& command, std::string& params) {
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
-    line.pop_back();
-  const auto blank = line.find(' ');
-  if (blank == std::string::npos) {
-    command = std::move(line);
-    params.clear();
-  } else {
-    command = line.substr(0, blank);
-    params = line.substr(blank + 1);
-  }
-}
 
 nlohmann::json replyObject(const poker::JsonCmd& cmd) {
   nlohmann::json obj = nlohmann::json::object();
@@ -53,19 +39,19 @@ int runCommands(bool json) {
   const bool interactive = ::isatty(STDIN_FILENO) == 1;
   poker::PokerGameEngine engine;
   std::string line;
-  std::string command;
-  std::string params;
   while (true) {
     if (interactive) std::cout << "> " << std::flush;
     if (!std::getline(std::cin, line)) break;
-    splitLine(std::move(line), command, params);
+    // The developer console's line form: trailing blanks (and a CR) cut.
+    const poker::CommandLine parsed = poker::CommandLine::parse(poker::CommandLine::trimEnd(line));
+    const std::string params = parsed.joinedParams();
     if (json) {
-      poker::JsonCmd cmd = poker::JsonCmd::createFromText(command, params);
+      poker::JsonCmd cmd = poker::JsonCmd::createFromText(parsed.command, params);
       engine.recvCmd(cmd);
       // Input that is not UTF-8 comes back with replacement characters, never an error.
       std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     } else {
-      engine.recvCmdStr(command, params);
+      engine.recvCmdStr(parsed.command, params);
     }
     if (interactive) std::cout << std::flush;
   }

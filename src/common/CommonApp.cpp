@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/DebugConsole.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/MyAdConfig.h"
 #include "display/DisplayObject.h"
@@ -13,7 +14,7 @@
 
 namespace poker {
 
-std::shared_ptr<display::DisplayObject> CommonApp::console;
+std::shared_ptr<DebugConsole> CommonApp::console;
 display::Stage* CommonApp::stage = nullptr;
 std::shared_ptr<AdMediation> CommonApp::adMediation;
 std::shared_ptr<MyAdConfig> CommonApp::myAdConfig;

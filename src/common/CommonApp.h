@@ -4,13 +4,13 @@
 #include <string>
 
 namespace display {
-class DisplayObject;
 class Stage;
 }  // namespace display
 
 namespace poker {
 
 class AdMediation;
+class DebugConsole;
 class MyAdConfig;
 
 // The app-wide globals of the shell that the engine-side Common cannot hold
@@ -18,9 +18,10 @@ class MyAdConfig;
 // CommonDisplay::mainAssets and CommonDisplay::skinAssets.
 class CommonApp {
  public:
-  // The developer console, when one was asked for; the start-up keeps it
+  // The developer console, when one was asked for (poker --console); none
+  // otherwise, so every print or hook checks for it. The start-up keeps it
   // over the app area.
-  static std::shared_ptr<display::DisplayObject> console;
+  static std::shared_ptr<DebugConsole> console;
   // The display stage; set on attachment to the display surface.
   static display::Stage* stage;
   static std::shared_ptr<AdMediation> adMediation;

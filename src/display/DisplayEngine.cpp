@@ -99,8 +99,20 @@ void DisplayEngine::handle(const platform::InputEvent& ev) {
   guarded("input handling", [&] { handleUnguarded(ev); });
 }
 
+void DisplayEngine::setOverlay(Overlay* overlay) {
+  mOverlay = overlay;
+  mOverlayDrawn = 0;
+  mStage->invalidate();
+}
+
+std::uint64_t DisplayEngine::overlayRevision() {
+  DisplayObject* shown = mOverlay ? mOverlay->overlayObject() : nullptr;
+  return shown ? shown->revision() : 0;
+}
+
 void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
   using T = platform::InputEvent::Type;
+  if (mOverlay && mOverlay->takeInput(ev)) return;
   switch (ev.type) {
     case T::TOUCH_DOWN:
     case T::TOUCH_MOVE:
@@ -192,9 +204,10 @@ bool DisplayEngine::frame(double dt) {
   if (mStage->hasEventListener(Event::ENTER_FRAME)) {
     guarded("an enterFrame listener", [&] { mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt); });
   }
-  if (!mStage->needsRender()) return false;
+  if (!mStage->needsRender() && overlayRevision() == mOverlayDrawn) return false;
   if (mWindow->headless() && !mPaintHeadless) {
     mStage->markRendered();
+    mOverlayDrawn = overlayRevision();
     ++mFramesDrawn;
     return true;
   }
@@ -203,12 +216,20 @@ bool DisplayEngine::frame(double dt) {
     render();
     drawn = true;
   });
-  if (!drawn) mStage->markRendered();  // do not retry a failing draw every frame
+  if (!drawn) {  // do not retry a failing draw every frame
+    mStage->markRendered();
+    mOverlayDrawn = overlayRevision();
+  }
   return drawn;
 }
 
 void DisplayEngine::render() {
   mPainter->renderTree(*mStage, stageToPixels(), mStage->color());
+  if (DisplayObject* shown = mOverlay ? mOverlay->overlayObject() : nullptr) {
+    mPainter->renderObject(*shown, RenderState{});
+    mPainter->flush();
+  }
+  mOverlayDrawn = overlayRevision();
   mWindow->present();
   mStage->markRendered();
   ++mFramesDrawn;
@@ -291,7 +312,23 @@ void DisplayEngine::stop() {
 
 SurfacePtr DisplayEngine::capture() {
   const std::uint32_t bg = mStage->color();
-  return mPainter->renderToSurface(*mStage, stageToPixels(), mWindow->pixelWidth(), mWindow->pixelHeight(), &bg);
+  // The stage through its own placement, then the overlay in pixels.
+  struct Composite : DisplayObject {
+    Stage* stage = nullptr;
+    DisplayObject* overlay = nullptr;
+    Matrix stageToPixels;
+    void render(Painter& painter, const RenderState& state) override {
+      RenderState s = state;
+      s.matrix = stageToPixels;
+      stage->render(painter, s);
+      if (overlay) painter.renderObject(*overlay, state);
+    }
+  };
+  Composite all;
+  all.stage = mStage.get();
+  all.overlay = mOverlay ? mOverlay->overlayObject() : nullptr;
+  all.stageToPixels = stageToPixels();
+  return mPainter->renderToSurface(all, Matrix{}, mWindow->pixelWidth(), mWindow->pixelHeight(), &bg);
 }
 
 bool DisplayEngine::saveScreenshot(const std::string& path, std::string* error) {
@@ -351,7 +388,13 @@ nlohmann::json DisplayEngine::dumpObject(DisplayObject& o) {
 }
 
 nlohmann::json DisplayEngine::dumpTree() {
-  return dumpObject(*mStage);
+  nlohmann::json tree = dumpObject(*mStage);
+  if (DisplayObject* shown = mOverlay ? mOverlay->overlayObject() : nullptr) {
+    nlohmann::json overlay = dumpObject(*shown);
+    overlay["lines"] = mOverlay->overlayLines();
+    tree["overlay"] = std::move(overlay);
+  }
+  return tree;
 }
 
 }  // namespace display

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/Overlay.h"
 #include "display/Painter.h"
 #include "display/Stage.h"
 #include "platform/EventPump.h"
@@ -50,6 +51,12 @@ class DisplayEngine {
   [[nodiscard]] const Rectangle& viewport() const { return mViewport; }
   [[nodiscard]] Matrix stageToPixels() const;
   [[nodiscard]] Point pixelsToStage(double x, double y) const;
+
+  // Drawn over the stage, in pictures and dumps too, and given every input
+  // event before the stage (the developer console); nullptr removes it. It
+  // removes itself before it is destroyed.
+  void setOverlay(Overlay* overlay);
+  [[nodiscard]] Overlay* overlay() const { return mOverlay; }
 
   std::uint64_t addFrameHook(FrameHook hook);
   void removeFrameHook(std::uint64_t id);
@@ -101,7 +108,8 @@ class DisplayEngine {
   SurfacePtr drawToPicture(DisplayObject& object, double scale);
   static bool savePng(SDL_Surface* picture, const std::string& path, std::string* error = nullptr);
   // The tree: type, name, text, global bounds, visible, alpha, touchable, and
-  // for images the texture's name.
+  // for images the texture's name; while an overlay shows, its object and
+  // text lines under "overlay".
   [[nodiscard]] nlohmann::json dumpTree();
   static nlohmann::json dumpObject(DisplayObject& object);
 
@@ -109,6 +117,8 @@ class DisplayEngine {
   DisplayEngine() = default;
   void defaultViewport();
   void handleUnguarded(const platform::InputEvent& event);
+  // What the overlay shows now (0 when nothing), to redraw when it changes.
+  [[nodiscard]] std::uint64_t overlayRevision();
   // The windowed loop until quit or, when given, the SDL tick `until`.
   void loop(std::optional<std::uint64_t> until);
 
@@ -118,6 +128,8 @@ class DisplayEngine {
   platform::EventPump mPump;
   std::shared_ptr<platform::ManualClock> mVirtualClock;
   Rectangle mViewport;
+  Overlay* mOverlay = nullptr;
+  std::uint64_t mOverlayDrawn = 0;
   std::map<std::uint64_t, FrameHook> mHooks;
   std::uint64_t mNextHook = 1;
   double mFrameRate = 30;

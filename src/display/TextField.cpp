@@ -148,6 +148,15 @@ void TextField::setOutline(double width, std::uint32_t rgb) {
   styleChanged();
 }
 
+void TextField::setRenderScale(double scale) {
+  if (assignChanged(mRenderScale, scale > 0 ? scale : 0)) styleChanged();
+}
+
+void TextField::releaseTexture() {
+  mTexture.reset();
+  mTextureValid = false;
+}
+
 void TextField::setSize(double w, double h) {
   setWidth(w);
   setHeight(h);
@@ -169,7 +178,7 @@ Rectangle TextField::localBounds() const {
 }
 
 void TextField::update(bool draw) const {
-  const double cs = contentScaleFactor();
+  const double cs = mRenderScale > 0 ? mRenderScale : contentScaleFactor();
   if (mLayoutScale != cs) {
     mLayoutValid = false;
     mTextureValid = false;

@@ -50,6 +50,11 @@ class TextField : public DisplayObject {
   void setOutline(double width, std::uint32_t rgb = 0);
   [[nodiscard]] double outlineWidth() const { return mOutlineWidth; }
 
+  // Pixels per unit the label is drawn at; 0 (the default) follows the
+  // content scale. For labels drawn outside the stage's scale (overlays).
+  [[nodiscard]] double renderScale() const { return mRenderScale; }
+  void setRenderScale(double scale);
+
   // The box; with auto-size the text decides the sizes that follow it.
   void setWidth(double w) override;
   void setHeight(double h) override;
@@ -62,6 +67,10 @@ class TextField : public DisplayObject {
   [[nodiscard]] Rectangle localBounds() const override;
   [[nodiscard]] std::string typeName() const override { return "TextField"; }
   void render(Painter& painter, const RenderState& state) override;
+
+  // Drops the cached picture (a label scrolled out of view); it is made
+  // again when next drawn.
+  void releaseTexture();
 
   // How many times any label was rasterized (the label cache at work).
   [[nodiscard]] static std::uint64_t rasterCount();
@@ -83,6 +92,7 @@ class TextField : public DisplayObject {
   double mLeading = 0;
   double mOutlineWidth = 0;
   std::uint32_t mOutlineColor = 0;
+  double mRenderScale = 0;
   double mBoxWidth;
   double mBoxHeight;
 

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "Translate.h"
 #include "common/CommonApp.h"
+#include "common/DebugConsole.h"
 #include "common/DeviceInfo.h"
 #include "common/GameCenterService.h"
 #include "common/MultipleScreenSizeHelper.h"
@@ -181,9 +182,18 @@ void GameScene::init2() {
   load();
 }
 
-void GameScene::attachConsole() {}
+void GameScene::attachConsole() {
+  if (!CommonApp::console) return;
+  // Lines that are no console command are engine commands for this table.
+  std::weak_ptr<bool> alive = mAlive;
+  CommonApp::console->notCommandCallback = [this, alive](const std::string& command, const std::string& params) {
+    if (alive.lock() && mGameEngine) mGameEngine->recvCmdStr(command, params);
+  };
+}
 
-void GameScene::detachConsole() {}
+void GameScene::detachConsole() {
+  if (CommonApp::console) CommonApp::console->notCommandCallback = nullptr;
+}
 
 void GameScene::calcGameArea() {
   auto bg = element("bgMC");

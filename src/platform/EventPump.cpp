@@ -69,6 +69,8 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
       out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
       out.keyCode = e.key.keysym.sym;
       out.keyName = SDL_GetKeyName(e.key.keysym.sym);
+      out.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+      out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
       out.isBack = isBackKey(e.key.keysym.sym);
       return out;
     }

@@ -26,6 +26,8 @@ struct InputEvent {
   int keyCode = 0;      // SDL keycode
   std::string keyName;  // SDL's key name, e.g. "Escape", "A", "AC Back"
   bool isBack = false;  // the device back key
+  bool ctrl = false;    // KEY_*: Control (or the Command key) held
+  bool shift = false;   // KEY_*: Shift held
   std::string text;
   int width = 0, height = 0;      // RESIZE: the new size in pixels
   double wheelX = 0, wheelY = 0;  // WHEEL: steps, positive to the right and away from the user

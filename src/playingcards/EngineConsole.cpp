@@ -1,5 +1,7 @@
 #include "playingcards/EngineConsole.h"
 
+#include "playingcards/json/JsonCmd.h"
+
 namespace poker {
 
 namespace {
@@ -15,6 +17,15 @@ EngineConsole* EngineConsole::current() {
 
 void EngineConsole::install(std::shared_ptr<EngineConsole> console) {
   slot() = std::move(console);
+}
+
+void EngineConsole::printReply(const JsonCmd& reply) {
+  EngineConsole* console = current();
+  if (!console) return;
+  for (const auto& message : reply.messages)
+    console->print("[e] " + message);
+  for (const auto& prompt : reply.prompts)
+    console->print("[eP] " + prompt);
 }
 
 }  // namespace poker

@@ -5,6 +5,8 @@
 
 namespace poker {
 
+class JsonCmd;
+
 // Where the engine's console entry (PokerGameEngine::recvCmdStr) prints its
 // "[e] " and "[eP] " lines: the developer console in the app, the terminal in
 // poker-cli. None is installed by default, and then recvCmdStr does nothing.
@@ -17,6 +19,9 @@ class EngineConsole {
   [[nodiscard]] static EngineConsole* current();
   // Installs `console`; nullptr removes it.
   static void install(std::shared_ptr<EngineConsole> console);
+  // Every message of the reply as "[e] …" and every prompt as "[eP] …", on
+  // the installed console; nothing without one.
+  static void printReply(const JsonCmd& reply);
 };
 
 }  // namespace poker

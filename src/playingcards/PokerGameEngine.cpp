@@ -137,14 +137,10 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
 }
 
 void PokerGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
-  EngineConsole* console = EngineConsole::current();
-  if (!console) return;
+  if (!EngineConsole::current()) return;
   JsonCmd jsonCmd = JsonCmd::createFromText(command, params);
   recvCmd(jsonCmd);
-  for (const auto& message : jsonCmd.messages)
-    console->print("[e] " + message);
-  for (const auto& prompt : jsonCmd.prompts)
-    console->print("[eP] " + prompt);
+  EngineConsole::printReply(jsonCmd);
 }
 
 void PokerGameEngine::sendCmd(std::string message) {

@@ -92,4 +92,8 @@ TEST_F(TextFieldTest, AnUnchangedLabelIsNotRasterizedAgain) {
   t->setColor(0xFF0000);
   h.step();
   EXPECT_EQ(TextField::rasterCount(), after + 2);
+  t->releaseTexture();
+  h.stage().invalidate();
+  h.step();
+  EXPECT_EQ(TextField::rasterCount(), after + 3) << "a released picture is made again when drawn";
 }

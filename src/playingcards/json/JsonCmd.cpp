@@ -1,5 +1,6 @@
 #include "playingcards/json/JsonCmd.h"
 
+#include "playingcards/json/CommandLine.h"
 #include "playingcards/json/JsonRead.h"
 
 namespace poker {
@@ -19,16 +20,8 @@ JsonCmd JsonCmd::createFromText(std::string cmd, const std::string& params) {
   JsonCmd out;
   out.cmd = std::move(cmd);
   if (params.empty()) return out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t blank = params.find(' ', start);
-    if (blank == std::string::npos) {
-      out.params.push_back(params.substr(start));
-      break;
-    }
-    out.params.push_back(params.substr(start, blank - start));
-    start = blank + 1;
-  }
+  for (auto& piece : CommandLine::splitAtBlanks(params))
+    out.params.push_back(std::move(piece));
   return out;
 }
 
