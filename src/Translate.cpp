@@ -8,24 +8,18 @@ std::string _(std::string_view id) {
   return GetText::i()._(id);
 }
 
-std::string formatText(std::string_view text, std::span<const std::string> args) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  appendFormatText(out, text, args);
-  return out;
+std::string_view catalogueText(std::string_view id) {
+  return GetText::i().text(id);
 }
 
-namespace {
-
-template <class Text>
-void appendFormatted(std::string& out, std::string_view text, std::span<const Text> args) {
+void appendFormatViews(std::string& out, std::string_view text, std::span<const std::string_view> args) {
   std::size_t done = 0;
   // Copies the text between placeholders in runs: every engine message passes through here.
   for (std::size_t i = text.find('{'); i != std::string_view::npos; i = text.find('{', i + 1)) {
     std::size_t j = i + 1;
     std::size_t n = 0;
     while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - i <= 3)
-      n = n * 10 + (text[j++] - '0');
+      n = n * 10 + static_cast<std::size_t>(text[j++] - '0');
     if (j > i + 1 && j < text.size() && text[j] == '}' && n < args.size()) {
       out.append(text, done, i - done);
       out += args[n];
@@ -34,16 +28,6 @@ void appendFormatted(std::string& out, std::string_view text, std::span<const Te
     }
   }
   out.append(text, done, std::string_view::npos);
-}
-
-}  // namespace
-
-void appendFormatText(std::string& out, std::string_view text, std::span<const std::string> args) {
-  appendFormatted(out, text, args);
-}
-
-void appendFormatText(std::string& out, std::string_view text, std::span<const std::string_view> args) {
-  appendFormatted(out, text, args);
 }
 
 }  // namespace poker

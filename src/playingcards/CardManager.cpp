@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 
 #include "Translate.h"
 #include "common/Common.h"
@@ -72,6 +73,18 @@ void CardManager::shuffle(CardList& cards) {
   }
 }
 
+void CardManager::shuffleByContent(CardList& cards) {
+  // FNV-1a over the cards in their order: the same pile always gives the same shuffle.
+  std::uint32_t hash = 2166136261u;
+  for (const auto& card : cards)
+    hash = (hash ^ static_cast<std::uint32_t>(card->getIdx())) * 16777619u;
+  // minstd's output is fixed by the C++ standard, so every build shuffles alike.
+  std::minstd_rand draws(hash);
+  const std::size_t n = cards.size();
+  for (std::size_t i = 0; i < n; ++i)
+    std::swap(cards[i], cards[static_cast<std::size_t>(draws()) % n]);
+}
+
 void CardManager::dealToPlayerAll() {
   if (mPlayerManager == nullptr) return;
   const std::int32_t n = mPlayerManager->getPlayersNum();
@@ -85,7 +98,9 @@ void CardManager::dealToPlayerAll() {
 }
 
 void CardManager::refillStock() {
-  shuffle(mUsedCards);
+  // Not from the shared stream, whose state a saved game does not hold: a
+  // resumed game must refill exactly as the uninterrupted one.
+  shuffleByContent(mUsedCards);
   mStockCards.insert(mStockCards.begin(), mUsedCards.begin(), mUsedCards.end());
   mUsedCards.clear();
 }
@@ -239,17 +254,10 @@ bool CardManager::copyCardsFromStringArray(CardList& target, const nlohmann::jso
   return true;
 }
 
-namespace {
-nlohmann::json cardStrings(const CardList& cards) {
-  nlohmann::json out = nlohmann::json::array();
-  for (const auto& c : cards)
-    out.push_back(c->print());
-  return out;
-}
-}  // namespace
-
 nlohmann::json CardManager::save() const {
-  return {{"mStockCards", cardStrings(mStockCards)}, {"mUsedCards", cardStrings(mUsedCards)}, {"mJokerNum", mJokerNum}};
+  return {{"mStockCards", Card::getCardStringArray(mStockCards)},
+          {"mUsedCards", Card::getCardStringArray(mUsedCards)},
+          {"mJokerNum", mJokerNum}};
 }
 
 bool CardManager::load(const nlohmann::json& obj) {

@@ -39,12 +39,15 @@ class CardManager {
   void initStockCards(std::int32_t jokerNum);
   // n draws from Rand, one per position: swap i with |r rem n|.
   static void shuffle(CardList& cards);
+  // The same kind of shuffle with draws seeded by the cards and their order
+  // alone: the result depends on nothing but the list.
+  static void shuffleByContent(CardList& cards);
   // Five cards to every seat, one at a time, starting after the dealer.
   void dealToPlayerAll();
   // Replaces the cards (in hand order) in the player's hand with cards from the
   // top of the stock; each new card takes the place of the one handed in, which
   // goes to the used pile. When the stock is short, the used pile is shuffled
-  // under it first; when even that is not enough, the exchange stops at the
+  // (shuffleByContent) under it first; when even that is not enough, the exchange stops at the
   // cards available. It also stops at a card the hand does not hold. Returns
   // the new cards; an empty list or one starting with the pass card gives none.
   CardList doChange(const CardList& cards, Player& player);
@@ -105,7 +108,7 @@ class CardManager {
 
  private:
   void createAllCards();
-  // The used pile, shuffled, under the stock.
+  // The used pile, shuffled by content, under the stock.
   void refillStock();
 
   PlayerManager* mPlayerManager = nullptr;

@@ -8,6 +8,7 @@
 #include "playingcards/AI.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PlayerNames.h"
+#include "playingcards/PlayerManager.h"
 #include "playingcards/setting/Rule.h"
 
 namespace poker {
@@ -41,6 +42,36 @@ void Player::resetRound() {
   clearLastAction();
   mPokerHand.reset();
   if (mId >= 0) mName = PlayerNames::i().getName(mId);
+}
+
+std::size_t Player::bettingSlot() const {
+  return static_cast<std::size_t>(std::max(mPlayerManager.getBettingRoundCounter(), 0));
+}
+
+std::int32_t& Player::currentBet() {
+  const std::size_t slot = bettingSlot();
+  if (mBets.size() <= slot) mBets.resize(slot + 1, 0);
+  return mBets[slot];
+}
+
+std::int32_t& Player::currentRaises() {
+  const std::size_t slot = bettingSlot();
+  if (mRaiseCounters.size() <= slot) mRaiseCounters.resize(slot + 1, 0);
+  return mRaiseCounters[slot];
+}
+
+std::int32_t Player::getCurrentBet() const {
+  const std::size_t slot = bettingSlot();
+  return slot < mBets.size() ? mBets[slot] : 0;
+}
+
+std::int32_t Player::getRaises(bool upToCurrent) const {
+  const std::size_t slot = bettingSlot();
+  if (!upToCurrent) return slot < mRaiseCounters.size() ? mRaiseCounters[slot] : 0;
+  std::int32_t count = 0;
+  for (std::size_t k = 0; k <= slot && k < mRaiseCounters.size(); ++k)
+    count += mRaiseCounters[k];
+  return count;
 }
 
 int Player::compareTotalRanks(const Player& a, const Player& b) {
@@ -100,13 +131,7 @@ std::int32_t Player::getHandRank() const {
 }
 
 std::optional<std::vector<std::string>> Player::getHighlightCards() const {
-  const auto& cards = mPokerHand.getHighlightCards();
-  if (!cards) return std::nullopt;
-  std::vector<std::string> out;
-  out.reserve(cards->size());
-  for (const auto& c : *cards)
-    out.push_back(c->print());
-  return out;
+  return Card::getCardStringArray(mPokerHand.getHighlightCards());
 }
 
 void Player::updateScore(std::int32_t delta) {
@@ -124,21 +149,9 @@ void Player::clearLastAction() {
   mLastBetTotal = 0;
 }
 
-namespace {
-nlohmann::json cardStrings(const CardList& cards) {
-  nlohmann::json::array_t out;
-  out.reserve(cards.size());
-  for (const auto& c : cards)
-    out.emplace_back(c->print());
-  return nlohmann::json(std::move(out));
-}
-}  // namespace
-
 RecvDataSubPlayerInfo Player::info() const {
   RecvDataSubPlayerInfo info;
-  info.cards.reserve(mCards.size());
-  for (const auto& c : mCards)
-    info.cards.push_back(c->print());
+  info.cards = Card::getCardStringArray(mCards);
   info.gameScore = mGameScore;
   info.id = mId;
   info.isFold = mIsFold;
@@ -175,7 +188,7 @@ nlohmann::json Player::save() const {
           {"mType", mType},
           {"mName", mName},
           {"mRank", mRank},
-          {"mCards", cardStrings(mCards)},
+          {"mCards", Card::getCardStringArray(mCards)},
           {"mIsFold", mIsFold},
           {"mGameScore", mGameScore},
           {"mRoundScore", mRoundScore},

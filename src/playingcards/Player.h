@@ -116,12 +116,23 @@ class Player {
   [[nodiscard]] const std::vector<std::int32_t>& getBets() const { return mBets; }
   [[nodiscard]] std::vector<std::int32_t>& getRaiseCounters() { return mRaiseCounters; }
   [[nodiscard]] const std::vector<std::int32_t>& getRaiseCounters() const { return mRaiseCounters; }
+  // This seat's total bet and raise count in the betting round in progress
+  // (slot 0 is the ante), the lists grown to reach it.
+  [[nodiscard]] std::int32_t& currentBet();
+  [[nodiscard]] std::int32_t& currentRaises();
+  // The same read only: 0 before the seat's first move of the round.
+  [[nodiscard]] std::int32_t getCurrentBet() const;
+  // Raises in the betting round in progress, or in every round up to it.
+  [[nodiscard]] std::int32_t getRaises(bool upToCurrent) const;
   [[nodiscard]] const CardList& getCards() const { return mCards; }
   [[nodiscard]] PokerHand& getPokerHand() { return mPokerHand; }
   [[nodiscard]] const PokerHand& getPokerHand() const { return mPokerHand; }
   [[nodiscard]] AI& getAI() { return *mAI; }
 
  private:
+  // The current betting round's index in mBets and mRaiseCounters.
+  [[nodiscard]] std::size_t bettingSlot() const;
+
   PlayerManager& mPlayerManager;
   CardManager& mCardManager;
   std::int32_t mId = -1;

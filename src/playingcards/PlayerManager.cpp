@@ -54,14 +54,6 @@ constexpr HandKeys HAND_KEYS[] = {
     {Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL, Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL_YOU},
 };
 
-std::vector<std::string> cardStrings(const CardList& cards) {
-  std::vector<std::string> out;
-  out.reserve(cards.size());
-  for (const auto& c : cards)
-    out.push_back(c->print());
-  return out;
-}
-
 }  // namespace
 
 PlayerManager::PlayerManager(CardManager& cardManager) : mCardManager(cardManager) {
@@ -286,8 +278,8 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
     return false;
   }
   handIn.resize(drawn.size());
-  reply->changeCards = cardStrings(handIn);
-  reply->changedCards = cardStrings(drawn);
+  reply->changeCards = Card::getCardStringArray(handIn);
+  reply->changedCards = Card::getCardStringArray(drawn);
   std::string message;
   message.reserve(96);
   message += "Change Card OK, id:";
@@ -309,13 +301,11 @@ void PlayerManager::doCalcHand() {
 }
 
 void PlayerManager::addBet(Player& player, std::int32_t amount, bool isBetOrRaise) {
-  auto& bets = player.getBets();
-  const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
-  if (bets.size() <= slot) bets.resize(slot + 1, 0);
+  std::int32_t& bet = player.currentBet();
   const std::int32_t total = amount + mBettedScoreTotal;
-  const std::int32_t payment = total - bets[slot];
+  const std::int32_t payment = total - bet;
   mBot += payment;
-  bets[slot] = total;
+  bet = total;
   player.updateScore(-payment);
   if (isBetOrRaise) {
     mLastBettedPlayerId = player.getId();
@@ -372,10 +362,7 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
       return false;
     }
     addBet(*current, amount, true);
-    auto& raises = current->getRaiseCounters();
-    const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
-    if (raises.size() <= slot) raises.resize(slot + 1, 0);
-    ++raises[slot];
+    ++current->currentRaises();
   } else {
     cmd.messages.push_back(_("NG,actionがない"));
     return false;
@@ -384,9 +371,7 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
   reply->playerId = id;
   reply->action = action;
   reply->bet = amountParam;
-  const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
-  const auto& bets = current->getBets();
-  reply->total = slot < bets.size() ? bets[slot] : 0;
+  reply->total = current->getCurrentBet();
   reply->score = current->getGameScore();
   std::string message;
   message.reserve(64);
@@ -405,16 +390,8 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
 bool PlayerManager::canRaiseAction(const Player* player) const {
   if (player == nullptr) player = getCurrentPlayer();
   if (player == nullptr || mLastBettedPlayerId == -1) return false;
-  const auto& raises = player->getRaiseCounters();
-  const auto slot = static_cast<std::size_t>(std::max(mBettingRoundCounter, 0));
-  std::int32_t count = 0;
-  if (Rule::i().get(Rule::RAISE_TYPE) == Rule::RAISE_TYPE_ALL) {
-    for (std::size_t k = 0; k <= slot && k < raises.size(); ++k)
-      count += raises[k];
-  } else if (slot < raises.size()) {
-    count = raises[slot];
-  }
-  return count < Rule::i().get(Rule::RAISE_NUM);
+  const bool allRounds = Rule::i().get(Rule::RAISE_TYPE) == Rule::RAISE_TYPE_ALL;
+  return player->getRaises(allRounds) < Rule::i().get(Rule::RAISE_NUM);
 }
 
 bool PlayerManager::isFoldOver() const {

@@ -63,7 +63,9 @@ class CliFixture : public ::testing::Test {
 
   // `env` is put before the command; the locale and data-dir variables of the
   // caller are cleared so that only what a test names counts.
-  CliRun run(const std::string& args, const std::string& input = "", const std::string& env = "") {
+  // `inputDelay`: seconds before the input arrives (the program is started at once).
+  CliRun run(const std::string& args, const std::string& input = "", const std::string& env = "",
+             double inputDelay = 0) {
     const fs::path in = mDir / "stdin";
     const fs::path out = mDir / "stdout";
     const fs::path err = mDir / "stderr";
@@ -71,8 +73,12 @@ class CliFixture : public ::testing::Test {
       std::ofstream file(in, std::ios::binary | std::ios::trunc);
       file << input;
     }
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG -u POKER_DATA_DIR " + env + " timeout 300 " +
-                                quoted(mCli.string()) + " " + args + " < " + quoted(in.string()) + " > " +
+    const std::string source = inputDelay > 0
+                                   ? "(sleep " + std::to_string(inputDelay) + "; cat " + quoted(in.string()) + ") | "
+                                   : std::string();
+    const std::string command = source + "env -u LC_ALL -u LC_MESSAGES -u LANG -u POKER_DATA_DIR " + env +
+                                " timeout 300 " + quoted(mCli.string()) + " " + args +
+                                (inputDelay > 0 ? std::string() : " < " + quoted(in.string())) + " > " +
                                 quoted(out.string()) + " 2> " + quoted(err.string());
     const int status = std::system(command.c_str());
     CliRun result;

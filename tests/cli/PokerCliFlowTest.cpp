@@ -54,6 +54,17 @@ TEST_F(PokerCliFlowTest, TheSameSeedsDealTheSameHandsEveryTime) {
   EXPECT_NE(first.out.find("[e] アンティ完了！ ante:50 bot:200"), std::string::npos);
 }
 
+// Seeds without a parameter are the milliseconds since the program started,
+// not since the clock was first read: input arriving late gives seeds above 0.
+TEST_F(PokerCliFlowTest, UnseededGameAndRoundAreSeededByTheTimeSinceStart) {
+  const CliRun r = run(data() + " --json", "init\nnew_game\nnew_round\n", "", 0.3);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = replies(r);
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_GT(lines[1]["recvData"]["gameSeed"].get<int>(), 0) << lines[1];
+  EXPECT_GT(lines[2]["recvData"]["roundSeed"].get<int>(), 0) << lines[2];
+}
+
 TEST_F(PokerCliFlowTest, AGameIsPlayedToItsEndByTypingBaAndC) {
   std::string input = "init\nnew_game 3\n";
   for (int round = 0; round < 10; ++round) {

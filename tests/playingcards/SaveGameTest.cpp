@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/Rand.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/CardManager.h"
+#include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
@@ -130,6 +132,51 @@ TEST_F(SaveGameTest, LoadPutsTheStockBackSoTheSameExchangeDrawsTheSameCards) {
     const auto& all = engine.getCardManager().getAllCards();
     EXPECT_NE(std::find(all.begin(), all.end(), card), all.end());
   }
+}
+
+// Eight seats all exchanging their whole hands run the stock out within the
+// first exchange round, so the rest of the round lives on refills.
+TEST_F(SaveGameTest, AResumedGameRefillsTheStockAsTheUninterruptedOneDoes) {
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 8})).result);
+  ASSERT_TRUE(send("setR", json::array({"nBr", 10})).result);
+  const auto playOn = [](PokerGameEngine& e, Strings& drawn) {
+    for (int guard = 0; guard < 400 && (e.getState() == PokerGameEngine::STATE_WAIT_BETTING ||
+                                        e.getState() == PokerGameEngine::STATE_WAIT_CHANGE);
+         ++guard) {
+      const int turn = e.getPlayerManager().getTurnId();
+      if (e.getState() == PokerGameEngine::STATE_WAIT_BETTING) {
+        ASSERT_TRUE(send(e, "ba", json::array({turn, "check"})).result);
+        continue;
+      }
+      JsonCmd cmd = send(e, "change", json::array({turn, "all"}));
+      ASSERT_TRUE(cmd.result) << testing::PrintToString(cmd.messages);
+      const auto reply = RecvDataChange::get(cmd.recvData);
+      ASSERT_NE(reply, nullptr);
+      drawn.insert(drawn.end(), reply->changedCards.begin(), reply->changedCards.end());
+    }
+  };
+  start(engine);
+  for (const auto& player : engine.getPlayerManager().getPlayers())
+    player->setPlayerType(Player::TYPE_HUMAN);
+  checkRound(engine);
+  ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_WAIT_CHANGE);
+  ASSERT_TRUE(send("change", json::array({engine.getPlayerManager().getTurnId(), "all"})).result);
+  ASSERT_TRUE(send("save").result);
+  const std::size_t stockAtSave = engine.getCardManager().getStockCards().size();
+
+  Strings uninterrupted;
+  playOn(engine, uninterrupted);
+  ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_ROUND_END);
+  ASSERT_GT(uninterrupted.size(), stockAtSave) << "the stock was never refilled";
+
+  // A new program: the shared random stream is back at its start.
+  Rand::srand(Rand::START_STATE);
+  PokerGameEngine resumed;
+  ASSERT_TRUE(send(resumed, "load").result);
+  Strings replayed;
+  playOn(resumed, replayed);
+  EXPECT_EQ(replayed, uninterrupted);
+  EXPECT_EQ(table(resumed), table(engine));
 }
 
 TEST_F(SaveGameTest, TheRecordHoldsTheWholeTree) {

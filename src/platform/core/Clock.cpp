@@ -12,10 +12,18 @@ std::int64_t nowNanos() {
       .count();
 }
 
+// The moment the program started: read once, during static initialisation
+// (before main), so the clock does not start at its first reading.
+std::int64_t programStartNanos() {
+  static const std::int64_t start = nowNanos();
+  return start;
+}
+[[maybe_unused]] const std::int64_t gProgramStart = programStartNanos();
+
 using Slot = ServiceSlot<Clock, SteadyClock>;
 }  // namespace
 
-SteadyClock::SteadyClock() : mStartNanos(nowNanos()) {}
+SteadyClock::SteadyClock() : mStartNanos(programStartNanos()) {}
 std::int64_t SteadyClock::millis() const {
   return (nowNanos() - mStartNanos) / 1000000;
 }

@@ -16,7 +16,7 @@ class Clock {
   static void install(std::shared_ptr<Clock> clock);
 };
 
-// The real clock: steady time since the first use in this process.
+// The real clock: steady time since the program started.
 class SteadyClock final : public Clock {
  public:
   SteadyClock();

@@ -1,0 +1,124 @@
+#include "playingcards/PokerGameEngine.h"
+
+// The saved game: writing the whole game to the record store and restoring it.
+
+#include <exception>
+#include <set>
+
+#include "common/Common.h"
+#include "platform/core/Records.h"
+#include "playingcards/CardManager.h"
+#include "playingcards/Player.h"
+#include "playingcards/PlayerManager.h"
+#include "playingcards/json/SaveField.h"
+#include "playingcards/json/recvData/RecvDataLoad.h"
+#include "playingcards/json/recvData/RecvDataNewRound.h"
+
+namespace poker {
+
+namespace {
+
+bool isStateName(const std::string& state) {
+  return Common::checkValidState(state, PokerGameEngine::STATE_WAIT_INIT, PokerGameEngine::STATE_WAIT_NEW_GAME,
+                                 PokerGameEngine::STATE_WAIT_NEW_ROUND, PokerGameEngine::STATE_WAIT_ANTE,
+                                 PokerGameEngine::STATE_WAIT_BETTING, PokerGameEngine::STATE_WAIT_CHANGE,
+                                 PokerGameEngine::STATE_ROUND_END, PokerGameEngine::STATE_GAME_END,
+                                 PokerGameEngine::STATE_END);
+}
+
+}  // namespace
+
+bool PokerGameEngine::recvSave(JsonCmd&) {
+  save();
+  return mSaveWritten;
+}
+
+bool PokerGameEngine::recvLoad(JsonCmd& cmd) {
+  if (!load()) return false;
+  auto roundData = createNewRoundData();
+  if (!roundData) return false;
+  auto reply = std::make_shared<RecvDataLoad>();
+  reply->roundData = std::move(roundData);
+  cmd.recvData = std::move(reply);
+  return true;
+}
+
+nlohmann::json PokerGameEngine::saveTree() const {
+  return {{"mState", mState},
+          {"mGameSeed", mGameSeed},
+          {"mRoundSeed", mRoundSeed},
+          {"mGameCompleteNum", mGameCompleteNum},
+          {"mCardManager", mCardManager->save()},
+          {"mPlayerManager", mPlayerManager->save()},
+          {"Card", Card::save()}};
+}
+
+void PokerGameEngine::save() {
+  platform::Records& records = platform::Records::current();
+  nlohmann::json record = records.read(SAVE_RECORD);
+  if (!record.is_object()) record = nlohmann::json::object();
+  record[SAVE_FIELD] = saveTree();
+  mSaveWritten = records.write(SAVE_RECORD, record);
+  if (!mSaveWritten) sendCmd("NG,the saved game could not be written");
+}
+
+bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
+  if (!tree.is_object()) return false;
+  const auto state = tree.find("mState");
+  if (state == tree.end() || !state->is_string() || !isStateName(state->get_ref<const std::string&>())) return false;
+  mState = state->get<std::string>();
+  if (!SaveField::readInt(tree, "mGameSeed", mGameSeed) || !SaveField::readInt(tree, "mRoundSeed", mRoundSeed) ||
+      !SaveField::readInt(tree, "mGameCompleteNum", mGameCompleteNum)) {
+    return false;
+  }
+  const auto players = tree.find("mPlayerManager");
+  if (players == tree.end() || !mPlayerManager->load(*players)) return false;
+  const auto card = tree.find("Card");
+  if (card == tree.end() || !card->is_object()) return false;
+  Card::load(*card);
+  const auto cards = tree.find("mCardManager");
+  if (cards == tree.end() || !mCardManager->load(*cards)) return false;
+  return isPlayable();
+}
+
+bool PokerGameEngine::isPlayable() const {
+  const PlayerManager& players = *mPlayerManager;
+  // Every card is in one place at most: a record that says otherwise is corrupt.
+  std::set<const Card*> seen;
+  const auto unique = [&seen](const CardList& cards) {
+    for (const auto& card : cards) {
+      if (!seen.insert(card.get()).second) return false;
+    }
+    return true;
+  };
+  if (!unique(mCardManager->getStockCards()) || !unique(mCardManager->getUsedCards())) return false;
+  for (const auto& player : players.getPlayers()) {
+    if (!unique(player->getCards())) return false;
+  }
+  const bool inRound = Common::checkValidState(mState, STATE_WAIT_ANTE, STATE_WAIT_BETTING, STATE_WAIT_CHANGE,
+                                               STATE_ROUND_END, STATE_GAME_END);
+  if (!inRound) return true;
+  if (players.getPlayersNum() < 2 || players.getDealerPlayer() == nullptr) return false;
+  const bool acting = Common::checkValidState(mState, STATE_WAIT_BETTING, STATE_WAIT_CHANGE);
+  return !acting || players.getCurrentPlayer() != nullptr;
+}
+
+std::optional<nlohmann::json> PokerGameEngine::load() {
+  // A record that cannot be used must not leave a half-restored game behind.
+  const nlohmann::json before = saveTree();
+  const nlohmann::json record = platform::Records::current().read(SAVE_RECORD);
+  const auto tree = record.is_object() ? record.find(SAVE_FIELD) : record.end();
+  bool loaded = false;
+  try {
+    loaded = record.is_object() && tree != record.end() && loadTree(*tree);
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  if (loaded) return *tree;
+  loadTree(before);
+  JsonCmd none;
+  recvInit(none);
+  return std::nullopt;
+}
+
+}  // namespace poker
