@@ -23,21 +23,6 @@ class StdoutConsole final : public poker::EngineConsole {
   void print(const std::string& line) override { std::cout << line << '\n'; }
 };
 
-// The console's line form: trailing blanks (and a CR) are cut; the first word
-// is the command, the rest its parameters.
-void splitLine(std::string line, std::string& command, std::string& params) {
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
-    line.pop_back();
-  const auto blank = line.find(' ');
-  if (blank == std::string::npos) {
-    command = std::move(line);
-    params.clear();
-  } else {
-    command = line.substr(0, blank);
-    params = line.substr(blank + 1);
-  }
-}
-
 nlohmann::json replyObject(const poker::JsonCmd& cmd) {
   nlohmann::json obj = nlohmann::json::object();
   obj["cmd"] = cmd.cmd;
@@ -58,7 +43,7 @@ int runCommands(bool json) {
   while (true) {
     if (interactive) std::cout << "> " << std::flush;
     if (!std::getline(std::cin, line)) break;
-    splitLine(std::move(line), command, params);
+    poker::EngineConsole::splitLine(std::move(line), command, params);
     if (json) {
       poker::JsonCmd cmd = poker::JsonCmd::createFromText(command, params);
       engine.recvCmd(cmd);
