@@ -146,6 +146,10 @@ class PokerGameEngine {
   [[nodiscard]] static std::int32_t readSeed(const JsonCmd& cmd);
   // False (with a message) when "playerNum" would leave fewer than two seats.
   bool checkSeats();
+  // Whether a rule value is one a game can hold ("gIm", "ante", "bet"; other keys always are).
+  [[nodiscard]] static bool isMoneyRule(std::string_view key, std::int64_t value);
+  // False (with the parameter message) when a money rule is beyond what a game can hold.
+  bool checkMoneyRules();
   // After a successful "ba" or "change": next seat, next phase or round end.
   void endLoop(JsonCmd& cmd);
   void doRoundEnd();
