@@ -63,6 +63,7 @@ void AssetManager::loadItem(const Item& item) {
   auto texture = item.imageFile.empty() ? Texture::fromImageBytes(item.image, mScaleFactor, &error)
                                         : Texture::fromFile(item.imageFile, mScaleFactor, &error);
   if (texture) {
+    texture->setName(item.name);
     mTextures[item.name] = std::move(texture);
   } else {
     mErrors.push_back(item.name + ": " + error);

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <vector>
 
 #include "display/Diagnostics.h"
+#include "display/Image.h"
 #include "display/TextField.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Timers.h"
@@ -222,10 +224,31 @@ int DisplayEngine::run() {
     }
     return 0;
   }
+  loop(std::nullopt);
+  return 0;
+}
+
+void DisplayEngine::runFor(double seconds) {
+  if (mWindow->headless()) {
+    stepFrames(static_cast<int>(std::lround(seconds * mFrameRate)));
+    return;
+  }
+  loop(SDL_GetTicks64() + static_cast<std::uint64_t>(std::llround(std::max(0.0, seconds) * 1000)));
+}
+
+void DisplayEngine::handlePending() {
+  if (mWindow->headless()) return;
+  while (auto ev = mPump.next(0))
+    handle(*ev);
+}
+
+void DisplayEngine::loop(std::optional<std::uint64_t> until) {
+  const double frameMs = 1000.0 / mFrameRate;
   std::uint64_t last = SDL_GetTicks64();
   double next = static_cast<double>(last) + frameMs;
-  while (!mQuit) {
-    const double wait = next - static_cast<double>(SDL_GetTicks64());
+  while (!mQuit && (!until || SDL_GetTicks64() < *until)) {
+    double wait = next - static_cast<double>(SDL_GetTicks64());
+    if (until) wait = std::min(wait, static_cast<double>(*until) - static_cast<double>(SDL_GetTicks64()));
     // Sleep until the frame is due or an event comes; then take all pending
     // events, so a stream of them cannot starve the frames.
     if (auto ev = mPump.next(wait >= 1 ? static_cast<int>(std::ceil(wait)) : 0)) {
@@ -241,7 +264,6 @@ int DisplayEngine::run() {
     if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
     frame(dt);
   }
-  return 0;
 }
 
 void DisplayEngine::step() {
@@ -318,6 +340,7 @@ nlohmann::json DisplayEngine::dumpObject(DisplayObject& o) {
   nlohmann::json j = {{"type", o.typeName()},   {"name", o.name()},   {"bounds", {b.x, b.y, b.width, b.height}},
                       {"visible", o.visible()}, {"alpha", o.alpha()}, {"touchable", o.touchable()}};
   if (auto* t = dynamic_cast<TextField*>(&o)) j["text"] = t->text();
+  if (auto* i = dynamic_cast<Image*>(&o)) j["texture"] = i->texture() ? i->texture()->name() : "";
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
     nlohmann::json children = nlohmann::json::array();
     for (const auto& child : c->children())

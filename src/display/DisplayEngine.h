@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,11 @@ class DisplayEngine {
   // The real loop at the frame rate, until quit is requested (headless: the
   // virtual clock stepped at the real pace). Returns 0.
   int run();
+  // Windowed: the same loop for `seconds` of real time (or until quit).
+  // Headless: the virtual clock stepped by that many frames at once.
+  void runFor(double seconds);
+  // Windowed: handles every event already queued (none headless).
+  void handlePending();
   // Headless: advance the virtual clock by one frame and run that frame.
   void step();
   void stepFrames(int frames);
@@ -93,7 +99,8 @@ class DisplayEngine {
   // transparent ground; nullptr for an object without area.
   SurfacePtr drawToPicture(DisplayObject& object, double scale);
   static bool savePng(SDL_Surface* picture, const std::string& path, std::string* error = nullptr);
-  // The tree: type, name, text, global bounds, visible, alpha, touchable.
+  // The tree: type, name, text, global bounds, visible, alpha, touchable, and
+  // for images the texture's name.
   [[nodiscard]] nlohmann::json dumpTree();
   static nlohmann::json dumpObject(DisplayObject& object);
 
@@ -101,6 +108,8 @@ class DisplayEngine {
   DisplayEngine() = default;
   void defaultViewport();
   void handleUnguarded(const platform::InputEvent& event);
+  // The windowed loop until quit or, when given, the SDL tick `until`.
+  void loop(std::optional<std::uint64_t> until);
 
   std::unique_ptr<platform::Window> mWindow;
   std::unique_ptr<Painter> mPainter;

@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "display/DisplayEngine.h"
+#include "display/TextField.h"
 
 namespace display {
 
@@ -32,6 +36,12 @@ std::optional<double> toNumber(const std::string& s) {
   }
 }
 
+std::string trim(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
 std::string restAfterCommand(const std::string& line) {
   std::size_t p = line.find_first_not_of(" \t");
   p = line.find_first_of(" \t", p);
@@ -40,7 +50,142 @@ std::string restAfterCommand(const std::string& line) {
   return line.substr(p);
 }
 
+// A text argument: the rest of the line, trimmed; quotes around it are dropped
+// so that a text with blanks at its ends can be written.
+std::string textArgument(const std::string& rest) {
+  std::string t = trim(rest);
+  if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+  return t;
+}
+
+// Short names for the keys scripts use most; anything else is an SDL key name.
+SDL_Keycode keyFromName(const std::string& name) {
+  std::string n = name;
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  static const std::pair<const char*, SDL_Keycode> SHORT[] = {
+      {"enter", SDLK_RETURN},        {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"esc", SDLK_ESCAPE},
+      {"backspace", SDLK_BACKSPACE}, {"tab", SDLK_TAB},       {"up", SDLK_UP},         {"down", SDLK_DOWN},
+      {"left", SDLK_LEFT},           {"right", SDLK_RIGHT},   {"pageup", SDLK_PAGEUP}, {"pagedown", SDLK_PAGEDOWN},
+      {"home", SDLK_HOME},           {"end", SDLK_END},       {"space", SDLK_SPACE},   {"delete", SDLK_DELETE},
+      {"back", SDLK_AC_BACK},
+  };
+  for (const auto& [shortName, code] : SHORT) {
+    if (n == shortName) return code;
+  }
+  return SDL_GetKeyFromName(name.c_str());
+}
+
+// Visible as drawn: it and every ancestor shown and not fully transparent.
+bool shown(const DisplayObject& o) {
+  for (const DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible() || p->alpha() <= 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+DisplayObject* ScriptDriver::findText(const std::string& text) {
+  const std::string translated = mTranslate ? mTranslate(text) : text;
+  Stage& stage = mEngine.stage();
+  DisplayObject* found = nullptr;
+  // Drawing order: the last match is the front-most.
+  std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (auto* t = dynamic_cast<TextField*>(&o); t && (t->text() == text || t->text() == translated)) {
+      const Rectangle b = o.getBounds(&stage);
+      const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+      if (b.width > 0 && b.height > 0 && cx >= 0 && cy >= 0 && cx <= stage.stageWidth() && cy <= stage.stageHeight() &&
+          shown(o))
+        found = &o;
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+      for (const auto& child : c->children())
+        walk(*child);
+    }
+  };
+  walk(stage);
+  return found;
+}
+
+// Windowed, the event joins SDL's queue and comes back through the pump like
+// real input; headless there is no queue, so the pump translates it at once.
+void ScriptDriver::deliver(SDL_Event& e) {
+  if (!mEngine.headless()) {
+    SDL_PushEvent(&e);
+    mEngine.handlePending();
+    return;
+  }
+  if (auto ev = mEngine.pump().translate(e)) mEngine.handle(*ev);
+}
+
+std::optional<std::string> ScriptDriver::touch(platform::InputEvent::Type type, double x, double y) {
+  using T = platform::InputEvent::Type;
+  const Point px = mEngine.stageToPixels().transform(x, y);
+  if (mEngine.headless()) {
+    // Delivered directly: SDL's mouse events carry whole pixels only.
+    platform::InputEvent ev;
+    ev.type = type;
+    ev.x = px.x;
+    ev.y = px.y;
+    mEngine.handle(ev);
+    return std::nullopt;
+  }
+  SDL_Event e{};
+  const int wx = static_cast<int>(std::lround(px.x / mEngine.window().pointScaleX()));
+  const int wy = static_cast<int>(std::lround(px.y / mEngine.window().pointScaleY()));
+  const Uint32 window = SDL_GetWindowID(mEngine.window().sdlWindow());
+  if (type == T::TOUCH_MOVE) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = window;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = wx;
+    e.motion.y = wy;
+  } else {
+    e.type = type == T::TOUCH_DOWN ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = window;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == T::TOUCH_DOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = wx;
+    e.button.y = wy;
+  }
+  deliver(e);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::key(const std::string& name) {
+  const SDL_Keycode code = keyFromName(name);
+  if (code == SDLK_UNKNOWN) return "unknown key \"" + name + "\"";
+  SDL_Event e{};
+  e.key.windowID = mEngine.window().sdlWindow() ? SDL_GetWindowID(mEngine.window().sdlWindow()) : 0;
+  e.key.keysym.sym = code;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  deliver(e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  deliver(e);
+  return std::nullopt;
+}
+
+void ScriptDriver::typeText(const std::string& text) {
+  // SDL hands typed text over in pieces of less than 32 bytes, cut between characters.
+  constexpr std::size_t PIECE = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t n = std::min(PIECE, text.size() - at);
+    while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+      --n;
+    if (n == 0) n = std::min(PIECE, text.size() - at);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::memcpy(e.text.text, text.data() + at, n);
+    e.text.text[n] = '\0';
+    deliver(e);
+    at += n;
+  }
+}
 
 std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, bool& quit) {
   std::string line = rawLine;
@@ -57,25 +202,21 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
     if (auto e = needArgs(2)) return e;
     auto x = toNumber(w[1]), y = toNumber(w[2]);
     if (!x || !y) return "bad coordinates \"" + w[1] + " " + w[2] + "\"";
-    const Point px = mEngine.stageToPixels().transform(*x, *y);
-    platform::InputEvent ev;
-    ev.type = type;
-    ev.x = px.x;
-    ev.y = px.y;
-    mEngine.handle(ev);
-    return std::nullopt;
+    return touch(type, *x, *y);
   };
-  auto simple = [&](T type) {
-    platform::InputEvent ev;
-    ev.type = type;
-    mEngine.handle(ev);
+  auto window = [&](Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    e.window.windowID = mEngine.window().sdlWindow() ? SDL_GetWindowID(mEngine.window().sdlWindow()) : 0;
+    deliver(e);
   };
 
   if (cmd == "wait") {
     if (auto e = needArgs(1)) return e;
     auto s = toNumber(w[1]);
     if (!s || *s < 0) return "bad duration \"" + w[1] + "\"";
-    mEngine.stepFrames(static_cast<int>(std::lround(*s * mEngine.frameRate())));
+    mEngine.runFor(*s);
     return std::nullopt;
   }
   if (cmd == "tap") {
@@ -85,36 +226,50 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   if (cmd == "press") return point(T::TOUCH_DOWN);
   if (cmd == "move") return point(T::TOUCH_MOVE);
   if (cmd == "release") return point(T::TOUCH_UP);
+  if (cmd == "tapText") {
+    const std::string text = textArgument(restAfterCommand(line));
+    if (text.empty()) return "tapText needs a text";
+    DisplayObject* o = findText(text);
+    if (!o) return "no visible text \"" + text + "\"";
+    const Rectangle b = o->getBounds(&mEngine.stage());
+    if (auto e = touch(T::TOUCH_DOWN, b.x + b.width / 2, b.y + b.height / 2)) return e;
+    return touch(T::TOUCH_UP, b.x + b.width / 2, b.y + b.height / 2);
+  }
+  if (cmd == "waitText") {
+    if (w.size() < 3) return "waitText takes a text and seconds";
+    auto s = toNumber(w.back());
+    if (!s || *s < 0) return "bad duration \"" + w.back() + "\"";
+    std::string rest = trim(restAfterCommand(line));
+    const std::string text = textArgument(rest.substr(0, rest.size() - w.back().size()));
+    const double frame = 1.0 / mEngine.frameRate();
+    // Checked before each frame and after the last one.
+    for (double waited = 0;; waited += frame) {
+      if (findText(text)) return std::nullopt;
+      if (waited + frame / 2 > *s || mEngine.quitRequested()) break;
+      mEngine.runFor(frame);
+    }
+    return "no visible text \"" + text + "\" after " + w.back() + " s";
+  }
   if (cmd == "key") {
     if (auto e = needArgs(1)) return e;
-    platform::InputEvent ev;
-    if (w[1] == "back") {
-      ev.keyCode = SDLK_AC_BACK;
-      ev.isBack = true;
-    } else {
-      ev.keyCode = SDL_GetKeyFromName(w[1].c_str());
-      if (ev.keyCode == SDLK_UNKNOWN) return "unknown key \"" + w[1] + "\"";
-      ev.isBack = ev.keyCode == SDLK_AC_BACK || ev.keyCode == SDLK_BACKSPACE || ev.keyCode == SDLK_ESCAPE;
-    }
-    ev.keyName = SDL_GetKeyName(ev.keyCode);
-    ev.type = T::KEY_DOWN;
-    mEngine.handle(ev);
-    ev.type = T::KEY_UP;
-    mEngine.handle(ev);
-    return std::nullopt;
+    return key(w[1]);
   }
   if (cmd == "type") {
-    platform::InputEvent ev;
-    ev.type = T::TEXT;
-    ev.text = restAfterCommand(line);
-    if (ev.text.empty()) return "type needs a text";
-    mEngine.handle(ev);
+    const std::string text = restAfterCommand(line);
+    if (text.empty()) return "type needs a text";
+    typeText(text);
     return std::nullopt;
   }
   if (cmd == "resize") {
     if (auto e = needArgs(2)) return e;
     auto x = toNumber(w[1]), y = toNumber(w[2]);
     if (!x || !y || *x < 1 || *y < 1 || *x > 8192 || *y > 8192) return "bad size \"" + w[1] + " " + w[2] + "\"";
+    if (!mEngine.headless()) {
+      // The window manager answers with the size change, as for a drag.
+      SDL_SetWindowSize(mEngine.window().sdlWindow(), static_cast<int>(*x), static_cast<int>(*y));
+      mEngine.handlePending();
+      return std::nullopt;
+    }
     platform::InputEvent ev;
     ev.type = T::RESIZE;
     ev.width = static_cast<int>(*x);
@@ -124,12 +279,12 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   }
   if (cmd == "background") {
     if (auto e = needArgs(0)) return e;
-    simple(T::DEACTIVATE);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
     return std::nullopt;
   }
   if (cmd == "foreground") {
     if (auto e = needArgs(0)) return e;
-    simple(T::ACTIVATE);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED);
     return std::nullopt;
   }
   if (cmd == "shot") {
@@ -167,7 +322,8 @@ ScriptDriver::Result ScriptDriver::run(std::istream& in, const std::string& sour
       r.message = sourceName + ":" + std::to_string(number) + ": " + *error;
       return r;
     }
-    if (quit) {
+    // A closed window ends the script as "quit" does.
+    if (quit || mEngine.quitRequested()) {
       r.quit = true;
       return r;
     }

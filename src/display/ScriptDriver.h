@@ -1,20 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
 
+#include "platform/InputEvent.h"
+
+union SDL_Event;
+
 namespace display {
 
 class DisplayEngine;
+class DisplayObject;
 
-// Drives a headless engine from a script, one command a line ("#" starts a
-// comment line):
+// Drives the display engine from a script, one command a line ("#" starts a
+// comment line). Windowed, input goes through SDL's event queue like real
+// input and waits run the real frame loop; headless, waits step the virtual
+// clock.
 //   wait SECONDS         run frames for that long (one frame per 1/rate s)
 //   tap X Y              press and release at a point in design units
 //   press X Y / move X Y / release X Y
-//   key NAME             press and release a key (SDL key names, or "back")
-//   type TEXT            text input
+//   tapText TEXT         tap the centre of the front-most visible text TEXT
+//   waitText TEXT SECS   run frames until such a text is visible
+//   key NAME             press and release a key (enter, escape, backspace,
+//                        up, down, tab, pageup, pagedown, back, SDL names)
+//   type TEXT            text input to the stage's key receiver
 //   resize W H           the surface becomes W x H pixels
 //   background / foreground
 //   shot FILE.png        the stage as a picture
@@ -28,16 +39,29 @@ class ScriptDriver {
     std::string message;
     bool quit = false;
   };
+  // The text a script's TEXT shows as in the current language.
+  using Translate = std::function<std::string(const std::string&)>;
 
-  explicit ScriptDriver(DisplayEngine& engine) : mEngine(engine) {}
+  explicit ScriptDriver(DisplayEngine& engine, Translate translate = nullptr)
+      : mEngine(engine), mTranslate(std::move(translate)) {}
 
   Result run(std::istream& in, const std::string& sourceName = "script");
   Result runFile(const std::string& path);
   // One command; the reason when it is bad or fails. Sets quit on "quit".
   std::optional<std::string> execute(const std::string& line, bool& quit);
 
+  // The front-most visible object on the stage showing `text` (as written or
+  // translated), or nullptr.
+  [[nodiscard]] DisplayObject* findText(const std::string& text);
+
  private:
+  void deliver(SDL_Event& event);
+  std::optional<std::string> touch(platform::InputEvent::Type type, double x, double y);
+  std::optional<std::string> key(const std::string& name);
+  void typeText(const std::string& text);
+
   DisplayEngine& mEngine;
+  Translate mTranslate;
 };
 
 }  // namespace display

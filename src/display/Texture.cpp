@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <numeric>
 
 #include "display/DynamicAtlas.h"
@@ -144,7 +145,9 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale
     if (error) *error = path + ": " + IMG_GetError();
     return nullptr;
   }
-  return fromSurface(s, scale);
+  auto texture = fromSurface(s, scale);
+  if (texture) texture->setName(std::filesystem::path(path).stem().string());
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::solid(double w, double h, std::uint32_t rgb, double alpha, double scale) {

@@ -48,6 +48,9 @@ class Texture {
   [[nodiscard]] double scale() const { return mScale; }
   [[nodiscard]] const Region& region() const { return mRegion; }
   [[nodiscard]] const std::shared_ptr<TextureSource>& source() const { return mSource; }
+  // The name it is known by in its atlas or store (empty for drawn ones).
+  [[nodiscard]] const std::string& name() const { return mName; }
+  void setName(std::string name) { mName = std::move(name); }
 
   // Copies regions of `surface` onto one new page, each with a margin around
   // it; returns the page and each region's place on it, in input order.
@@ -62,6 +65,7 @@ class Texture {
   double mScale;
   // Keeps the region of a shared page taken while this texture lives.
   std::shared_ptr<void> mLease;
+  std::string mName;
 };
 
 }  // namespace display

@@ -143,7 +143,9 @@ std::shared_ptr<TextureAtlas> TextureAtlas::create(std::span<const std::uint8_t>
   if (!page) return atlas;  // an empty map: an atlas without textures
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (placed[i].width <= 0 || placed[i].height <= 0) continue;  // outside the picture
-    atlas->mTextures[entries[i].name] = std::make_shared<Texture>(page, placed[i], scale);
+    auto texture = std::make_shared<Texture>(page, placed[i], scale);
+    texture->setName(entries[i].name);
+    atlas->mTextures[entries[i].name] = std::move(texture);
   }
   return atlas;
 }

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+bool EventPump::isBackKey(int keyCode) const {
+  return keyCode == SDLK_AC_BACK || keyCode == SDLK_BACKSPACE || (mEscapeIsBack && keyCode == SDLK_ESCAPE);
+}
+
 std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
   InputEvent out;
   switch (e.type) {
@@ -65,8 +69,7 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
       out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
       out.keyCode = e.key.keysym.sym;
       out.keyName = SDL_GetKeyName(e.key.keysym.sym);
-      out.isBack = e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_BACKSPACE ||
-                   (mEscapeIsBack && e.key.keysym.sym == SDLK_ESCAPE);
+      out.isBack = isBackKey(e.key.keysym.sym);
       return out;
     }
     case SDL_TEXTINPUT:

@@ -16,6 +16,9 @@ class EventPump {
  public:
   // Escape is the back key only while no developer console takes it.
   void setEscapeIsBack(bool v) { mEscapeIsBack = v; }
+  [[nodiscard]] bool escapeIsBack() const { return mEscapeIsBack; }
+  // The one back-key rule, for real and scripted key presses alike.
+  [[nodiscard]] bool isBackKey(int keyCode) const;
   // The window size in pixels, for fingers (SDL gives them normalised).
   void setWindowSize(int w, int h) {
     mWidth = w;

@@ -2,13 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "display/DisplayTween.h"
+#include "display/Image.h"
 #include "display/Quad.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
+#include "display/TextureAtlas.h"
+#include "platform/core/Timers.h"
 #include "support/HeadlessHarness.h"
 #include "support/TestImages.h"
 #include "tween/Juggler.h"
@@ -176,4 +180,192 @@ TEST(ScriptDriver, AThrowingListenerOrHookDoesNotEndTheRun) {
   auto r = h.runScript("tap 10 10\nwait 0.1\ntap 10 10\n");
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(hookRuns, 3);
+}
+
+namespace {
+// Three labels saying "OK": one hidden, one under a transparent parent, and
+// the front-most one on the right; a button under each counts its taps.
+struct TextScene {
+  testsupport::HeadlessHarness h{640, 960};
+  int taps[3] = {0, 0, 0};
+  std::shared_ptr<TextField> labels[3];
+  std::shared_ptr<Sprite> faded = std::make_shared<Sprite>();
+
+  TextScene() {
+    for (int i = 0; i < 3; ++i) {
+      auto button = std::make_shared<Sprite>();
+      button->setPosition(100.0 * i, 100);
+      labels[i] = std::make_shared<TextField>(80, 30, "OK", "MiguMix1PR", 12, 0xFFFFFF);
+      button->addChild(labels[i]);
+      button->addEventListener(TouchEvent::TOUCH, [this, i](Event& e) {
+        if (e.as<TouchEvent>()->phase() == TouchPhase::ENDED) ++taps[i];
+      });
+      if (i == 1) {
+        faded->setAlpha(0);
+        faded->addChild(button);
+        h.stage().addChild(faded);
+      } else {
+        h.stage().addChild(button);
+      }
+    }
+    labels[2]->setVisible(false);
+  }
+};
+}  // namespace
+
+TEST(ScriptDriver, TapTextTapsTheFrontMostVisibleText) {
+  TextScene s;
+  ASSERT_TRUE(s.h.runScript("tapText OK\n").ok);
+  EXPECT_EQ(s.taps[0], 1);  // the only one shown
+  s.labels[2]->setVisible(true);
+  s.faded->setAlpha(1);
+  ASSERT_TRUE(s.h.runScript("tapText \"OK\"\n").ok);
+  EXPECT_EQ(s.taps[2], 1);  // drawn last, so in front
+  EXPECT_EQ(s.taps[0] + s.taps[1], 1);
+
+  // Off the stage counts as not visible; the failing line is named.
+  s.h.stage().removeChildren();
+  s.h.stage().addChild(s.labels[0]);
+  s.labels[0]->setPosition(1000, 0);
+  auto r = s.h.runScript("wait 0\ntapText OK\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 2);
+  EXPECT_NE(r.message.find("no visible text \"OK\""), std::string::npos) << r.message;
+}
+
+TEST(ScriptDriver, TextsAreFoundInTheCurrentLanguage) {
+  TextScene s;
+  ScriptDriver driver(s.h.engine(), [](const std::string& id) { return id == "はい" ? "OK" : id; });
+  bool quit = false;
+  EXPECT_EQ(driver.execute("tapText はい", quit), std::nullopt);
+  EXPECT_EQ(driver.execute("tapText OK", quit), std::nullopt);
+  EXPECT_EQ(s.taps[0], 2);
+  EXPECT_NE(driver.execute("tapText いいえ", quit), std::nullopt);
+}
+
+TEST(ScriptDriver, WaitTextRunsFramesUntilTheTextShows) {
+  TextScene s;
+  s.labels[0]->setVisible(false);
+  // Shown by a timer half a second in.
+  platform::Timers::current().after(500, [&] { s.labels[0]->setVisible(true); });
+  ASSERT_TRUE(s.h.runScript("waitText OK 2\n").ok);
+  EXPECT_NEAR(static_cast<double>(s.h.engine().frameCount()), 15, 1);
+
+  s.labels[0]->setVisible(false);
+  const auto before = s.h.engine().frameCount();
+  auto r = s.h.runScript("waitText OK 1\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 1);
+  EXPECT_NE(r.message.find("after 1 s"), std::string::npos) << r.message;
+  EXPECT_EQ(s.h.engine().frameCount() - before, 30u);
+  EXPECT_FALSE(s.h.runScript("waitText OK\n").ok);
+}
+
+TEST(ScriptDriver, KeysFollowTheBackKeyRuleOfRealKeys) {
+  testsupport::HeadlessHarness h(320, 480, 320);
+  std::vector<std::pair<int, bool>> got;
+  h.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+    got.emplace_back(e.as<KeyboardEvent>()->keyCode(), e.as<KeyboardEvent>()->isBack());
+  });
+  struct Case {
+    const char* name;
+    int code;
+    bool back;
+  };
+  const Case cases[] = {
+      {"enter", SDLK_RETURN, false},
+      {"escape", SDLK_ESCAPE, true},
+      {"backspace", SDLK_BACKSPACE, true},
+      {"up", SDLK_UP, false},
+      {"down", SDLK_DOWN, false},
+      {"tab", SDLK_TAB, false},
+      {"pageup", SDLK_PAGEUP, false},
+      {"pagedown", SDLK_PAGEDOWN, false},
+      {"back", SDLK_AC_BACK, true},
+      {"Return", SDLK_RETURN, false},
+      {"F5", SDLK_F5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    got.clear();
+    h.key(c.name);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].first, c.code);
+    EXPECT_EQ(got[0].second, c.back);
+  }
+  // With a console taking Escape it is a plain key, for scripts as for real presses.
+  h.engine().pump().setEscapeIsBack(false);
+  got.clear();
+  h.key("escape");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_FALSE(got[0].second);
+}
+
+TEST(ScriptDriver, TypeHandsTextOverInPiecesLikeSdl) {
+  testsupport::HeadlessHarness h(320, 480, 320);
+  std::vector<std::string> pieces;
+  h.stage().addEventListener(TextInputEvent::TEXT_INPUT,
+                             [&](Event& e) { pieces.push_back(e.as<TextInputEvent>()->text()); });
+  // 40 bytes of three-byte characters, then ASCII: no piece splits a character.
+  std::string text;
+  for (int i = 0; i < 14; ++i)
+    text += "あ";
+  text += " go  on";
+  ASSERT_TRUE(h.runScript("type " + text + "\n").ok);
+  std::string joined;
+  for (const auto& p : pieces) {
+    EXPECT_LT(p.size(), 32u);
+    EXPECT_EQ(p.size() % 3 == 0 || &p == &pieces.back(), true) << p;
+    joined += p;
+  }
+  EXPECT_GT(pieces.size(), 1u);
+  EXPECT_EQ(joined, text);
+}
+
+TEST(ScriptDriver, DumpNamesEachImagesTexture) {
+  testsupport::HeadlessHarness h(320, 480, 320);
+  const auto png = testsupport::makePng(8, 8, [](int, int) { return 0xFF00FF00u; });
+  auto atlas = TextureAtlas::create(png, testsupport::atlasXml({{"chip", {0, 0, 4, 4}}}), 1);
+  ASSERT_TRUE(atlas);
+  h.stage().addChild(std::make_shared<Image>(atlas->getTexture("chip")));
+  h.stage().addChild(std::make_shared<Image>(Texture::solid(4, 4, 0xFF0000)));
+  const auto tree = h.dump();
+  EXPECT_EQ(tree["children"][0]["texture"], "chip");
+  EXPECT_EQ(tree["children"][1]["texture"], "");
+}
+
+// A window on SDL's dummy video driver: taps and keys go through SDL's event
+// queue and the pump, waits run the real frame loop.
+TEST(ScriptDriver, InAWindowInputTakesTheRealEventPath) {
+  platform::WindowOptions o;
+  o.width = 320;
+  o.height = 480;
+  o.software = true;
+  std::string error;
+  auto engine = DisplayEngine::create(o, &error);
+  if (!engine) GTEST_SKIP() << error;
+  ASSERT_FALSE(engine->headless());
+  auto button = std::make_shared<Quad>(100, 50, 0xFF0000);
+  auto label = std::make_shared<TextField>(100, 50, "Go", "MiguMix1PR", 12, 0xFFFFFF);
+  label->setPosition(0, 100);
+  engine->stage().addChild(button);
+  engine->stage().addChild(label);
+  int taps = 0, labelTaps = 0, backs = 0;
+  button->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+    if (e.as<TouchEvent>()->phase() == TouchPhase::ENDED) ++taps;
+  });
+  label->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+    if (e.as<TouchEvent>()->phase() == TouchPhase::ENDED) ++labelTaps;
+  });
+  engine->stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+    if (e.as<KeyboardEvent>()->isBack()) ++backs;
+  });
+  const auto frames = engine->frameCount();
+  std::istringstream script("tap 50 25\ntapText Go\nkey escape\nwait 0.2\n");
+  auto r = ScriptDriver(*engine).run(script);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(labelTaps, 1);
+  EXPECT_EQ(backs, 1);
+  EXPECT_GE(engine->frameCount() - frames, 3u);
 }

@@ -1,0 +1,87 @@
+#include "AppOptions.h"
+
+#include <utility>
+
+namespace poker {
+
+namespace {
+
+std::optional<std::pair<int, int>> parseSize(const std::string& s) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  try {
+    std::size_t a = 0, b = 0;
+    const int w = std::stoi(s.substr(0, x), &a);
+    const int h = std::stoi(s.substr(x + 1), &b);
+    if (a != x || b != s.size() - x - 1 || w < 64 || h < 64 || w > 8192 || h > 8192) return std::nullopt;
+    return std::make_pair(w, h);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const char* AppOptions::usage() {
+  return "usage: poker [--data-dir DIR] [--lang CODE] [--size WxH] [--console] [--headless] [--script FILE]\n"
+         "             [--version] [--help]\n"
+         "  --data-dir DIR  where the rules, settings, scores and the saved game are kept\n"
+         "                  (default $POKER_DATA_DIR, else the per-user data folder)\n"
+         "  --lang CODE     message language: ja shows Japanese, anything else English\n"
+         "                  (default: the system's preferred language)\n"
+         "  --size WxH      window size in pixels (default 640x1136)\n"
+         "  --console       open the developer console\n"
+         "  --headless      no window: draw off screen, no sound, virtual clock (needs --script)\n"
+         "  --script FILE   drive the app from a script (wait, tap, tapText, waitText, key, type, shot, dump, "
+         "quit...)\n"
+         "  --version       print the version\n"
+         "  --help          print this help\n";
+}
+
+std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--console") {
+      o.console = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir" || a == "--lang" || a == "--size" || a == "--script") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (a == "--data-dir") o.dataDir = *v;
+      if (a == "--lang") o.lang = *v;
+      if (a == "--script") o.script = *v;
+      if (a == "--size") {
+        auto size = parseSize(*v);
+        if (!size) {
+          error = "bad size \"" + *v + "\" (expected WxH, e.g. 640x1136)";
+          return std::nullopt;
+        }
+        o.width = size->first;
+        o.height = size->second;
+      }
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  if (o.headless && o.script.empty() && !o.help && !o.version) {
+    error = "--headless needs --script FILE to drive it";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace poker

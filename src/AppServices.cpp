@@ -1,0 +1,129 @@
+#include "AppServices.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "Config.h"
+#include "Main.h"
+#include "Translate.h"
+#include "common/CommonApp.h"
+#include "common/CommonDisplay.h"
+#include "common/SoundManager.h"
+#include "common/gettext/GetText.h"
+#include "common/ui/Popup.h"
+#include "display/DisplayEngine.h"
+#include "display/ScriptDriver.h"
+#include "platform/SdlBrowser.h"
+#include "platform/SdlDeviceFacts.h"
+#include "platform/core/Browser.h"
+#include "platform/core/DeviceFacts.h"
+#include "platform/core/Records.h"
+
+namespace poker {
+
+namespace {
+
+std::string dataDir(const AppOptions& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  if (const char* env = std::getenv("POKER_DATA_DIR"); env && *env) return env;
+  if (char* pref = SDL_GetPrefPath("tarnwick", "poker")) {
+    std::string dir(pref);
+    SDL_free(pref);
+    return dir;
+  }
+  return platform::defaultCliDataDir();
+}
+
+// "ja" stays Japanese; any other code reads the English catalogue.
+std::string languageOf(const AppOptions& o) {
+  std::string code = o.lang.empty() ? platform::DeviceFacts::current().facts().language : o.lang;
+  const auto cut = code.find_first_of("_-.");
+  if (cut != std::string::npos) code.resize(cut);
+  return code.empty() ? "en" : code;
+}
+
+// Without a display SDL falls back to drivers that show nothing.
+bool checkDisplay() {
+  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!ok || driver == "dummy" || (!chosen && (driver == "offscreen" || driver == "evdev"))) {
+    std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())
+              << "\nRun without a window instead: poker --headless --script FILE\n";
+    return false;
+  }
+  return true;
+}
+
+void setWindowIcon(display::DisplayEngine& engine) {
+  SDL_Window* window = engine.window().sdlWindow();
+  if (!window) return;
+  const std::string path = CommonApp::shareDir() + "/icons/icon-512.png";
+  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
+}  // namespace
+
+bool AppServices::start() {
+  if (mOptions.headless) {
+    // Silent unless the caller chose a driver.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  } else if (!checkDisplay()) {
+    return false;
+  }
+  platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
+  if (!mOptions.headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
+  platform::Records::install(std::make_shared<platform::FileRecords>(dataDir(mOptions)));
+
+  // The language first: every later lookup, the constants' texts included, sees it.
+  CommonApp::setLang(languageOf(mOptions));
+  GetText::i().init(CommonApp::lang());
+  SoundManager::setSoundDir(CommonApp::shareDir() + "/sounds");
+
+  platform::WindowOptions w;
+  w.width = mOptions.width.value_or(640);
+  w.height = mOptions.height.value_or(1136);
+  w.headless = mOptions.headless;
+  w.title = Config::appDispName();
+  w.resizable = true;
+  std::string error;
+  mEngine = display::DisplayEngine::create(w, &error, Config::FRAME_RATE);
+  if (!mEngine) {
+    std::cerr << "poker: " << error;
+    if (!mOptions.headless) std::cerr << "\nWithout a display, run with --headless instead.";
+    std::cerr << '\n';
+    return false;
+  }
+  mEngine->pump().setEscapeIsBack(!mOptions.console);
+  setWindowIcon(*mEngine);
+  return true;
+}
+
+int AppServices::run(Main& /*app*/) {
+  if (mOptions.script.empty()) return mEngine->run();
+  display::ScriptDriver driver(*mEngine, [](const std::string& id) { return _(id); });
+  const auto result = driver.runFile(mOptions.script);
+  if (result.ok) return 0;
+  std::cerr << "poker: " << result.message << '\n';
+  return 1;
+}
+
+AppServices::~AppServices() {
+  // Released while the renderer and the timers they refer to still exist.
+  Popup::hideAll();
+  CommonDisplay::mainAssets.reset();
+  CommonDisplay::skinAssets.reset();
+  CommonApp::myAdConfig.reset();
+  CommonApp::adMediation.reset();
+  SoundManager::setDevice(nullptr);
+  mEngine.reset();
+  SDL_Quit();
+}
+
+}  // namespace poker
