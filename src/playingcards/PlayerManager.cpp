@@ -27,19 +27,19 @@ double rate(double num, double den) {
   return den > 0 ? std::floor(num * 10000.0 / den + 0.5) : 0.0;
 }
 
-void addScore(const char* key, double delta) {
+void addScore(StoreKey key, double delta) {
   auto& score = Score::i();
   score.set(key, score.get(key) + delta);
 }
 
 struct HandKeys {
-  const char* all;
-  const char* you;
+  StoreKey all;
+  StoreKey you;
 };
 
 // Indexed by hand category; index 0 (no evaluation) counts nothing.
 constexpr HandKeys HAND_KEYS[] = {
-    {nullptr, nullptr},
+    {},
     {Score::HAND_RANK_HIGH_CARD, Score::HAND_RANK_HIGH_CARD_YOU},
     {Score::HAND_RANK_ONE_PAIR, Score::HAND_RANK_ONE_PAIR_YOU},
     {Score::HAND_RANK_TWO_PAIR, Score::HAND_RANK_TWO_PAIR_YOU},

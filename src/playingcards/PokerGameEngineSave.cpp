@@ -109,15 +109,19 @@ bool PokerGameEngine::isPlayable() const {
 std::optional<nlohmann::json> PokerGameEngine::load() {
   // A record that cannot be used must not leave a half-restored game behind.
   const nlohmann::json before = saveTree();
-  const nlohmann::json record = platform::Records::current().read(SAVE_RECORD);
-  const auto tree = record.is_object() ? record.find(SAVE_FIELD) : record.end();
+  platform::Records& records = platform::Records::current();
+  const platform::Records::Read read = records.readRecord(SAVE_RECORD);
+  const nlohmann::json& record = read.value;
+  const auto tree = record.find(SAVE_FIELD);
   bool loaded = false;
   try {
-    loaded = record.is_object() && tree != record.end() && loadTree(*tree);
+    loaded = tree != record.end() && loadTree(*tree);
   } catch (const std::exception&) {
     loaded = false;
   }
   if (loaded) return *tree;
+  // Kept for the player or a maintainer instead of being overwritten by the next save.
+  if (read.found == platform::Records::Found::Stored) records.setAside(SAVE_RECORD);
   loadTree(before);
   JsonCmd none;
   recvInit(none);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "playingcards/StoreTestSupport.h"
+#include "support/Unprivileged.h"
 
 namespace poker {
 namespace {
@@ -215,6 +216,22 @@ class FileStoresTest : public ::testing::Test {
     platform::Records::install(std::make_shared<platform::FileRecords>(mDir.string()));
     test::FreshStores::reloadStores();
   }
+  std::string bytesOf(const std::string& file) const {
+    std::ifstream in(mDir / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void put(const std::string& file, const std::string& bytes) const {
+    std::ofstream out(mDir / file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  // The contents of the files moved aside for `file`.
+  std::vector<std::string> keptAside(const std::string& file) const {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+      if (entry.path().filename().string().rfind(file + ".corrupt-", 0) == 0)
+        kept.push_back(bytesOf(entry.path().filename()));
+    return kept;
+  }
   std::filesystem::path mDir;
 };
 
@@ -251,6 +268,62 @@ TEST_F(FileStoresTest, CorruptFileStartsFromDefaultsAndIsKeptAside) {
   EXPECT_EQ(kept, 1);
   restart();
   EXPECT_EQ(Rule::i().get("nR"), 10);
+}
+
+TEST_F(FileStoresTest, ARecordOfTheWrongShapeIsKeptAsideNotOverwritten) {
+  for (const std::string bytes : {"{\"mDic\":[1,2]}", "{\"other\":{\"nR\":5}}", "{\"mDic\":\"x\"}", "{}"}) {
+    SCOPED_TRACE(bytes);
+    put("Rule.json", bytes);
+    restart();
+    EXPECT_EQ(Rule::i().get(Rule::ROUND_NUM), 10);
+    EXPECT_EQ(keptAside("Rule.json"), std::vector<std::string>{bytes});
+    EXPECT_EQ(json::parse(bytesOf("Rule.json"))["mDic"].size(), 9u) << "a first run again";
+    for (const auto& entry : std::filesystem::directory_iterator(mDir))
+      if (entry.path().filename().string().rfind("Rule.json.corrupt-", 0) == 0) std::filesystem::remove(entry);
+  }
+}
+
+TEST_F(FileStoresTest, EntriesTheStoreDoesNotUseSurviveItsWrites) {
+  put("Rule.json", R"({"mDic":{"nR":"five","gIm":2000,"ante":1.5,"retired":9,"future":{"a":[1]}},"extra":true})");
+  restart();
+  EXPECT_EQ(Rule::i().get(Rule::ROUND_NUM), 10) << "a text is no value";
+  EXPECT_EQ(Rule::i().get(Rule::ANTE), 50) << "nor is a fraction";
+  EXPECT_EQ(Rule::i().get(Rule::GAME_INIT_MONNEY), 2000);
+  EXPECT_EQ(Rule::i().get("retired"), 9);
+  ASSERT_TRUE(Rule::i().set(Rule::BET, 300));
+  const json written = json::parse(bytesOf("Rule.json"));
+  EXPECT_EQ(written, json::parse(R"({"mDic":{"nR":"five","gIm":2000,"ante":1.5,"retired":9,"future":{"a":[1]},
+                                             "bet":300},"extra":true})"));
+  ASSERT_TRUE(Rule::i().set(Rule::ROUND_NUM, 4));
+  EXPECT_EQ(json::parse(bytesOf("Rule.json"))["mDic"]["nR"], 4) << "a value set replaces the unusable entry";
+  restart();
+  EXPECT_EQ(Rule::i().get(Rule::ROUND_NUM), 4);
+  EXPECT_EQ(Rule::i().get(Rule::BET), 300);
+}
+
+TEST_F(FileStoresTest, AnUnreadableRecordIsNotAFirstRun) {
+  ASSERT_TRUE(Score::i().set(Score::GAME_COMPLETE_NUM, 12));
+  const std::string before = bytesOf("Score.json");
+  std::filesystem::permissions(mDir / "Score.json", std::filesystem::perms::none);
+  test::Unprivileged::handOver(mDir);
+  {
+    test::Unprivileged as;
+    restart();
+    EXPECT_EQ(Score::i().get(Score::GAME_COMPLETE_NUM), 0) << "runs on the defaults";
+    EXPECT_TRUE(Score::i().set(Score::GAME_COMPLETE_NUM, 1));
+    EXPECT_EQ(Score::i().get(Score::GAME_COMPLETE_NUM), 1) << "kept in memory";
+    EXPECT_TRUE(Rule::i().set(Rule::ROUND_NUM, 3)) << "the other records go on";
+  }
+  std::filesystem::permissions(mDir / "Score.json",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(bytesOf("Score.json"), before);
+  EXPECT_TRUE(keptAside("Score.json").empty());
+  restart();
+  EXPECT_EQ(Score::i().get(Score::GAME_COMPLETE_NUM), 12);
+  EXPECT_EQ(Rule::i().get(Rule::ROUND_NUM), 3);
+  EXPECT_TRUE(Score::i().set(Score::GAME_COMPLETE_NUM, 13));
+  restart();
+  EXPECT_EQ(Score::i().get(Score::GAME_COMPLETE_NUM), 13);
 }
 
 }  // namespace

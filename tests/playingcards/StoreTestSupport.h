@@ -17,12 +17,13 @@ namespace poker::test {
 // In-memory records that count writes and can be told to refuse them.
 class CountingRecords final : public platform::Records {
  public:
-  [[nodiscard]] nlohmann::json read(const std::string& name) override { return mMemory.read(name); }
+  [[nodiscard]] Read readRecord(const std::string& name) override { return mMemory.readRecord(name); }
   bool write(const std::string& name, const nlohmann::json& value) override {
     writes.push_back(name);
     if (failWrites) return false;
     return mMemory.write(name, value);
   }
+  void setAside(const std::string& name) override { mMemory.setAside(name); }
 
   bool failWrites = false;
   std::vector<std::string> writes;

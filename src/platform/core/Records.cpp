@@ -1,18 +1,17 @@
 #include "platform/core/Records.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <thread>
 
 #include "platform/core/ServiceSlot.h"
 
@@ -45,9 +44,10 @@ void Records::install(std::shared_ptr<Records> records) {
   Slot::install(std::move(records));
 }
 
-nlohmann::json MemoryRecords::read(const std::string& name) {
+Records::Read MemoryRecords::readRecord(const std::string& name) {
   auto it = mRecords.find(name);
-  return it == mRecords.end() ? nlohmann::json::object() : it->second;
+  if (it == mRecords.end()) return {};
+  return {it->second, Found::Stored};
 }
 
 namespace {
@@ -71,6 +71,28 @@ void assignInPlace(nlohmann::json& dst, const nlohmann::json& src) {
   dst = src;
 }
 
+// Walks the text without building anything and stops at the first level
+// beyond the limit, so no later step (copy, dump) recurses that deep.
+class DepthCheck final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return ++mDepth <= MAX_RECORD_DEPTH; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return --mDepth, true; }
+  bool start_array(std::size_t) override { return ++mDepth <= MAX_RECORD_DEPTH; }
+  bool end_array() override { return --mDepth, true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  std::size_t mDepth = 0;
+};
+
 }  // namespace
 
 bool MemoryRecords::write(const std::string& name, const nlohmann::json& value) {
@@ -78,36 +100,173 @@ bool MemoryRecords::write(const std::string& name, const nlohmann::json& value) 
   return true;
 }
 
-FileRecords::FileRecords(std::string dir) : mDir(std::move(dir)) {}
+std::optional<nlohmann::json> parseRecord(std::string_view text) {
+  if (text.size() > MAX_RECORD_BYTES) return std::nullopt;
+  DepthCheck check;
+  if (!nlohmann::json::sax_parse(text, &check)) return std::nullopt;
+  nlohmann::json value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (value.is_discarded() || !value.is_object()) return std::nullopt;
+  return value;
+}
+
+// An flock on the data folder, shared by every FileRecords of this process on
+// that folder (a restart in one process must not lock itself out).
+class FolderLock {
+ public:
+  explicit FolderLock(int fd) : mFd(fd) {}
+  ~FolderLock() { ::close(mFd); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  static std::shared_ptr<FolderLock> acquire(const std::string& dir, std::chrono::milliseconds wait) {
+    std::error_code ec;
+    std::string key = std::filesystem::weakly_canonical(dir, ec).string();
+    if (ec) key = dir;
+    auto& held = registry()[key];
+    if (auto lock = held.lock()) return lock;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+        ::close(fd);
+        return nullptr;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    auto lock = std::make_shared<FolderLock>(fd);
+    held = lock;
+    return lock;
+  }
+
+ private:
+  static std::map<std::string, std::weak_ptr<FolderLock>>& registry() {
+    static std::map<std::string, std::weak_ptr<FolderLock>> locks;
+    return locks;
+  }
+  int mFd;
+};
+
+FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : mDir(std::move(dir)) {
+  std::error_code ec;
+  std::filesystem::create_directories(mDir, ec);
+  mLock = FolderLock::acquire(mDir, lockWait);
+  if (!mLock) {
+    mLastError = "the data folder " + mDir +
+                 " is in use by another program (or cannot be opened); running read-only: changes are not saved";
+    std::cerr << "poker: " << mLastError << "\n";
+    return;
+  }
+  removeStaleTemporaries();
+}
+
+FileRecords::~FileRecords() = default;
 
 std::string FileRecords::pathOf(const std::string& name) const {
   return mDir + "/" + name + ".json";
 }
 
-nlohmann::json FileRecords::read(const std::string& name) {
-  if (!validName(name)) return nlohmann::json::object();
-  const std::string path = pathOf(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nlohmann::json::object();
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  in.close();
-  nlohmann::json value = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
-  if (!value.is_discarded() && value.is_object()) return value;
+void FileRecords::report(const std::string& name, const std::string& message) {
+  mLastError = message;
+  auto& said = mReported[name];
+  if (said == message) return;
+  said = message;
+  std::cerr << "poker: " << message << "\n";
+}
 
-  // Keep the unreadable file for the player or a maintainer; never delete it.
+void FileRecords::removeStaleTemporaries() {
+  // Only the lock holder writes here, so any temporary file is a killed writer's.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(mDir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    const auto mark = file.find(".json.tmp");
+    if (mark == std::string::npos || !validName(file.substr(0, mark))) continue;
+    const std::string rest = file.substr(mark + 9);
+    if (rest.empty() || rest[0] == '-') ::unlink(it->path().c_str());
+  }
+}
+
+bool FileRecords::moveAside(const std::string& name, const std::string& why) {
+  const std::string path = pathOf(name);
+  if (readOnly()) {
+    mBlocked.insert(name);
+    report(name, "record " + name + " " + why + "; left as it is (the folder is read-only for this run)");
+    return false;
+  }
   const auto stamp =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
   std::string aside = path + ".corrupt-" + std::to_string(stamp);
-  for (int n = 1; std::filesystem::exists(aside); ++n)
-    aside = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
   std::error_code ec;
+  for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n)
+    aside = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
   std::filesystem::rename(path, aside, ec);
-  mLastError = "record " + name + " could not be read; kept as " + aside;
-  if (ec) mLastError = "record " + name + " could not be read and could not be moved aside: " + ec.message();
-  std::cerr << "poker: " << mLastError << "\n";
-  return nlohmann::json::object();
+  if (ec) {
+    mBlocked.insert(name);
+    report(name, "record " + name + " " + why + " and could not be moved aside (" + ec.message() +
+                     "); it is left as it is and not written over");
+    return false;
+  }
+  report(name, "record " + name + " " + why + "; kept as " + aside);
+  return true;
+}
+
+Records::Read FileRecords::readRecord(const std::string& name) {
+  if (!validName(name)) return {};
+  const std::string path = pathOf(name);
+  const auto unreadable = [&](const std::string& why) {
+    mBlocked.insert(name);
+    report(name, "record " + path + " cannot be read (" + why +
+                     "); running on its defaults, the file is left as it is and not written over");
+    return Read{nlohmann::json::object(), Found::Unreadable};
+  };
+  // Non-blocking: a FIFO in the record's place must not stall the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) {
+      mBlocked.erase(name);
+      return {};
+    }
+    return unreadable(std::strerror(err));
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return unreadable(S_ISDIR(st.st_mode) ? "a folder is in its place" : "it is not a regular file");
+  }
+  std::string text;
+  bool tooBig = false;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return unreadable(std::strerror(err));
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > MAX_RECORD_BYTES) {
+      tooBig = true;
+      break;
+    }
+  }
+  ::close(fd);
+  mBlocked.erase(name);
+  if (!tooBig) {
+    if (auto value = parseRecord(text)) return {std::move(*value), Found::Stored};
+  }
+  if (!moveAside(name, tooBig ? "is too large to be a record" : "could not be read as a record")) {
+    return {nlohmann::json::object(), Found::Unreadable};
+  }
+  return {nlohmann::json::object(), Found::Corrupt};
+}
+
+void FileRecords::setAside(const std::string& name) {
+  if (!validName(name)) return;
+  moveAside(name, "does not hold what this program stores there");
 }
 
 bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
@@ -115,36 +274,42 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
     mLastError = "invalid record name";
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(mDir, ec);
   const std::string path = pathOf(name);
-  const std::string tmp = path + ".tmp";
-  const std::string text = value.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    mLastError = "cannot write " + tmp + ": " + std::strerror(errno);
-    std::cerr << "poker: " << mLastError << "\n";
+  if (readOnly()) {
+    report(name, "record " + name + " not saved: the data folder " + mDir + " is in use by another program");
     return false;
   }
-  std::size_t done = 0;
-  bool ok = true;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
+  if (mBlocked.count(name) != 0) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+      report(name, "record " + name + " not saved: " + path + " could not be read and is kept as it is");
+      return false;
     }
-    done += static_cast<std::size_t>(n);
+    mBlocked.erase(name);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    mLastError = "cannot write " + path + ": " + std::strerror(errno);
-    std::cerr << "poker: " << mLastError << "\n";
+  std::error_code ec;
+  std::filesystem::create_directories(mDir, ec);
+  const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++mTempCounter);
+  const std::string text = value.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    report(name, "cannot write " + tmp + ": " + std::strerror(errno));
+    return false;
+  }
+  int err = 0;
+  std::size_t done = 0;
+  while (done < text.size() && err == 0) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno != EINTR) err = errno;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
     ::unlink(tmp.c_str());
+    report(name, "cannot write " + path + ": " + std::strerror(err) + "; the values stay in memory");
     return false;
   }
   // Make the rename itself durable.
@@ -153,6 +318,7 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+  mReported.erase(name);
   return true;
 }
 

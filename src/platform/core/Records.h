@@ -1,23 +1,45 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace platform {
 
-// Persistent named records: name -> JSON object. A record that was never
-// written, or whose stored form could not be read, reads as an empty object.
+// Persistent named records: name -> JSON object.
 class Records {
  public:
+  // What a read found. Only Missing is a first run: an Unreadable record must
+  // not be written over with defaults.
+  enum class Found {
+    Stored,      // the record as stored
+    Missing,     // never written
+    Unreadable,  // there, but it cannot be read (permission, I/O error, not a file); left untouched
+    Corrupt,     // there, but not a record; moved aside
+  };
+  struct Read {
+    nlohmann::json value = nlohmann::json::object();  // empty unless Stored
+    Found found = Found::Missing;
+  };
+
   virtual ~Records() = default;
 
-  [[nodiscard]] virtual nlohmann::json read(const std::string& name) = 0;
+  [[nodiscard]] virtual Read readRecord(const std::string& name) = 0;
+  // The stored object, or an empty one when there is none to read.
+  [[nodiscard]] nlohmann::json read(const std::string& name) { return readRecord(name).value; }
   // Returns false when the record could not be stored; the previous stored
   // form is then left as it was.
   virtual bool write(const std::string& name, const nlohmann::json& value) = 0;
+  // Takes a stored record its reader cannot use out of the way, without
+  // deleting it; the record then reads as Missing.
+  virtual void setAside(const std::string& name) = 0;
 
   // The store every persistent record of the program goes through. Until one
   // is installed, an in-memory store is used.
@@ -29,33 +51,67 @@ class Records {
 // Keeps records in memory only: simulations, benchmarks, tests.
 class MemoryRecords final : public Records {
  public:
-  [[nodiscard]] nlohmann::json read(const std::string& name) override;
+  [[nodiscard]] Read readRecord(const std::string& name) override;
   bool write(const std::string& name, const nlohmann::json& value) override;
+  void setAside(const std::string& name) override { mRecords.erase(name); }
 
  private:
   std::map<std::string, nlohmann::json> mRecords;
 };
 
-// One file per record, <dir>/<name>.json, written atomically (temp file,
-// fsync, rename). A file that does not parse is moved aside to
-// <name>.json.corrupt-<time> and the record reads as empty.
+// Deepest nesting and largest size a stored record may have; anything beyond
+// is refused as corrupt before a tree is built.
+inline constexpr std::size_t MAX_RECORD_DEPTH = 64;
+inline constexpr std::size_t MAX_RECORD_BYTES = std::size_t{4} << 20;
+
+// The object a record's stored text holds; nothing when the text is not JSON,
+// not an object, or nested or sized beyond the limits above.
+[[nodiscard]] std::optional<nlohmann::json> parseRecord(std::string_view text);
+
+class FolderLock;
+
+// One file per record, <dir>/<name>.json, written atomically (a temporary file
+// of a name no other writer uses, fsync, rename).
+//
+// The folder is locked (flock) for the object's life, so two programs never
+// write one folder at once: a second one waits up to `lockWait` and then runs
+// read-only. Temporary files left by a killed writer are removed once the lock
+// is held. A file that does not parse is moved aside to <name>.json.corrupt-<time>;
+// a file that cannot be read is left where it is and never written over while
+// it stays there. Problems are reported once per record on stderr.
 class FileRecords final : public Records {
  public:
-  explicit FileRecords(std::string dir);
+  static constexpr std::chrono::milliseconds DEFAULT_LOCK_WAIT{2000};
 
-  [[nodiscard]] nlohmann::json read(const std::string& name) override;
+  explicit FileRecords(std::string dir, std::chrono::milliseconds lockWait = DEFAULT_LOCK_WAIT);
+  ~FileRecords() override;
+
+  [[nodiscard]] Read readRecord(const std::string& name) override;
   bool write(const std::string& name, const nlohmann::json& value) override;
+  void setAside(const std::string& name) override;
 
   [[nodiscard]] const std::string& dir() const { return mDir; }
-  // The last problem met (unreadable file moved aside, failed write), for
-  // reporting; empty when there was none.
+  // True when another program holds the folder: nothing is written.
+  [[nodiscard]] bool readOnly() const { return mLock == nullptr; }
+  // The last problem met (unreadable file, file moved aside, failed write),
+  // for reporting; empty when there was none.
   [[nodiscard]] const std::string& lastError() const { return mLastError; }
 
  private:
   [[nodiscard]] std::string pathOf(const std::string& name) const;
+  // Prints `message` unless it is what was last said about `name`.
+  void report(const std::string& name, const std::string& message);
+  // Moves the file aside; false (and the record blocked) when it cannot be moved.
+  bool moveAside(const std::string& name, const std::string& why);
+  void removeStaleTemporaries();
 
   std::string mDir;
   std::string mLastError;
+  std::shared_ptr<FolderLock> mLock;
+  // Records whose file could not be read: not written while the file is there.
+  std::set<std::string> mBlocked;
+  std::map<std::string, std::string> mReported;
+  unsigned long mTempCounter = 0;
 };
 
 // The per-user data folder used when no --data-dir or $POKER_DATA_DIR is given

@@ -11,15 +11,15 @@ namespace poker {
 // The game rules the user can change; record "Rule", integer values.
 class Rule final : public StoreBase<std::int32_t> {
  public:
-  static constexpr const char* ROUND_NUM = "nR";
-  static constexpr const char* GAME_INIT_MONNEY = "gIm";
-  static constexpr const char* ANTE = "ante";
-  static constexpr const char* BETTING_ROUND_NUM = "nBr";
-  static constexpr const char* BET = "bet";
-  static constexpr const char* RAISE_NUM = "nRaise";
-  static constexpr const char* RAISE_TYPE = "nRaiseT";
-  static constexpr const char* RAISE_RATE = "nRaRate";
-  static constexpr const char* JOKER_NUM = "nJoker";
+  static constexpr StoreKey ROUND_NUM{"nR", 0};
+  static constexpr StoreKey GAME_INIT_MONNEY{"gIm", 1};
+  static constexpr StoreKey ANTE{"ante", 2};
+  static constexpr StoreKey BETTING_ROUND_NUM{"nBr", 3};
+  static constexpr StoreKey BET{"bet", 4};
+  static constexpr StoreKey RAISE_NUM{"nRaise", 5};
+  static constexpr StoreKey RAISE_TYPE{"nRaiseT", 6};
+  static constexpr StoreKey RAISE_RATE{"nRaRate", 7};
+  static constexpr StoreKey JOKER_NUM{"nJoker", 8};
 
   static constexpr std::int32_t BETTING_ROUND_NUM_ONE_AFTER_CHANGE = -1;
   static constexpr std::int32_t RAISE_TYPE_BETTING_ROUND = 0;

@@ -12,14 +12,14 @@ namespace poker {
 // here but not enforced by the store.
 class Setting final : public StoreBase<std::int32_t> {
  public:
-  static constexpr const char* PLAYER_NUM = "playerNum";
-  static constexpr const char* GAME_SPEED = "gSpeed";
-  static constexpr const char* CPU_LEVEL = "cpuLV";
-  static constexpr const char* SOUND_EFFECTS_VOLUME = "seVol";
-  static constexpr const char* AUTO_PASS = "auPass";
-  static constexpr const char* GAME_SKIP = "skipG";
-  static constexpr const char* CARD_SELECT_MODE = "cSmode";
-  static constexpr const char* NAME_TYPE = "nameType";
+  static constexpr StoreKey PLAYER_NUM{"playerNum", 0};
+  static constexpr StoreKey GAME_SPEED{"gSpeed", 1};
+  static constexpr StoreKey CPU_LEVEL{"cpuLV", 2};
+  static constexpr StoreKey SOUND_EFFECTS_VOLUME{"seVol", 3};
+  static constexpr StoreKey AUTO_PASS{"auPass", 4};
+  static constexpr StoreKey GAME_SKIP{"skipG", 5};
+  static constexpr StoreKey CARD_SELECT_MODE{"cSmode", 6};
+  static constexpr StoreKey NAME_TYPE{"nameType", 7};
 
   static constexpr std::int32_t PLAYER_NUM_MIN = 2;
   static constexpr std::int32_t PLAYER_NUM_MAX = 8;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/core/Records.h"
 #include "playingcards/json/JsonRead.h"
@@ -9,6 +10,8 @@
 namespace poker {
 
 namespace {
+
+constexpr const char* DIC_FIELD = "mDic";
 
 template <class V>
 std::optional<V> storedValue(const nlohmann::json& value) {
@@ -25,83 +28,75 @@ std::optional<V> storedValue(const nlohmann::json& value) {
 }  // namespace
 
 template <class V>
-StoreBase<V>::StoreBase(std::string recordName, Dic defaults)
-    : mRecordName(std::move(recordName)), mDefaultDic(std::move(defaults)) {}
-
-namespace {
-
-// Keys are a few letters long and looked up many times a round: compared in
-// line, without a library call per candidate.
-bool sameKey(const std::string& stored, std::string_view key) {
-  if (stored.size() != key.size()) return false;
-  const char* a = stored.data();
-  const char* b = key.data();
-  for (std::size_t i = 0; i < key.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
-}  // namespace
-
-template <class V>
-const V* StoreBase<V>::find(const Dic& dic, std::string_view key) {
-  if (key.empty()) return findEmpty(dic);
-  for (const auto& [k, v] : dic) {
-    if (sameKey(k, key)) return &v;
+StoreBase<V>::StoreBase(std::string recordName, const Defaults& defaults) : mRecordName(std::move(recordName)) {
+  for (const auto& [key, value] : defaults) {
+    if (key.slot != mDefaultDic.size()) throw std::logic_error("store key out of slot order: " + std::string(key));
+    mDefaultDic.emplace_back(key.text, value);
   }
-  return nullptr;
-}
-
-template <class V>
-const V* StoreBase<V>::findEmpty(const Dic& dic) {
-  for (const auto& [k, v] : dic) {
-    if (k.empty()) return &v;
-  }
-  return nullptr;
+  mSlots.assign(mDefaultDic.size(), nullptr);
 }
 
 template <class V>
 bool StoreBase<V>::isExist(const Dic& dic, std::string_view key) {
-  return find(dic, key) != nullptr;
+  for (const auto& entry : dic) {
+    if (entry.first == key) return true;
+  }
+  return false;
+}
+
+template <class V>
+std::size_t StoreBase<V>::slotOf(std::string_view key) const {
+  for (std::size_t slot = 0; slot < mDefaultDic.size(); ++slot) {
+    if (mDefaultDic[slot].first == key) return slot;
+  }
+  return NO_SLOT;
+}
+
+template <class V>
+void StoreBase<V>::bindSlots() {
+  nlohmann::json& dic = mRecord[DIC_FIELD];
+  for (std::size_t slot = 0; slot < mDefaultDic.size(); ++slot) {
+    const auto it = dic.find(mDefaultDic[slot].first);
+    mSlots[slot] = it != dic.end() && storedValue<V>(*it) ? &*it : nullptr;
+  }
+}
+
+template <class V>
+void StoreBase<V>::startFromDefaults(nlohmann::json record) {
+  nlohmann::json dic = nlohmann::json::object();
+  for (const auto& [key, value] : mDefaultDic)
+    dic[key] = value;
+  mRecord = std::move(record);
+  mRecord[DIC_FIELD] = std::move(dic);
+  bindSlots();
 }
 
 template <class V>
 void StoreBase<V>::load() {
-  mRecord.reset();
-  mRecordSlots.clear();
-  const nlohmann::json record = platform::Records::current().read(mRecordName);
-  const nlohmann::json& stored = JsonRead::field(record, "mDic");
-  if (record.empty() || !stored.is_object()) {
-    mDic = mDefaultDic;
-    save();
+  platform::Records& records = platform::Records::current();
+  platform::Records::Read read = records.readRecord(mRecordName);
+  using Found = platform::Records::Found;
+  if (read.found == Found::Unreadable) {
+    // Runs on the defaults; the records refuse to write over the file.
+    startFromDefaults(nlohmann::json::object());
     return;
   }
-  mDic.clear();
-  for (const auto& [key, value] : mDefaultDic) {
-    auto it = stored.find(key);
-    if (it == stored.end()) continue;
-    if (auto v = storedValue<V>(*it)) mDic.emplace_back(key, *v);
+  if (read.found == Found::Stored) {
+    const auto dic = read.value.find(DIC_FIELD);
+    if (dic != read.value.end() && dic->is_object()) {
+      mRecord = std::move(read.value);
+      bindSlots();
+      return;
+    }
+    records.setAside(mRecordName);
   }
-  for (auto it = stored.begin(); it != stored.end(); ++it) {
-    if (isExist(mDefaultDic, it.key())) continue;
-    if (auto v = storedValue<V>(it.value())) mDic.emplace_back(it.key(), *v);
-  }
-}
-
-template <class V>
-nlohmann::json StoreBase<V>::toRecord() const {
-  nlohmann::json dic = nlohmann::json::object();
-  for (const auto& [key, value] : mDic)
-    dic[key] = value;
-  nlohmann::json record = nlohmann::json::object();
-  record["mDic"] = std::move(dic);
-  return record;
+  startFromDefaults(nlohmann::json::object());
+  save();
 }
 
 template <class V>
 bool StoreBase<V>::flush() {
-  if (!mRecord) mRecord = toRecord();
-  return platform::Records::current().write(mRecordName, *mRecord);
+  return platform::Records::current().write(mRecordName, mRecord);
 }
 
 template <class V>
@@ -114,72 +109,45 @@ bool StoreBase<V>::save() {
 }
 
 template <class V>
-std::size_t StoreBase<V>::findIndex(const Dic& dic, Hints& hints, std::string_view key) {
-  // The rules are read several times in every betting turn and the statistics
-  // set after every round: most lookups go straight to the entry found last time.
-  // Fibonacci hashing of the address: literals are laid out aligned, so its low bits alone would collide.
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(key.data());
-  GetHint& hint = hints[(address * 0x9E3779B97F4A7C15ull) >> (64 - GET_HINT_BITS)];
-  if (hint.key == key.data() && hint.index < dic.size() && sameKey(dic[hint.index].first, key)) return hint.index;
-  for (std::size_t i = 0; i < dic.size(); ++i) {
-    if (!sameKey(dic[i].first, key)) continue;
-    hint = GetHint{key.data(), i};
-    return i;
-  }
-  return NOT_FOUND;
+V StoreBase<V>::valueAt(std::size_t slot) const {
+  const nlohmann::json* stored = mSlots[slot];
+  return stored ? stored->get<V>() : mDefaultDic[slot].second;
+}
+
+template <class V>
+V StoreBase<V>::get(StoreKey key) const {
+  return valueAt(key.slot);
 }
 
 template <class V>
 V StoreBase<V>::get(std::string_view key) const {
-  if (!key.empty()) {
-    if (const std::size_t i = findIndex(mDic, mGetHints, key); i != NOT_FOUND) return mDic[i].second;
-  } else if (const V* v = findEmpty(mDic)) {
-    return *v;
-  }
-  if (const V* v = find(mDefaultDic, key)) return *v;
-  return V{};
+  if (const std::size_t slot = slotOf(key); slot != NO_SLOT) return valueAt(slot);
+  const nlohmann::json& dic = JsonRead::field(mRecord, DIC_FIELD);
+  const auto it = dic.find(key);
+  if (it == dic.end()) return V{};
+  return storedValue<V>(*it).value_or(V{});
 }
 
 template <class V>
-bool StoreBase<V>::set(std::string_view key, V value) {
-  std::size_t i = NOT_FOUND;
-  if (key.empty()) {
-    if (!hasDefault(key)) return false;
-    for (std::size_t k = 0; k < mDic.size() && i == NOT_FOUND; ++k)
-      if (mDic[k].first.empty()) i = k;
-  } else {
-    if (findIndex(mDefaultDic, mDefaultHints, key) == NOT_FOUND) return false;
-    i = findIndex(mDic, mGetHints, key);
-  }
-  if (i != NOT_FOUND) {
-    V& v = mDic[i].second;
-    if (v == value) return false;
-    v = value;
-    updateRecord(i, key, value);
-    save();
-    return true;
-  }
-  mDic.emplace_back(std::string(key), value);
-  updateRecord(mDic.size() - 1, key, value);
+bool StoreBase<V>::setAt(std::size_t slot, V value) {
+  nlohmann::json*& stored = mSlots[slot];
+  if (stored && stored->get<V>() == value) return false;
+  // A known key that mDic lacks is stored even at its default.
+  if (!stored) stored = &mRecord[DIC_FIELD][mDefaultDic[slot].first];
+  *stored = value;
   save();
   return true;
 }
 
 template <class V>
-void StoreBase<V>::updateRecord(std::size_t index, std::string_view key, V value) {
-  if (!mRecord) return;
-  // The statistics change several keys after every round: each entry's place
-  // in the record is remembered (map entries stay where they are).
-  if (index < mRecordSlots.size() && mRecordSlots[index] != nullptr) {
-    *mRecordSlots[index] = value;
-    return;
-  }
-  if (mRecordSlots.size() <= index) mRecordSlots.resize(index + 1, nullptr);
-  nlohmann::json& dic = (*mRecord)["mDic"];
-  const auto it = dic.find(key);
-  nlohmann::json& slot = it != dic.end() ? *it : dic[std::string(key)];
-  slot = value;
-  mRecordSlots[index] = &slot;
+bool StoreBase<V>::set(StoreKey key, V value) {
+  return setAt(key.slot, value);
+}
+
+template <class V>
+bool StoreBase<V>::set(std::string_view key, V value) {
+  const std::size_t slot = slotOf(key);
+  return slot != NO_SLOT && setAt(slot, value);
 }
 
 template <class V>
@@ -188,9 +156,23 @@ bool StoreBase<V>::isEqual(std::string_view key, std::int64_t value) const {
 }
 
 template <class V>
+typename StoreBase<V>::Dic StoreBase<V>::dic() const {
+  Dic out;
+  for (std::size_t slot = 0; slot < mDefaultDic.size(); ++slot) {
+    if (mSlots[slot]) out.emplace_back(mDefaultDic[slot].first, valueAt(slot));
+  }
+  const nlohmann::json& stored = JsonRead::field(mRecord, DIC_FIELD);
+  for (auto it = stored.begin(); it != stored.end(); ++it) {
+    if (slotOf(it.key()) != NO_SLOT) continue;
+    if (auto v = storedValue<V>(it.value())) out.emplace_back(it.key(), *v);
+  }
+  return out;
+}
+
+template <class V>
 std::string StoreBase<V>::printList() const {
   std::string out;
-  for (const auto& entry : mDic) {
+  for (const auto& entry : dic()) {
     out += print(entry.first);
     out += '\n';
   }
@@ -199,9 +181,7 @@ std::string StoreBase<V>::printList() const {
 
 template <class V>
 bool StoreBase<V>::reset() {
-  mDic = mDefaultDic;
-  mRecord.reset();
-  mRecordSlots.clear();
+  startFromDefaults(std::move(mRecord));
   save();
   return true;
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,32 +13,46 @@
 
 namespace poker {
 
+// A store's key: its text and its place in the store's list of defaults, both
+// fixed at compile time, so the program's own look-ups go straight to the slot.
+struct StoreKey {
+  const char* text;
+  std::size_t slot;
+  constexpr operator const char*() const { return text; }
+  constexpr operator std::string_view() const { return text; }
+};
+
 // The shared design of the Rule, Setting and Score stores: a key-to-number map
 // (values of type V) mirrored in the persistent record <name> as {"mDic": {...}}
-// through platform::Records::current(). Maps keep their order: the defaults in
-// the order they are listed, so printList() follows it.
+// through platform::Records::current().
 template <class V>
 class StoreBase : public PersistentStore {
  public:
   using Dic = std::vector<std::pair<std::string, V>>;
+  using Defaults = std::vector<std::pair<StoreKey, V>>;
 
   [[nodiscard]] static bool isExist(const Dic& dic, std::string_view key);
 
-  // Reads the record again. A first run (empty record) stores the defaults and
-  // writes the record; otherwise the stored map becomes mDic. Entries that are
-  // not numbers of the store's type are left out (their defaults then apply).
+  // Reads the record again. A first run (no record) stores the defaults and
+  // writes the record. A record that cannot be read leaves the store on its
+  // defaults in memory and the file untouched; one of the wrong shape is set
+  // aside and treated as a first run. Otherwise the stored map becomes mDic:
+  // entries that are not numbers of the store's type read as absent (their
+  // defaults apply) but stay in the record, like keys the store does not know.
   void load();
   // Writes the record (put off while a StoreWriteBatch is open); a failed write
   // leaves the values in memory and the game running.
   bool save();
 
   // The live value; the default when mDic lacks the key; 0 without a default.
+  [[nodiscard]] V get(StoreKey key) const;
   [[nodiscard]] V get(std::string_view key) const;
   // False for a key without default, and for a value equal to the stored one;
   // otherwise stores the value, writes the record and returns true.
+  bool set(StoreKey key, V value);
   bool set(std::string_view key, V value);
   [[nodiscard]] bool isEqual(std::string_view key, std::int64_t value) const;
-  [[nodiscard]] bool hasDefault(std::string_view key) const { return isExist(mDefaultDic, key); }
+  [[nodiscard]] bool hasDefault(std::string_view key) const { return slotOf(key) != NO_SLOT; }
 
   // One line describing the key, in the store's own form.
   [[nodiscard]] virtual std::string print(std::string_view key) const = 0;
@@ -48,13 +60,16 @@ class StoreBase : public PersistentStore {
   [[nodiscard]] std::string printList() const;
 
   [[nodiscard]] const Dic& defaultDic() const { return mDefaultDic; }
-  [[nodiscard]] const Dic& dic() const { return mDic; }
+  // mDic: the known keys it holds in the order of the defaults, then the other
+  // numeric entries of the record.
+  [[nodiscard]] Dic dic() const;
   [[nodiscard]] const std::string& recordName() const { return mRecordName; }
 
   bool flush() override;
 
  protected:
-  StoreBase(std::string recordName, Dic defaults);
+  // The defaults in slot order (each key's slot is its place in the list).
+  StoreBase(std::string recordName, const Defaults& defaults);
 
   // A fresh map of the defaults replaces mDic and the record is written.
   bool reset();
@@ -63,39 +78,24 @@ class StoreBase : public PersistentStore {
 
   std::string mRecordName;
   Dic mDefaultDic;
-  Dic mDic;
 
  private:
-  [[nodiscard]] static const V* find(const Dic& dic, std::string_view key);
-  [[nodiscard]] static const V* findEmpty(const Dic& dic);
-  [[nodiscard]] nlohmann::json toRecord() const;
+  static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
+  [[nodiscard]] std::size_t slotOf(std::string_view key) const;
+  [[nodiscard]] V valueAt(std::size_t slot) const;
+  bool setAt(std::size_t slot, V value);
+  // The record becomes `record` with mDic replaced by the defaults.
+  void startFromDefaults(nlohmann::json record);
+  // Points every slot at its usable value in the record's mDic.
+  void bindSlots();
 
-  // Puts the value of mDic[index] into mRecord when there is one.
-  void updateRecord(std::size_t index, std::string_view key, V value);
-
-  // The record as last written, kept in step by set() so that a write does not
-  // rebuild it (the statistics change after every round); empty after load and reset.
-  std::optional<nlohmann::json> mRecord;
-  // By mDic index: the entry's value inside mRecord, once set() has found it; cleared with mRecord.
-  std::vector<nlohmann::json*> mRecordSlots;
-  // Where each key was found last time in mDic (mGetHints) and in mDefaultDic
-  // (mDefaultHints), by the address of the key's text (keys are mostly the
-  // stores' constants). Hints only: checked against the entry's own key before
-  // use, so a changed map never gives a wrong value.
-  struct GetHint {
-    const char* key = nullptr;
-    std::size_t index = 0;
-  };
-  static constexpr unsigned GET_HINT_BITS = 5;
-  static constexpr std::size_t GET_HINTS = std::size_t{1} << GET_HINT_BITS;
-  using Hints = std::array<GetHint, GET_HINTS>;
-  mutable Hints mGetHints{};
-  mutable Hints mDefaultHints{};
-
-  // The place of a non-empty key in dic, or NOT_FOUND (a plain index: an
-  // optional's flag byte, written and read back, stalls this hot return).
-  static constexpr std::size_t NOT_FOUND = static_cast<std::size_t>(-1);
-  [[nodiscard]] static std::size_t findIndex(const Dic& dic, Hints& hints, std::string_view key);
+  // The record as it is written: mDic is this map, entries the store does not
+  // use included.
+  nlohmann::json mRecord;
+  // By slot: the key's value in mRecord's mDic, or null while mDic lacks the
+  // key (or holds something that is not a value of type V). Map entries do not
+  // move, so these stay valid until mRecord is replaced.
+  std::vector<nlohmann::json*> mSlots;
 };
 
 extern template class StoreBase<std::int32_t>;
