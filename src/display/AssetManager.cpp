@@ -25,6 +25,10 @@ void AssetManager::enqueueTexture(std::string name, std::span<const std::uint8_t
   mQueue.push_back(Item{std::move(name), image, {}, {}, {}});
 }
 
+void AssetManager::enqueueAtlasFiles(std::string name, std::string imageFile, std::string xmlFile) {
+  mQueue.push_back(Item{std::move(name), {}, {}, std::move(imageFile), std::move(xmlFile)});
+}
+
 void AssetManager::enqueueFolder(const std::string& path) {
   std::error_code ec;
   std::set<fs::path> files;

@@ -29,6 +29,7 @@ class AssetManager {
   // The bytes must stay valid until loading is done (compiled-in data does).
   void enqueueAtlas(std::string name, std::span<const std::uint8_t> image, std::span<const std::uint8_t> xml);
   void enqueueTexture(std::string name, std::span<const std::uint8_t> image);
+  void enqueueAtlasFiles(std::string name, std::string imageFile, std::string xmlFile);
   // Every picture of the folder: "a.png" with "a.xml" beside it is an atlas,
   // any other picture a texture named after its file without extension.
   void enqueueFolder(const std::string& path);
