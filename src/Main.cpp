@@ -61,10 +61,8 @@ void Main::attach(display::DisplayEngine& engine) {
   // The engine was made with Config::FRAME_RATE frames a second.
   display::Stage& stage = engine.stage();
   mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
-  mSoundHook = engine.addFrameHook([](double) {
-    SoundManager::update();
-    return false;
-  });
+  // Frames go on while a sound plays, so that its end is reported on time.
+  mSoundHook = engine.addFrameHook([](double) { return SoundManager::update(); });
   mAppRoot = std::make_shared<AppRoot>();
   stage.addChild(mAppRoot);
   onResize();

@@ -224,24 +224,46 @@ int DisplayEngine::run() {
   }
   std::uint64_t last = SDL_GetTicks64();
   double next = static_cast<double>(last) + frameMs;
+  bool idle = false;
   while (!mQuit) {
-    const double wait = next - static_cast<double>(SDL_GetTicks64());
-    // Sleep until the frame is due or an event comes; then take all pending
-    // events, so a stream of them cannot starve the frames.
-    if (auto ev = mPump.next(wait >= 1 ? static_cast<int>(std::ceil(wait)) : 0)) {
+    int timeout = 0;
+    if (idle) {
+      // Nothing moves and nothing waits to be drawn: sleep until an event
+      // comes or the next timer is due, instead of waking every frame.
+      const std::int64_t toTimer = platform::Timers::current().millisToNext();
+      timeout = toTimer < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(toTimer, 1 << 30));
+    } else {
+      const double wait = next - static_cast<double>(SDL_GetTicks64());
+      timeout = wait >= 1 ? static_cast<int>(std::ceil(wait)) : 0;
+    }
+    // Then take all pending events, so a stream of them cannot starve the
+    // frames.
+    if (auto ev = mPump.next(timeout)) {
       handle(*ev);
       while (auto more = mPump.next(0))
         handle(*more);
     }
     const std::uint64_t now = SDL_GetTicks64();
+    if (idle) {
+      // Woken up: the first frame advances by one frame, not by the sleep.
+      idle = false;
+      last = now > static_cast<std::uint64_t>(frameMs) ? now - static_cast<std::uint64_t>(frameMs) : 0;
+      next = static_cast<double>(now);
+    }
     if (static_cast<double>(now) + 0.5 < next) continue;
     const double dt = std::min(0.25, static_cast<double>(now - last) / 1000.0);
     last = now;
     next += frameMs;
     if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
     frame(dt);
+    idle = isIdle();
   }
   return 0;
+}
+
+bool DisplayEngine::isIdle() const {
+  return !mAnimating && !mStage->needsRender() && mStage->activeTouches() == 0 &&
+         !mStage->hasEventListener(Event::ENTER_FRAME);
 }
 
 void DisplayEngine::step() {

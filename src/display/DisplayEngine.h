@@ -75,6 +75,9 @@ class DisplayEngine {
   [[nodiscard]] std::uint64_t framesDrawn() const { return mFramesDrawn; }
   // The previous frame's hooks said something still animates.
   [[nodiscard]] bool isAnimating() const { return mAnimating; }
+  // Nothing animates, nothing is left to draw, no touch is down and nobody
+  // listens for frames: the loop may sleep until the next event or timer.
+  [[nodiscard]] bool isIdle() const;
 
   // Stopped (the app is in the background), hooks are not run and nothing
   // is drawn; timers and input still arrive.

@@ -44,3 +44,40 @@ TEST(FrameLoop, RunsFramesAndTimersUntilQuit) {
   // Drawn once; nothing changed after that.
   EXPECT_EQ(engine->framesDrawn(), 1u);
 }
+
+// With nothing to do the loop sleeps until the next timer instead of running
+// a frame every 33 ms; while a hook animates, frames keep coming.
+TEST(FrameLoop, SleepsWhileIdleAndWakesForTimersAndAnimation) {
+  platform::WindowOptions o;
+  o.width = 160;
+  o.height = 240;
+  std::string error;
+  auto engine = display::DisplayEngine::create(o, &error);
+  if (!engine) GTEST_SKIP() << "no video driver: " << error;
+  int frames = 0;
+  int animatingFrames = 0;
+  bool animate = false;
+  engine->addFrameHook([&](double dt) {
+    ++frames;
+    if (animate) {
+      ++animatingFrames;
+      EXPECT_LT(dt, 0.1) << "the first frame after a sleep does not jump by the sleep";
+    }
+    return animate;
+  });
+  bool fired = false;
+  platform::Timers::current().after(600, [&] {
+    fired = true;
+    animate = true;
+  });
+  platform::Timers::current().after(900, [] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  EXPECT_EQ(engine->run(), 0);
+  EXPECT_TRUE(fired);
+  // About 18 frames at 30 a second would have run in the idle 600 ms.
+  EXPECT_LE(frames - animatingFrames, 4) << frames << " frames, " << animatingFrames << " animating";
+  EXPECT_GE(animatingFrames, 5) << "frames at the frame rate while something moves";
+}
