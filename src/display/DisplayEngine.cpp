@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -226,15 +227,14 @@ int DisplayEngine::run() {
   double next = static_cast<double>(last) + frameMs;
   bool idle = false;
   while (!mQuit) {
-    int timeout = 0;
+    const double untilFrame = next - static_cast<double>(SDL_GetTicks64());
+    int timeout = untilFrame >= 1 ? static_cast<int>(std::ceil(untilFrame)) : 0;
     if (idle) {
       // Nothing moves and nothing waits to be drawn: sleep until an event
-      // comes or the next timer is due, instead of waking every frame.
+      // comes or the next timer is due (at the frame rate at most), instead
+      // of waking every frame.
       const std::int64_t toTimer = platform::Timers::current().millisToNext();
-      timeout = toTimer < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(toTimer, 1 << 30));
-    } else {
-      const double wait = next - static_cast<double>(SDL_GetTicks64());
-      timeout = wait >= 1 ? static_cast<int>(std::ceil(wait)) : 0;
+      timeout = toTimer < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(toTimer, timeout, 1 << 30));
     }
     // Then take all pending events, so a stream of them cannot starve the
     // frames.
@@ -247,8 +247,8 @@ int DisplayEngine::run() {
     if (idle) {
       // Woken up: the first frame advances by one frame, not by the sleep.
       idle = false;
-      last = now > static_cast<std::uint64_t>(frameMs) ? now - static_cast<std::uint64_t>(frameMs) : 0;
-      next = static_cast<double>(now);
+      last = std::max(last, now - std::min(now, static_cast<std::uint64_t>(frameMs)));
+      next = std::max(next, static_cast<double>(now));
     }
     if (static_cast<double>(now) + 0.5 < next) continue;
     const double dt = std::min(0.25, static_cast<double>(now - last) / 1000.0);
