@@ -23,6 +23,13 @@ std::vector<TextureSource*>* registry() {
   static Registry r;
   return registryGone ? nullptr : &r.sources;
 }
+
+// GPU copies of grown pages: a batch being built may still name them, so they
+// go only once the painter has sent its batch.
+std::vector<std::pair<SDL_Renderer*, SDL_Texture*>>& retired() {
+  static std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> textures;
+  return textures;
+}
 }  // namespace
 
 std::shared_ptr<TextureSource> TextureSource::adopt(SDL_Surface* surface) {
@@ -83,7 +90,33 @@ void TextureSource::update(int x, int y, int w, int h) {
     SDL_UpdateTexture(texture, &r, pixels, mSurface->pitch);
 }
 
+bool TextureSource::grow(int width, int height) {
+  if (width < mSurface->w || height < mSurface->h) return false;
+  SDL_Surface* bigger = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!bigger) return false;
+  SDL_FillRect(bigger, nullptr, 0);
+  SDL_SetSurfaceBlendMode(mSurface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(mSurface, nullptr, bigger, nullptr);
+  SDL_FreeSurface(mSurface);
+  mSurface = bigger;
+  for (auto& entry : mTextures)
+    retired().push_back(entry);
+  mTextures.clear();
+  return true;
+}
+
+void TextureSource::releaseRetired() {
+  for (auto& [renderer, texture] : retired())
+    SDL_DestroyTexture(texture);
+  retired().clear();
+}
+
 void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
+  std::erase_if(retired(), [renderer](const auto& entry) {
+    if (entry.first != renderer) return false;
+    SDL_DestroyTexture(entry.second);
+    return true;
+  });
   auto* r = registry();
   if (!r) return;
   for (TextureSource* s : *r) {

@@ -35,7 +35,13 @@ class TextureSource {
   // Pixels of the surface inside the rectangle changed: the GPU copies
   // follow (the shared pages of small pictures).
   void update(int x, int y, int w, int h);
+  // A larger page keeping the pixels at their place (regions stay valid);
+  // the GPU copies are made again on the next draw. False when out of memory.
+  bool grow(int width, int height);
 
+  // Destroys the GPU copies that grown pages left behind: called once the
+  // draws that may name them have been sent.
+  static void releaseRetired();
   // Called when a renderer goes away: its textures went with it.
   static void forgetRenderer(SDL_Renderer* renderer);
 
