@@ -1,5 +1,9 @@
 #include "Main.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
 #include "Config.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
@@ -72,6 +76,18 @@ void Main::attach(display::DisplayEngine& engine) {
   platform::Timers::current().after(0, [this, alive] {
     if (alive.lock()) onRootCreated();
   });
+  // POKER_REPORT_PAINT=1: the wall-clock time the menu is first on screen,
+  // for start-up measurements against the time the program was started.
+  if (const char* report = std::getenv("POKER_REPORT_PAINT"); report && *report == '1') {
+    engine.setPresentedHook([this] {
+      if (!mStartCompleted) return;
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+      std::cerr << "poker: menu painted at " << ms << " ms since the epoch\n";
+      mEngine->setPresentedHook(nullptr);
+    });
+  }
   mListeners.push_back(stage.addEventListener(display::Event::ACTIVATE, [this](display::Event&) { onActivate(); }));
   mListeners.push_back(stage.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); }));
 }

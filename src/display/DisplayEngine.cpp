@@ -26,6 +26,7 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   std::unique_ptr<DisplayEngine> e(new DisplayEngine());
   e->mWindow = platform::Window::create(options, error);
   if (!e->mWindow) return nullptr;
+  TextureSource::setReleasePixelsAfterUpload(!options.headless);
   e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
@@ -211,6 +212,10 @@ void DisplayEngine::render() {
   mWindow->present();
   mStage->markRendered();
   ++mFramesDrawn;
+  if (mPresentedHook) {
+    auto hook = mPresentedHook;  // it may clear itself
+    hook();
+  }
 }
 
 int DisplayEngine::run() {

@@ -60,6 +60,8 @@ class DisplayEngine {
   bool frame(double dt);
   // Draws the stage now and shows it.
   void render();
+  // Runs after each picture is shown (start-up measurements).
+  void setPresentedHook(std::function<void()> hook) { mPresentedHook = std::move(hook); }
   // Headless, a frame that needs drawing is only counted: nobody sees the
   // off-screen surface, and capture() draws afresh. On (tests of the
   // painting itself), every such frame is painted as in a window.
@@ -121,6 +123,7 @@ class DisplayEngine {
   bool mActive = true;
   bool mQuit = false;
   bool mPaintHeadless = false;
+  std::function<void()> mPresentedHook;
 };
 
 }  // namespace display

@@ -102,6 +102,7 @@ std::shared_ptr<Texture> DynamicAtlas::add(SDL_Surface* surface, double scale) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, FIRST_PAGE_SIZE, FIRST_PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
     auto source = TextureSource::adopt(s);
     if (!source) return nullptr;
+    source->keepPixels();  // written to while running
     SDL_FillRect(source->surface(), nullptr, 0);
     page = std::make_shared<Page>();
     page->source = std::move(source);

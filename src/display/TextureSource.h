@@ -27,9 +27,16 @@ class TextureSource {
   TextureSource(const TextureSource&) = delete;
   TextureSource& operator=(const TextureSource&) = delete;
 
+  // The pixels; nullptr once released after the upload.
   [[nodiscard]] SDL_Surface* surface() const { return mSurface; }
-  [[nodiscard]] int width() const;
-  [[nodiscard]] int height() const;
+  [[nodiscard]] int width() const { return mWidth; }
+  [[nodiscard]] int height() const { return mHeight; }
+  // A window's renderer lives as long as the program, so once a page is on
+  // the GPU its pixels need not stay in memory as well; headless renderers
+  // are made again on a resize and keep them. Pages written to while running
+  // (keepPixels) always keep them.
+  static void setReleasePixelsAfterUpload(bool release);
+  void keepPixels() { mKeepPixels = true; }
   // nullptr when the renderer cannot make the texture (reported once).
   SDL_Texture* textureFor(SDL_Renderer* renderer);
   // Pixels of the surface inside the rectangle changed: the GPU copies
@@ -47,6 +54,8 @@ class TextureSource {
 
  private:
   SDL_Surface* mSurface;
+  int mWidth = 0, mHeight = 0;
+  bool mKeepPixels = false;
   std::map<SDL_Renderer*, SDL_Texture*> mTextures;
 };
 

@@ -55,6 +55,14 @@ void AppRoot::start(Callback completeCallback) {
   loadSkinAssets();
 }
 
+namespace {
+// The menu and the loading screen use only the menu atlas: the card atlases
+// are decoded when the table first asks for a card.
+display::AssetManager::Load loadWhen(std::string_view atlas) {
+  return atlas == "menu2x" ? display::AssetManager::Load::WITH_QUEUE : display::AssetManager::Load::ON_FIRST_USE;
+}
+}  // namespace
+
 std::shared_ptr<display::AssetManager> AppRoot::makeMainStore(double contentScale, const std::string& denseFolder) {
   const auto atlases = EmbeddedAssets::atlases();
   if (contentScale > DENSE_CONTENT_SCALE) {
@@ -70,14 +78,14 @@ std::shared_ptr<display::AssetManager> AppRoot::makeMainStore(double contentScal
       auto store = std::make_shared<display::AssetManager>(3);
       for (const auto& atlas : atlases) {
         const std::string base = denseFolder + "/" + std::string(atlas.name);
-        store->enqueueAtlasFiles(std::string(atlas.name), base + ".png", base + ".xml");
+        store->enqueueAtlasFiles(std::string(atlas.name), base + ".png", base + ".xml", loadWhen(atlas.name));
       }
       return store;
     }
   }
   auto store = std::make_shared<display::AssetManager>(2);
   for (const auto& atlas : atlases)
-    store->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
+    store->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml, loadWhen(atlas.name));
   return store;
 }
 
