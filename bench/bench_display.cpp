@@ -53,7 +53,7 @@ struct Table {
   display::AssetManager cards{2};
   std::vector<std::shared_ptr<display::Image>> cardViews;
 
-  Table() {
+  explicit Table(int labels = 40) {
     if (!engine) return;
     for (const auto& atlas : poker::EmbeddedAssets::atlases()) {
       if (atlas.name == "cards") cards.enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
@@ -72,13 +72,13 @@ struct Table {
       cardViews.push_back(card);
     }
     auto outline = std::make_shared<display::GlowFilter>(0x000000, 1.0, 2.0, 2.0, 128.0, 1.0);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < labels; ++i) {
       auto label = std::make_shared<display::TextField>(0, 0, "プレイヤー " + std::to_string(i) + "  1,000",
                                                         "MiguMix1PB", 10, 0xFFFFFF);
       label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
       // Outlined as the app's labels are: a black glow, blur 2, strength 128.
       if (!std::getenv("BENCH_NO_GLOW")) label->setFilter(outline);
-      label->setPosition(10 + (i % 4) * 78, 440 + (i / 4) * 12);
+      label->setPosition(10 + (i % 4) * 78, 440 + (i / 4 % 10) * 12 - (i / 40) * 130);
       engine->stage().addChild(label);
     }
     engine->render();  // labels rasterized once here, then cached
@@ -119,9 +119,10 @@ void BM_IdleSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleSecond)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// One frame in which a card moved: the whole table is drawn.
+// One frame in which a card moved: the whole table is drawn, with 40 or 160
+// outlined labels.
 void BM_TableFrame(benchmark::State& state) {
-  Table table;
+  Table table(static_cast<int>(state.range(0)));
   if (!table.engine) {
     state.SkipWithError("no display");
     return;
@@ -139,7 +140,7 @@ void BM_TableFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(table.engine->painter().drawCalls()), benchmark::Counter::kAvgIterations);
   state.SetLabel(table.engine->window().rendererName());
 }
-BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrame)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
 // Decoding one embedded atlas (what a start-up frame does per item).
 void BM_LoadEmbeddedAtlas(benchmark::State& state) {

@@ -1,6 +1,9 @@
 #include "Main.h"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
 
 #include "Config.h"
 #include "common/CommonApp.h"
@@ -87,14 +90,15 @@ void Main::attach(display::DisplayEngine& engine) {
     mPreviousSigTerm = std::signal(SIGTERM, onQuitSignal);
     mSignalsInstalled = true;
   }
+  // Frames go on while a sound plays, so that its end is reported on time.
   mSoundHook = engine.addFrameHook([this](double) {
-    SoundManager::update();
+    const bool playing = SoundManager::update();
     if (gQuitSignal) {
       gQuitSignal = 0;
       SceneManager::instance().onAppQuit();
       if (mEngine) mEngine->requestQuit();
     }
-    return false;
+    return playing;
   });
   mAppRoot = std::make_shared<AppRoot>();
   stage.addChild(mAppRoot);
@@ -105,6 +109,18 @@ void Main::attach(display::DisplayEngine& engine) {
   platform::Timers::current().after(0, [this, alive] {
     if (alive.lock()) onRootCreated();
   });
+  // POKER_REPORT_PAINT=1: the wall-clock time the menu is first on screen,
+  // for start-up measurements against the time the program was started.
+  if (const char* report = std::getenv("POKER_REPORT_PAINT"); report && *report == '1') {
+    engine.setPresentedHook([this] {
+      if (!mStartCompleted) return;
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+      std::cerr << "poker: menu painted at " << ms << " ms since the epoch\n";
+      mEngine->setPresentedHook(nullptr);
+    });
+  }
   mListeners.push_back(stage.addEventListener(display::Event::ACTIVATE, [this](display::Event&) { onActivate(); }));
   mListeners.push_back(stage.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); }));
 }

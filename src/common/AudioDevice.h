@@ -36,6 +36,8 @@ class AudioDevice {
   virtual void setFinishedHandler(FinishedHandler handler) = 0;
   // Delivers the finished reports that came in since the last call.
   virtual void update() = 0;
+  // Something is playing, so an end may still have to be reported.
+  [[nodiscard]] virtual bool isPlaying() const { return false; }
 };
 
 }  // namespace poker

@@ -35,6 +35,7 @@ MixerAudioDevice::MixerAudioDevice() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  if (mOpener.joinable()) mOpener.join();
   if (mOpen) {
     {
       std::lock_guard<std::mutex> lock(sMutex);
@@ -49,9 +50,29 @@ MixerAudioDevice::~MixerAudioDevice() {
   if (sInstance == this) sInstance = nullptr;
 }
 
+void MixerAudioDevice::openInBackground() {
+  if (mTriedOpen) return;
+  mTriedOpen = true;
+  mOpening = true;
+  mOpener = std::thread([this] {
+    openNow();
+    mOpening = false;
+  });
+}
+
+bool MixerAudioDevice::waitUntilOpen() {
+  if (mOpener.joinable()) mOpener.join();
+  return mOpen;
+}
+
 bool MixerAudioDevice::open() {
+  if (mOpening) return false;
   if (mTriedOpen) return mOpen;
   mTriedOpen = true;
+  return openNow();
+}
+
+bool MixerAudioDevice::openNow() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "common/AudioDevice.h"
 
 namespace poker {
 
-// The audio device on SDL2_mixer. The mixer is opened on the first load;
-// when it cannot be opened (no audio hardware) every load fails, so nothing
-// plays and nothing breaks.
+// The audio device on SDL2_mixer. The mixer is opened on the first load, or
+// on a worker thread after openInBackground() (finding the sound server can
+// take a tenth of a second, which start-up should not wait for); sounds asked
+// for before it is open are dropped. When it cannot be opened (no audio
+// hardware) every load fails, so nothing plays and nothing breaks.
 class MixerAudioDevice final : public AudioDevice {
  public:
   MixerAudioDevice();
@@ -24,7 +28,11 @@ class MixerAudioDevice final : public AudioDevice {
   [[nodiscard]] double position(PlaybackId id) const override;
   void setFinishedHandler(FinishedHandler handler) override { mHandler = std::move(handler); }
   void update() override;
+  [[nodiscard]] bool isPlaying() const override { return !mPlaybacks.empty(); }
 
+  void openInBackground();
+  // Blocks until a background open has finished; true when the mixer is open.
+  bool waitUntilOpen();
   [[nodiscard]] bool isOpen() const { return mOpen; }
 
  private:
@@ -36,11 +44,15 @@ class MixerAudioDevice final : public AudioDevice {
     std::shared_ptr<LoadedSound> sound;  // keeps the samples alive while mixing
     std::shared_ptr<void> tail;          // the chunk that plays from `start`
   };
+  // False while a background open is still running.
   bool open();
+  bool openNow();
   static void channelFinished(int channel);
 
   bool mTriedOpen = false;
-  bool mOpen = false;
+  std::atomic<bool> mOpening = false;
+  std::atomic<bool> mOpen = false;
+  std::thread mOpener;
   FinishedHandler mHandler;
   std::map<PlaybackId, Playback> mPlaybacks;
   PlaybackId mNextId = 1;

@@ -56,7 +56,9 @@ SoundManager::~SoundManager() {
 
 std::shared_ptr<AudioDevice>& SoundManager::device() {
   if (!mDevice) {
-    mDevice = std::make_shared<MixerAudioDevice>();
+    auto mixer = std::make_shared<MixerAudioDevice>();
+    mixer->openInBackground();
+    mDevice = mixer;
     attach();
   }
   return mDevice;
@@ -181,9 +183,11 @@ void SoundManager::setMasterVolume(double val) {
   instance().mVolume = std::clamp(val, 0.0, 1.0);
 }
 
-void SoundManager::update() {
+bool SoundManager::update() {
   SoundManager& m = instance();
-  if (m.mDevice) m.mDevice->update();
+  if (!m.mDevice) return false;
+  m.mDevice->update();
+  return m.mDevice->isPlaying();
 }
 
 }  // namespace poker

@@ -32,7 +32,8 @@ class SoundManager {
   // Reads the master volume from the "Setting" record again.
   static void loadSoundEffectVolume();
   // Hands the device's completion reports over; the frame loop calls it.
-  static void update();
+  // Delivers the device's reports; true while something plays.
+  static bool update();
 
   // The device sounds go to (a fake in tests); drops the cache and every sound.
   static void setDevice(std::shared_ptr<AudioDevice> device);

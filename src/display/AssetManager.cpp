@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "display/Diagnostics.h"
@@ -17,12 +19,63 @@ AssetManager::~AssetManager() {
 }
 
 void AssetManager::enqueueAtlas(std::string name, std::span<const std::uint8_t> image,
-                                std::span<const std::uint8_t> xml) {
-  mQueue.push_back(Item{std::move(name), image, xml, {}, {}});
+                                std::span<const std::uint8_t> xml, Load when) {
+  Item item{std::move(name), image, xml, {}, {}};
+  if (when == Load::ON_FIRST_USE) {
+    defer(std::move(item));
+  } else {
+    mQueue.push_back(std::move(item));
+  }
+}
+
+void AssetManager::defer(Item item) {
+  std::string text;
+  if (item.xmlFile.empty()) {
+    text.assign(reinterpret_cast<const char*>(item.xml.data()), item.xml.size());
+  } else {
+    std::ifstream in(item.xmlFile, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::vector<TextureAtlas::Entry> entries;
+  std::string imagePath, error;
+  if (!TextureAtlas::parseXml(text, entries, imagePath, error)) {
+    mErrors.push_back(item.name + ": atlas map: " + error);
+    return;
+  }
+  std::vector<std::string> names;
+  names.reserve(entries.size());
+  for (auto& e : entries)
+    names.push_back(std::move(e.name));
+  mDeferred.emplace_back(std::move(item), std::move(names));
+}
+
+void AssetManager::loadDeferred(const std::string& name, bool prefix) const {
+  for (std::size_t i = 0; i < mDeferred.size();) {
+    const auto& names = mDeferred[i].second;
+    const bool holds = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+      return prefix ? n.compare(0, name.size(), name) == 0 : n == name;
+    });
+    if (!holds) {
+      ++i;
+      continue;
+    }
+    const Item item = std::move(mDeferred[i].first);
+    mDeferred.erase(mDeferred.begin() + static_cast<std::ptrdiff_t>(i));
+    loadItem(item);
+  }
 }
 
 void AssetManager::enqueueTexture(std::string name, std::span<const std::uint8_t> image) {
   mQueue.push_back(Item{std::move(name), image, {}, {}, {}});
+}
+
+void AssetManager::enqueueAtlasFiles(std::string name, std::string imageFile, std::string xmlFile, Load when) {
+  Item item{std::move(name), {}, {}, std::move(imageFile), std::move(xmlFile)};
+  if (when == Load::ON_FIRST_USE) {
+    defer(std::move(item));
+  } else {
+    mQueue.push_back(std::move(item));
+  }
 }
 
 void AssetManager::enqueueFolder(const std::string& path) {
@@ -45,7 +98,7 @@ void AssetManager::enqueueFolder(const std::string& path) {
   }
 }
 
-void AssetManager::loadItem(const Item& item) {
+void AssetManager::loadItem(const Item& item) const {
   std::string error;
   if (!item.xmlFile.empty() || !item.xml.empty()) {
     auto atlas =
@@ -54,7 +107,8 @@ void AssetManager::loadItem(const Item& item) {
                                    mScaleFactor, &error)
             : TextureAtlas::createFromFiles(item.imageFile, item.xmlFile, mScaleFactor, &error);
     if (atlas) {
-      addAtlas(*atlas);
+      for (const auto& n : atlas->getNames())
+        mTextures[n] = atlas->getTexture(n);
     } else {
       mErrors.push_back(item.name + ": " + error);
     }
@@ -126,10 +180,15 @@ std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const
 
 std::shared_ptr<Texture> AssetManager::findTexture(const std::string& name) const {
   auto it = mTextures.find(name);
+  if (it != mTextures.end()) return it->second;
+  if (mDeferred.empty()) return nullptr;
+  loadDeferred(name, false);
+  it = mTextures.find(name);
   return it == mTextures.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
+  if (!mDeferred.empty()) loadDeferred(prefix, true);
   std::vector<std::string> names;
   for (const auto& [n, t] : mTextures) {
     if (n.compare(0, prefix.size(), prefix) == 0) names.push_back(n);
@@ -158,6 +217,7 @@ void AssetManager::removeTexture(const std::string& name) {
 }
 void AssetManager::purge() {
   mTextures.clear();
+  mDeferred.clear();
 }
 
 }  // namespace display

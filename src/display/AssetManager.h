@@ -26,9 +26,17 @@ class AssetManager {
 
   [[nodiscard]] double scaleFactor() const { return mScaleFactor; }
 
+  // When an atlas is decoded: with the queue, or only once one of its
+  // pictures is first asked for (its map is read at once, so its names are
+  // known), which keeps atlases a screen does not use out of memory.
+  enum class Load { WITH_QUEUE, ON_FIRST_USE };
   // The bytes must stay valid until loading is done (compiled-in data does).
-  void enqueueAtlas(std::string name, std::span<const std::uint8_t> image, std::span<const std::uint8_t> xml);
+  void enqueueAtlas(std::string name, std::span<const std::uint8_t> image, std::span<const std::uint8_t> xml,
+                    Load when = Load::WITH_QUEUE);
   void enqueueTexture(std::string name, std::span<const std::uint8_t> image);
+  void enqueueAtlasFiles(std::string name, std::string imageFile, std::string xmlFile, Load when = Load::WITH_QUEUE);
+  // Atlases waiting for their first use.
+  [[nodiscard]] std::size_t numDeferredAtlases() const { return mDeferred.size(); }
   // Every picture of the folder: "a.png" with "a.xml" beside it is an atlas,
   // any other picture a texture named after its file without extension.
   void enqueueFolder(const std::string& path);
@@ -61,13 +69,19 @@ class AssetManager {
     std::span<const std::uint8_t> image, xml;
     std::string imageFile, xmlFile;
   };
-  void loadItem(const Item& item);
+  void loadItem(const Item& item) const;
   void step();
+  void defer(Item item);
+  // Decodes the deferred atlases holding `name` (or, as a prefix, any name
+  // starting with it).
+  void loadDeferred(const std::string& name, bool prefix) const;
 
   double mScaleFactor;
   std::vector<Item> mQueue;
-  std::map<std::string, std::shared_ptr<Texture>> mTextures;
-  std::vector<std::string> mErrors;
+  // Loaded on first use: the atlas items and the names each one holds.
+  mutable std::vector<std::pair<Item, std::vector<std::string>>> mDeferred;
+  mutable std::map<std::string, std::shared_ptr<Texture>> mTextures;
+  mutable std::vector<std::string> mErrors;
   bool mLoading = false;
   std::size_t mLoaded = 0;
   std::size_t mTotal = 0;

@@ -27,6 +27,7 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   std::unique_ptr<DisplayEngine> e(new DisplayEngine());
   e->mWindow = platform::Window::create(options, error);
   if (!e->mWindow) return nullptr;
+  TextureSource::setReleasePixelsAfterUpload(!options.headless);
   e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
@@ -233,6 +234,10 @@ void DisplayEngine::render() {
   mWindow->present();
   mStage->markRendered();
   ++mFramesDrawn;
+  if (mPresentedHook) {
+    auto hook = mPresentedHook;  // it may clear itself
+    hook();
+  }
 }
 
 int DisplayEngine::run() {
@@ -267,24 +272,49 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
   const double frameMs = 1000.0 / mFrameRate;
   std::uint64_t last = SDL_GetTicks64();
   double next = static_cast<double>(last) + frameMs;
+  bool idle = false;
   while (!mQuit && (!until || SDL_GetTicks64() < *until)) {
-    double wait = next - static_cast<double>(SDL_GetTicks64());
-    if (until) wait = std::min(wait, static_cast<double>(*until) - static_cast<double>(SDL_GetTicks64()));
-    // Sleep until the frame is due or an event comes; then take all pending
-    // events, so a stream of them cannot starve the frames.
-    if (auto ev = mPump.next(wait >= 1 ? static_cast<int>(std::ceil(wait)) : 0)) {
+    const double untilFrame = next - static_cast<double>(SDL_GetTicks64());
+    int timeout = untilFrame >= 1 ? static_cast<int>(std::ceil(untilFrame)) : 0;
+    if (idle) {
+      // Nothing moves and nothing waits to be drawn: sleep until an event
+      // comes or the next timer is due (at the frame rate at most), instead
+      // of waking every frame.
+      const std::int64_t toTimer = platform::Timers::current().millisToNext();
+      timeout = toTimer < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(toTimer, timeout, 1 << 30));
+    }
+    if (until) {
+      const auto left = static_cast<int>(std::max<std::int64_t>(
+          0, static_cast<std::int64_t>(*until) - static_cast<std::int64_t>(SDL_GetTicks64())));
+      timeout = timeout < 0 ? left : std::min(timeout, left);
+    }
+    // Then take all pending events, so a stream of them cannot starve the
+    // frames.
+    if (auto ev = mPump.next(timeout)) {
       handle(*ev);
       while (auto more = mPump.next(0))
         handle(*more);
     }
     const std::uint64_t now = SDL_GetTicks64();
+    if (idle) {
+      // Woken up: the first frame advances by one frame, not by the sleep.
+      idle = false;
+      last = std::max(last, now - std::min(now, static_cast<std::uint64_t>(frameMs)));
+      next = std::max(next, static_cast<double>(now));
+    }
     if (static_cast<double>(now) + 0.5 < next) continue;
     const double dt = std::min(0.25, static_cast<double>(now - last) / 1000.0);
     last = now;
     next += frameMs;
     if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
     frame(dt);
+    idle = isIdle();
   }
+}
+
+bool DisplayEngine::isIdle() const {
+  return !mAnimating && !mStage->needsRender() && mStage->activeTouches() == 0 &&
+         !mStage->hasEventListener(Event::ENTER_FRAME);
 }
 
 void DisplayEngine::step() {

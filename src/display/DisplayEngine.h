@@ -68,6 +68,8 @@ class DisplayEngine {
   bool frame(double dt);
   // Draws the stage now and shows it.
   void render();
+  // Runs after each picture is shown (start-up measurements).
+  void setPresentedHook(std::function<void()> hook) { mPresentedHook = std::move(hook); }
   // Headless, a frame that needs drawing is only counted: nobody sees the
   // off-screen surface, and capture() draws afresh. On (tests of the
   // painting itself), every such frame is painted as in a window.
@@ -89,6 +91,9 @@ class DisplayEngine {
   [[nodiscard]] std::uint64_t framesDrawn() const { return mFramesDrawn; }
   // The previous frame's hooks said something still animates.
   [[nodiscard]] bool isAnimating() const { return mAnimating; }
+  // Nothing animates, nothing is left to draw, no touch is down and nobody
+  // listens for frames: the loop may sleep until the next event or timer.
+  [[nodiscard]] bool isIdle() const;
 
   // Stopped (the app is in the background), hooks are not run and nothing
   // is drawn; timers and input still arrive.
@@ -140,6 +145,7 @@ class DisplayEngine {
   bool mActive = true;
   bool mQuit = false;
   bool mPaintHeadless = false;
+  std::function<void()> mPresentedHook;
 };
 
 }  // namespace display

@@ -12,8 +12,18 @@ namespace display {
 struct DynamicAtlas::Page {
   std::shared_ptr<TextureSource> source;
   std::vector<Texture::Region> freeCells;
+  int size = FIRST_PAGE_SIZE;
   int shelfY = 0, shelfX = 0, shelfHeight = 0;
   std::size_t inUse = 0;
+
+  // A cell, doubling the page while it is below the largest size.
+  bool takeOrGrow(int w, int h, Texture::Region& cell) {
+    while (!take(w, h, cell)) {
+      if (size >= PAGE_SIZE || !source->grow(size * 2, size * 2)) return false;
+      size *= 2;
+    }
+    return true;
+  }
 
   bool take(int w, int h, Texture::Region& cell) {
     std::size_t best = freeCells.size();
@@ -31,12 +41,13 @@ struct DynamicAtlas::Page {
       freeCells.erase(freeCells.begin() + static_cast<std::ptrdiff_t>(best));
       return true;
     }
-    if (shelfX + w > PAGE_SIZE) {
+    if (shelfX + w > size) {
+      if (shelfY + shelfHeight + h > size || w > size) return false;  // may fit once grown
       shelfY += shelfHeight;
       shelfX = 0;
       shelfHeight = 0;
     }
-    if (shelfY + h > PAGE_SIZE || w > PAGE_SIZE) return false;
+    if (shelfY + h > size) return false;
     cell = {shelfX, shelfY, w, h};
     shelfX += w;
     shelfHeight = std::max(shelfHeight, h);
@@ -81,21 +92,22 @@ std::shared_ptr<Texture> DynamicAtlas::add(SDL_Surface* surface, double scale) {
   Texture::Region cell;
   std::shared_ptr<Page> page;
   for (const auto& p : mPages) {
-    if (p->take(w, h, cell)) {
+    if (p->takeOrGrow(w, h, cell)) {
       page = p;
       break;
     }
   }
   if (!page) {
     if (mPages.size() >= MAX_PAGES) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PAGE_SIZE, PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, FIRST_PAGE_SIZE, FIRST_PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
     auto source = TextureSource::adopt(s);
     if (!source) return nullptr;
+    source->keepPixels();  // written to while running
     SDL_FillRect(source->surface(), nullptr, 0);
     page = std::make_shared<Page>();
     page->source = std::move(source);
     mPages.push_back(page);
-    if (!page->take(w, h, cell)) return nullptr;
+    if (!page->takeOrGrow(w, h, cell)) return nullptr;
   }
   SDL_Surface* pageSurface = page->source->surface();
   // Clear the whole cell (a reused one may be larger than this picture).

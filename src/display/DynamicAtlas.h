@@ -11,10 +11,13 @@ namespace display {
 
 // Pages shared by the small pictures made while running (label texts, filter
 // glows): each takes a region with its margin and gives it back when its
-// texture goes, so labels draw in one batch instead of one call each.
+// texture goes, so labels draw in one batch instead of one call each. A page
+// starts small and doubles when full, so a screen of a few labels holds
+// little memory and a table of many still draws them in one batch.
 class DynamicAtlas {
  public:
-  static constexpr int PAGE_SIZE = 1024;
+  static constexpr int FIRST_PAGE_SIZE = 512;
+  static constexpr int PAGE_SIZE = 2048;
   static constexpr int MAX_PAGES = 4;
 
   static DynamicAtlas& shared();

@@ -90,6 +90,7 @@ void Painter::flush() {
   ++mDrawCalls;
   mVertices.clear();
   mIndices.clear();
+  TextureSource::releaseRetired();
 }
 
 void Painter::renderTree(DisplayObject& root, const Matrix& toPixels, std::uint32_t bg) {

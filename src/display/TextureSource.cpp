@@ -23,6 +23,13 @@ std::vector<TextureSource*>* registry() {
   static Registry r;
   return registryGone ? nullptr : &r.sources;
 }
+
+// GPU copies of grown pages: a batch being built may still name them, so they
+// go only once the painter has sent its batch.
+std::vector<std::pair<SDL_Renderer*, SDL_Texture*>>& retired() {
+  static std::vector<std::pair<SDL_Renderer*, SDL_Texture*>> textures;
+  return textures;
+}
 }  // namespace
 
 std::shared_ptr<TextureSource> TextureSource::adopt(SDL_Surface* surface) {
@@ -36,7 +43,15 @@ std::shared_ptr<TextureSource> TextureSource::adopt(SDL_Surface* surface) {
   return std::make_shared<TextureSource>(Key{}, surface);
 }
 
-TextureSource::TextureSource(Key, SDL_Surface* surface) : mSurface(surface) {
+namespace {
+bool releaseAfterUpload = false;
+}  // namespace
+
+void TextureSource::setReleasePixelsAfterUpload(bool release) {
+  releaseAfterUpload = release;
+}
+
+TextureSource::TextureSource(Key, SDL_Surface* surface) : mSurface(surface), mWidth(surface->w), mHeight(surface->h) {
   if (auto* r = registry()) r->push_back(this);
 }
 
@@ -47,16 +62,13 @@ TextureSource::~TextureSource() {
   SDL_FreeSurface(mSurface);
 }
 
-int TextureSource::width() const {
-  return mSurface->w;
-}
-int TextureSource::height() const {
-  return mSurface->h;
-}
-
 SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer) {
   auto it = mTextures.find(renderer);
   if (it != mTextures.end()) return it->second;
+  if (!mSurface) {
+    reportOnce("texture-released", "a page whose pixels were released was asked for by another renderer");
+    return nullptr;
+  }
   // Always RGBA32, so that a changed region can be copied up as it is.
   SDL_Texture* t =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, mSurface->w, mSurface->h);
@@ -71,10 +83,15 @@ SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   mTextures.emplace(renderer, t);
+  if (releaseAfterUpload && !mKeepPixels) {
+    SDL_FreeSurface(mSurface);
+    mSurface = nullptr;
+  }
   return t;
 }
 
 void TextureSource::update(int x, int y, int w, int h) {
+  if (!mSurface) return;
   SDL_Rect r{x, y, w, h};
   const SDL_Rect all{0, 0, mSurface->w, mSurface->h};
   if (!SDL_IntersectRect(&r, &all, &r)) return;
@@ -83,7 +100,35 @@ void TextureSource::update(int x, int y, int w, int h) {
     SDL_UpdateTexture(texture, &r, pixels, mSurface->pitch);
 }
 
+bool TextureSource::grow(int width, int height) {
+  if (!mSurface || width < mSurface->w || height < mSurface->h) return false;
+  SDL_Surface* bigger = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!bigger) return false;
+  SDL_FillRect(bigger, nullptr, 0);
+  SDL_SetSurfaceBlendMode(mSurface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(mSurface, nullptr, bigger, nullptr);
+  SDL_FreeSurface(mSurface);
+  mSurface = bigger;
+  mWidth = width;
+  mHeight = height;
+  for (auto& entry : mTextures)
+    retired().push_back(entry);
+  mTextures.clear();
+  return true;
+}
+
+void TextureSource::releaseRetired() {
+  for (auto& [renderer, texture] : retired())
+    SDL_DestroyTexture(texture);
+  retired().clear();
+}
+
 void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
+  std::erase_if(retired(), [renderer](const auto& entry) {
+    if (entry.first != renderer) return false;
+    SDL_DestroyTexture(entry.second);
+    return true;
+  });
   auto* r = registry();
   if (!r) return;
   for (TextureSource* s : *r) {

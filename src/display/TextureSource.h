@@ -27,20 +27,35 @@ class TextureSource {
   TextureSource(const TextureSource&) = delete;
   TextureSource& operator=(const TextureSource&) = delete;
 
+  // The pixels; nullptr once released after the upload.
   [[nodiscard]] SDL_Surface* surface() const { return mSurface; }
-  [[nodiscard]] int width() const;
-  [[nodiscard]] int height() const;
+  [[nodiscard]] int width() const { return mWidth; }
+  [[nodiscard]] int height() const { return mHeight; }
+  // A window's renderer lives as long as the program, so once a page is on
+  // the GPU its pixels need not stay in memory as well; headless renderers
+  // are made again on a resize and keep them. Pages written to while running
+  // (keepPixels) always keep them.
+  static void setReleasePixelsAfterUpload(bool release);
+  void keepPixels() { mKeepPixels = true; }
   // nullptr when the renderer cannot make the texture (reported once).
   SDL_Texture* textureFor(SDL_Renderer* renderer);
   // Pixels of the surface inside the rectangle changed: the GPU copies
   // follow (the shared pages of small pictures).
   void update(int x, int y, int w, int h);
+  // A larger page keeping the pixels at their place (regions stay valid);
+  // the GPU copies are made again on the next draw. False when out of memory.
+  bool grow(int width, int height);
 
+  // Destroys the GPU copies that grown pages left behind: called once the
+  // draws that may name them have been sent.
+  static void releaseRetired();
   // Called when a renderer goes away: its textures went with it.
   static void forgetRenderer(SDL_Renderer* renderer);
 
  private:
   SDL_Surface* mSurface;
+  int mWidth = 0, mHeight = 0;
+  bool mKeepPixels = false;
   std::map<SDL_Renderer*, SDL_Texture*> mTextures;
 };
 

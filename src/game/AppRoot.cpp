@@ -1,6 +1,8 @@
 #include "game/AppRoot.h"
 
 #include "EmbeddedAssets.h"
+
+#include <filesystem>
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
@@ -64,15 +66,46 @@ void AppRoot::start(Callback completeCallback) {
   addChild(mLoadingProgress);
 
   if (!mPresetStores) {
-    mMainStore = std::make_shared<display::AssetManager>(2);
-    for (const auto& atlas : EmbeddedAssets::atlases()) {
-      mMainStore->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
-    }
+    mMainStore = makeMainStore(scale, CommonApp::shareDir() + "/atlas/3x");
     mMainStore->loadQueue([this](double r) { onMainProgress(r); });
   }
   CommonDisplay::mainAssets = mMainStore;
   SoundManager::play("silent.mp3", 0);
   loadSkinAssets();
+}
+
+namespace {
+// The menu and the loading screen use only the menu atlas: the card atlases
+// are decoded when the table first asks for a card.
+display::AssetManager::Load loadWhen(std::string_view atlas) {
+  return atlas == "menu2x" ? display::AssetManager::Load::WITH_QUEUE : display::AssetManager::Load::ON_FIRST_USE;
+}
+}  // namespace
+
+std::shared_ptr<display::AssetManager> AppRoot::makeMainStore(double contentScale, const std::string& denseFolder) {
+  const auto atlases = EmbeddedAssets::atlases();
+  if (contentScale > DENSE_CONTENT_SCALE) {
+    // Every atlas must be there, or a missing one would leave its pictures out.
+    std::error_code ec;
+    bool complete = true;
+    for (const auto& atlas : atlases) {
+      const std::string base = denseFolder + "/" + std::string(atlas.name);
+      complete = complete && std::filesystem::is_regular_file(base + ".png", ec) &&
+                 std::filesystem::is_regular_file(base + ".xml", ec);
+    }
+    if (complete) {
+      auto store = std::make_shared<display::AssetManager>(3);
+      for (const auto& atlas : atlases) {
+        const std::string base = denseFolder + "/" + std::string(atlas.name);
+        store->enqueueAtlasFiles(std::string(atlas.name), base + ".png", base + ".xml", loadWhen(atlas.name));
+      }
+      return store;
+    }
+  }
+  auto store = std::make_shared<display::AssetManager>(2);
+  for (const auto& atlas : atlases)
+    store->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml, loadWhen(atlas.name));
+  return store;
 }
 
 void AppRoot::loadSkinAssets() {

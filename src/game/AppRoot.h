@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "display/AssetManager.h"
 #include "display/Quad.h"
@@ -28,6 +29,13 @@ class AppRoot : public display::Sprite {
   // Begins loading and showing progress; completeCallback runs once when
   // the menu is in place.
   void start(Callback completeCallback);
+
+  // Above this content scale the 3x atlases are read from disk instead of the
+  // compiled-in 2x set, so cards stay crisp on dense screens and tablets.
+  static constexpr double DENSE_CONTENT_SCALE = 2.5;
+  // The store of the table and menu atlases for a content scale; the 2x set
+  // when denseFolder lacks any of the 3x atlases.
+  static std::shared_ptr<display::AssetManager> makeMainStore(double contentScale, const std::string& denseFolder);
 
   // The registry of scenes made by name: each scene class adds its line here.
   static void registerScenes();

@@ -110,7 +110,7 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
 
 std::optional<InputEvent> EventPump::next(int timeoutMs) {
   SDL_Event e;
-  while (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
+  while (timeoutMs != 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
     if (auto t = translate(e)) return t;
     timeoutMs = 0;  // after one untranslatable event, do not wait again
   }

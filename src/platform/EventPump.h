@@ -32,7 +32,8 @@ class EventPump {
   }
 
   [[nodiscard]] std::optional<InputEvent> translate(const SDL_Event& e);
-  // Waits up to timeoutMs (0: only polls) for the next event it can translate.
+  // Waits up to timeoutMs (0: only polls, negative: no limit) for the next
+  // event it can translate.
   std::optional<InputEvent> next(int timeoutMs);
 
  private:

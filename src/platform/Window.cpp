@@ -20,8 +20,16 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
   }
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  w->mWindow =
-      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  // Made for OpenGL at once: otherwise the accelerated renderer makes SDL
+  // destroy the window and create it again.
+  if (!o.software) {
+    w->mWindow = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                  flags | SDL_WINDOW_OPENGL);
+  }
+  if (!w->mWindow) {
+    w->mWindow =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  }
   if (!w->mWindow) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;

@@ -159,3 +159,38 @@ TEST(AssetManager, AMissingNameYieldsNothingAndIsReportedOnce) {
   EXPECT_EQ(store.findTexture("quiet"), nullptr);
   EXPECT_EQ(reportCount(), 1u);
 }
+
+// An atlas kept for its first use is not decoded with the queue; asking for
+// one of its pictures, or listing names it holds, decodes it then.
+TEST(AssetStore, AnAtlasLoadedOnFirstUseWaitsUntilOneOfItsPicturesIsAskedFor) {
+  const auto png = twoColourPng();
+  const std::string xml = atlasXml({{"cardA", 0, 0, 4, 4}, {"cardB", 4, 0, 4, 4}});
+  const std::string other = atlasXml({{"menuA", 0, 0, 4, 4}});
+  const std::span<const std::uint8_t> xmlBytes(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
+  const std::span<const std::uint8_t> otherBytes(reinterpret_cast<const std::uint8_t*>(other.data()), other.size());
+  AssetManager store(2);
+  store.enqueueAtlas("cards", png, xmlBytes, AssetManager::Load::ON_FIRST_USE);
+  store.enqueueAtlas("menu", png, otherBytes);
+  EXPECT_EQ(store.numQueuedAssets(), 1u) << "only the menu counts for the loading bar";
+  store.loadQueueNow();
+  EXPECT_EQ(store.numDeferredAtlases(), 1u);
+  EXPECT_TRUE(store.findTexture("menuA"));
+  EXPECT_EQ(store.numDeferredAtlases(), 1u) << "a picture of another atlas does not decode it";
+  EXPECT_FALSE(store.findTexture("nothing"));
+  EXPECT_EQ(store.numDeferredAtlases(), 1u);
+  auto b = store.findTexture("cardB");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(pixelOf(*b, 1, 1), 0xFF0000FFu);
+  EXPECT_EQ(store.numDeferredAtlases(), 0u);
+
+  AssetManager listed(2);
+  listed.enqueueAtlas("cards", png, xmlBytes, AssetManager::Load::ON_FIRST_USE);
+  EXPECT_EQ(listed.getTextureNames("card"), (std::vector<std::string>{"cardA", "cardB"}));
+
+  AssetManager broken(2);
+  const std::string junk = "not a map";
+  broken.enqueueAtlas("junk", png, {reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()},
+                      AssetManager::Load::ON_FIRST_USE);
+  EXPECT_EQ(broken.numDeferredAtlases(), 0u);
+  ASSERT_EQ(broken.errors().size(), 1u);
+}

@@ -60,3 +60,34 @@ TEST(DynamicAtlas, AChangedLabelShowsItsNewLookOnScreen) {
   EXPECT_EQ(c.b, 255);
   EXPECT_EQ(testsupport::HeadlessHarness::pixel(shot.get(), 50, 120).g, 255);
 }
+
+// A page starts small and doubles when full; pictures placed before keep
+// their place and their pixels on screen.
+TEST(DynamicAtlas, AFullPageGrowsAndEarlierPicturesKeepTheirPixels) {
+  testsupport::HeadlessHarness h(320, 240, 320);
+  h.stage().setColor(0);
+  auto& atlas = DynamicAtlas::shared();
+  SDL_Surface* red = filled(60, 60, 255, 0, 0);
+  auto first = atlas.add(red, 1);
+  ASSERT_TRUE(first);
+  const auto firstPlace = first->region();
+  const auto page = first->source();
+  const int sizeBefore = page->width();
+  // Enough 200 x 200 pictures to fill any page of the first size.
+  SDL_Surface* blue = filled(200, 200, 0, 0, 255);
+  std::vector<std::shared_ptr<Texture>> more;
+  for (int i = 0; i < 12 && page->width() == sizeBefore; ++i)
+    more.push_back(atlas.add(blue, 1));
+  EXPECT_GT(page->width(), sizeBefore) << "the page doubled instead of a new page being started";
+  EXPECT_EQ(more.back()->source(), page);
+  EXPECT_EQ(first->region().x, firstPlace.x);
+  EXPECT_EQ(first->region().y, firstPlace.y);
+  auto image = std::make_shared<Image>(first);
+  h.stage().addChild(image);
+  h.step();
+  auto shot = h.capture();
+  EXPECT_EQ(testsupport::HeadlessHarness::pixel(shot.get(), 30, 30).r, 255);
+  EXPECT_EQ(testsupport::HeadlessHarness::pixel(shot.get(), 30, 30).b, 0);
+  SDL_FreeSurface(red);
+  SDL_FreeSurface(blue);
+}

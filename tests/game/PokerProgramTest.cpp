@@ -71,17 +71,19 @@ TEST_F(PokerProgramTest, ScriptRunShowsTheLoadingBarThenTheMenuInBothLanguages) 
     const fs::path loading = dir / (std::string("loading-") + lang + ".png");
     const fs::path menu = dir / (std::string("menu-") + lang + ".png");
     const fs::path script = dir / "menu.script";
-    std::ofstream(script) << "wait 0.07\nshot " << loading.string() << "\nwait 1\nshot " << menu.string()
+    std::ofstream(script) << "wait 0.034\nshot " << loading.string() << "\nwait 1\nshot " << menu.string()
                           << "\ntap 160 270\nwait 0.5\ntap 160 315\nwait 0.5\nkey back\nwait 0.3\nquit\n";
     std::string args = "--headless --lang ";
     args.append(lang).append(" --data-dir ").append(quoted(dir / "data")).append(" --script ").append(quoted(script));
     ASSERT_EQ(run(args), 0) << output;
     ASSERT_TRUE(fs::exists(loading) && fs::exists(menu)) << lang;
-    // The bar's cyan inset at its left end, on black; then the green felt where the bar was.
+    // The bar's grey track on the black cover in the first frame (only the
+    // menu atlas is loaded before the menu, so it fills within a frame or
+    // two); then the green felt where the bar was.
     const SDL_Color bar = pixelAt(loading, 160, 705);
-    EXPECT_GT(bar.g, 150) << lang;
-    EXPECT_GT(bar.b, 150) << lang;
-    EXPECT_LT(bar.r, 60) << lang;
+    const SDL_Color cover = pixelAt(loading, 160, 600);
+    EXPECT_GT(bar.r, cover.r + 20) << lang;
+    EXPECT_EQ(cover.g, 0) << lang;
     const SDL_Color felt = pixelAt(menu, 40, 705);
     EXPECT_GT(felt.g, felt.r + 40) << lang;
     EXPECT_GT(felt.g, felt.b + 20) << lang;

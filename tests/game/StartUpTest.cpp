@@ -117,3 +117,33 @@ TEST_F(StartUpTest, AnIdleMenuDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUpTest, DenseScreensLoadTheThreeTimesAtlasesAndOthersTheCompiledInSet) {
+  const std::string dense = poker::CommonApp::shareDir() + "/atlas/3x";
+  struct Case {
+    double contentScale;
+    std::string folder;
+    double storeScale;
+  };
+  for (const Case& c : {Case{2.0, dense, 2}, Case{2.5, dense, 2}, Case{3.9, dense, 3}, Case{4.8, dense, 3},
+                        Case{3.9, "/nonexistent/atlas/3x", 2}}) {
+    SCOPED_TRACE(testing::Message() << c.contentScale << " " << c.folder);
+    auto store = poker::AppRoot::makeMainStore(c.contentScale, c.folder);
+    EXPECT_DOUBLE_EQ(store->scaleFactor(), c.storeScale);
+    store->loadQueueNow();
+    EXPECT_TRUE(store->errors().empty()) << store->errors().front();
+    for (const char* name : {"S01MC", "S01GRAYMC", "S01SMALLMC", "BgMC"}) {
+      auto t = store->findTexture(name);
+      ASSERT_TRUE(t) << name;
+      EXPECT_DOUBLE_EQ(t->scale(), c.storeScale) << name;
+    }
+    // The same card whichever set: only the pixels per unit differ (the
+    // transparent margin is a fixed number of pixels).
+    auto card = store->findTexture("S01MC");
+    EXPECT_DOUBLE_EQ(card->width() - 2.0 * display::Texture::MARGIN / card->scale(), 60);
+  }
+}
+
+}  // namespace

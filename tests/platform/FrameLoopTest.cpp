@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include "display/DisplayEngine.h"
+#include "display/Image.h"
 #include "display/Quad.h"
+#include "display/Texture.h"
+#include "display/TextureSource.h"
 #include "platform/core/Timers.h"
 
 // The real loop on a window (SDL's dummy video driver in tests): frames run,
@@ -43,4 +46,67 @@ TEST(FrameLoop, RunsFramesAndTimersUntilQuit) {
   EXPECT_EQ(keys, 1);
   // Drawn once; nothing changed after that.
   EXPECT_EQ(engine->framesDrawn(), 1u);
+}
+
+// With nothing to do the loop sleeps until the next timer instead of running
+// a frame every 33 ms; while a hook animates, frames keep coming.
+TEST(FrameLoop, SleepsWhileIdleAndWakesForTimersAndAnimation) {
+  platform::WindowOptions o;
+  o.width = 160;
+  o.height = 240;
+  std::string error;
+  auto engine = display::DisplayEngine::create(o, &error);
+  if (!engine) GTEST_SKIP() << "no video driver: " << error;
+  int frames = 0;
+  int animatingFrames = 0;
+  bool animate = false;
+  engine->addFrameHook([&](double dt) {
+    ++frames;
+    if (animate) {
+      ++animatingFrames;
+      EXPECT_LT(dt, 0.1) << "the first frame after a sleep does not jump by the sleep";
+    }
+    return animate;
+  });
+  bool fired = false;
+  platform::Timers::current().after(600, [&] {
+    fired = true;
+    animate = true;
+  });
+  platform::Timers::current().after(900, [] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  EXPECT_EQ(engine->run(), 0);
+  EXPECT_TRUE(fired);
+  // About 18 frames at 30 a second would have run in the idle 600 ms.
+  EXPECT_LE(frames - animatingFrames, 4) << frames << " frames, " << animatingFrames << " animating";
+  EXPECT_GE(animatingFrames, 5) << "frames at the frame rate while something moves";
+}
+
+// In a window the pixels of a picture are dropped once they are on the GPU
+// (the window's renderer lives as long as the program); it still draws.
+TEST(FrameLoop, AWindowKeepsPicturesOnlyOnTheGpu) {
+  platform::WindowOptions o;
+  o.width = 160;
+  o.height = 240;
+  std::string error;
+  auto engine = display::DisplayEngine::create(o, &error);
+  if (!engine) GTEST_SKIP() << "no video driver: " << error;
+  engine->stage().setColor(0);
+  auto texture = display::Texture::solid(20, 20, 0xFF0000);
+  auto image = std::make_shared<display::Image>(texture);
+  engine->stage().addChild(image);
+  const int width = texture->source()->width();
+  engine->render();
+  EXPECT_EQ(texture->source()->surface(), nullptr) << "the pixels stay only on the GPU";
+  EXPECT_EQ(texture->source()->width(), width);
+  image->setX(40);
+  engine->render();
+  auto shot = engine->capture();
+  ASSERT_TRUE(shot);
+  const auto* px = static_cast<const std::uint8_t*>(shot->pixels) + 10 * shot->pitch + 50 * 4;
+  EXPECT_EQ(px[0], 255);
+  EXPECT_EQ(px[1], 0);
 }

@@ -188,4 +188,25 @@ TEST(MixerAudioDevice, PlaysAGeneratedSoundToTheEndOnTheDummyDriver) {
   EXPECT_EQ(finished[0], id);
 }
 
+TEST(MixerAudioDevice, OpenedInTheBackgroundItDropsEarlySoundsThenPlays) {
+  const char* share = std::getenv("POKER_SHARE_DIR");
+  ASSERT_NE(share, nullptr);
+  const std::string path = std::string(share) + "/sounds/kachi03.wav";
+  {
+    poker::MixerAudioDevice device;
+    device.openInBackground();
+    // Whatever comes before the mixer is open is dropped, never waited for.
+    if (auto early = device.load(path)) {
+      EXPECT_TRUE(device.isOpen());
+    }
+    if (!device.waitUntilOpen()) GTEST_SKIP() << "no audio device can be opened here";
+    auto sound = device.load(path);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(device.play(sound, 0, 0), 0u);
+  }
+  // Destroyed while still opening: the worker is waited for.
+  poker::MixerAudioDevice device;
+  device.openInBackground();
+}
+
 }  // namespace
