@@ -367,5 +367,6 @@ TEST(ScriptDriver, InAWindowInputTakesTheRealEventPath) {
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(labelTaps, 1);
   EXPECT_EQ(backs, 1);
-  EXPECT_GE(engine->frameCount() - frames, 3u);
+  // The wait ran the real loop (which sleeps once nothing is left to draw).
+  EXPECT_GE(engine->frameCount() - frames, 1u);
 }

@@ -62,7 +62,7 @@ std::vector<ScoreRows::Group> ScoreRows::groups(bool gameCenter) {
 }
 
 bool ScoreRows::isRate(const std::string& key) {
-  return key == Score::GAME_WIN_RATE || key == Score::ROUND_WIN_RATE;
+  return key == std::string_view(Score::GAME_WIN_RATE) || key == std::string_view(Score::ROUND_WIN_RATE);
 }
 
 std::string ScoreRows::format(const std::string& key, double stored) {
