@@ -50,19 +50,18 @@ void AssetManager::defer(Item item) {
 }
 
 void AssetManager::loadDeferred(const std::string& name, bool prefix) const {
-  for (std::size_t i = 0; i < mDeferred.size();) {
-    const auto& names = mDeferred[i].second;
-    const bool holds = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
-      return prefix ? n.compare(0, name.size(), name) == 0 : n == name;
-    });
-    if (!holds) {
-      ++i;
-      continue;
-    }
-    const Item item = std::move(mDeferred[i].first);
-    mDeferred.erase(mDeferred.begin() + static_cast<std::ptrdiff_t>(i));
+  const bool wanted = std::any_of(mDeferred.begin(), mDeferred.end(), [&](const auto& deferred) {
+    return std::any_of(deferred.second.begin(), deferred.second.end(),
+                       [&](const std::string& n) { return prefix ? n.compare(0, name.size(), name) == 0 : n == name; });
+  });
+  if (!wanted) return;
+  // All of them at once: the screen that needs one (the table) needs the
+  // others soon, and a pause as it opens goes unseen where one in the middle
+  // of a game would not.
+  auto deferred = std::move(mDeferred);
+  mDeferred.clear();
+  for (const auto& [item, names] : deferred)
     loadItem(item);
-  }
 }
 
 void AssetManager::enqueueTexture(std::string name, std::span<const std::uint8_t> image) {

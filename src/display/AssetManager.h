@@ -26,9 +26,10 @@ class AssetManager {
 
   [[nodiscard]] double scaleFactor() const { return mScaleFactor; }
 
-  // When an atlas is decoded: with the queue, or only once one of its
-  // pictures is first asked for (its map is read at once, so its names are
-  // known), which keeps atlases a screen does not use out of memory.
+  // When an atlas is decoded: with the queue, or only once a picture of it
+  // or of another such atlas is first asked for (their maps are read at once,
+  // so their names are known), which keeps atlases a screen does not use out
+  // of memory.
   enum class Load { WITH_QUEUE, ON_FIRST_USE };
   // The bytes must stay valid until loading is done (compiled-in data does).
   void enqueueAtlas(std::string name, std::span<const std::uint8_t> image, std::span<const std::uint8_t> xml,
@@ -72,8 +73,8 @@ class AssetManager {
   void loadItem(const Item& item) const;
   void step();
   void defer(Item item);
-  // Decodes the deferred atlases holding `name` (or, as a prefix, any name
-  // starting with it).
+  // Decodes every deferred atlas once one holds `name` (or, as a prefix, any
+  // name starting with it).
   void loadDeferred(const std::string& name, bool prefix) const;
 
   double mScaleFactor;

@@ -168,20 +168,24 @@ TEST(AssetStore, AnAtlasLoadedOnFirstUseWaitsUntilOneOfItsPicturesIsAskedFor) {
   const std::string other = atlasXml({{"menuA", 0, 0, 4, 4}});
   const std::span<const std::uint8_t> xmlBytes(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
   const std::span<const std::uint8_t> otherBytes(reinterpret_cast<const std::uint8_t*>(other.data()), other.size());
+  const std::string gray = atlasXml({{"grayA", 0, 0, 4, 4}});
+  const std::span<const std::uint8_t> grayBytes(reinterpret_cast<const std::uint8_t*>(gray.data()), gray.size());
   AssetManager store(2);
   store.enqueueAtlas("cards", png, xmlBytes, AssetManager::Load::ON_FIRST_USE);
+  store.enqueueAtlas("gray", png, grayBytes, AssetManager::Load::ON_FIRST_USE);
   store.enqueueAtlas("menu", png, otherBytes);
   EXPECT_EQ(store.numQueuedAssets(), 1u) << "only the menu counts for the loading bar";
   store.loadQueueNow();
-  EXPECT_EQ(store.numDeferredAtlases(), 1u);
+  EXPECT_EQ(store.numDeferredAtlases(), 2u);
   EXPECT_TRUE(store.findTexture("menuA"));
-  EXPECT_EQ(store.numDeferredAtlases(), 1u) << "a picture of another atlas does not decode it";
+  EXPECT_EQ(store.numDeferredAtlases(), 2u) << "a picture of a loaded atlas decodes nothing";
   EXPECT_FALSE(store.findTexture("nothing"));
-  EXPECT_EQ(store.numDeferredAtlases(), 1u);
+  EXPECT_EQ(store.numDeferredAtlases(), 2u);
   auto b = store.findTexture("cardB");
   ASSERT_TRUE(b);
   EXPECT_EQ(pixelOf(*b, 1, 1), 0xFF0000FFu);
-  EXPECT_EQ(store.numDeferredAtlases(), 0u);
+  EXPECT_EQ(store.numDeferredAtlases(), 0u) << "the others come with it";
+  EXPECT_TRUE(store.findTexture("grayA"));
 
   AssetManager listed(2);
   listed.enqueueAtlas("cards", png, xmlBytes, AssetManager::Load::ON_FIRST_USE);
