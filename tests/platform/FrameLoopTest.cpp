@@ -9,15 +9,21 @@
 #include "display/TextureSource.h"
 #include "platform/core/Timers.h"
 
+namespace {
+std::unique_ptr<display::DisplayEngine> makeWindow(std::string& error) {
+  platform::WindowOptions o;
+  o.width = 160;
+  o.height = 240;
+  return display::DisplayEngine::create(o, &error);
+}
+}  // namespace
+
 // The real loop on a window (SDL's dummy video driver in tests): frames run,
 // timers fire between them, input arrives as stage events, and a quit event
 // ends the loop.
 TEST(FrameLoop, RunsFramesAndTimersUntilQuit) {
-  platform::WindowOptions o;
-  o.width = 160;
-  o.height = 240;
   std::string error;
-  auto engine = display::DisplayEngine::create(o, &error);
+  auto engine = makeWindow(error);
   if (!engine) GTEST_SKIP() << "no video driver: " << error;
   engine->stage().addChild(std::make_shared<display::Quad>(10, 10, 0xFF0000));
   int frames = 0;
@@ -51,11 +57,8 @@ TEST(FrameLoop, RunsFramesAndTimersUntilQuit) {
 // With nothing to do the loop sleeps until the next timer instead of running
 // a frame every 33 ms; while a hook animates, frames keep coming.
 TEST(FrameLoop, SleepsWhileIdleAndWakesForTimersAndAnimation) {
-  platform::WindowOptions o;
-  o.width = 160;
-  o.height = 240;
   std::string error;
-  auto engine = display::DisplayEngine::create(o, &error);
+  auto engine = makeWindow(error);
   if (!engine) GTEST_SKIP() << "no video driver: " << error;
   int frames = 0;
   int animatingFrames = 0;
@@ -88,11 +91,8 @@ TEST(FrameLoop, SleepsWhileIdleAndWakesForTimersAndAnimation) {
 // In a window the pixels of a picture are dropped once they are on the GPU
 // (the window's renderer lives as long as the program); it still draws.
 TEST(FrameLoop, AWindowKeepsPicturesOnlyOnTheGpu) {
-  platform::WindowOptions o;
-  o.width = 160;
-  o.height = 240;
   std::string error;
-  auto engine = display::DisplayEngine::create(o, &error);
+  auto engine = makeWindow(error);
   if (!engine) GTEST_SKIP() << "no video driver: " << error;
   engine->stage().setColor(0);
   auto texture = display::Texture::solid(20, 20, 0xFF0000);
