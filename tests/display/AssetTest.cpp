@@ -164,11 +164,11 @@ TEST(AssetManager, AMissingNameYieldsNothingAndIsReportedOnce) {
 // one of its pictures, or listing names it holds, decodes it then.
 TEST(AssetStore, AnAtlasLoadedOnFirstUseWaitsUntilOneOfItsPicturesIsAskedFor) {
   const auto png = twoColourPng();
-  const std::string xml = atlasXml({{"cardA", 0, 0, 4, 4}, {"cardB", 4, 0, 4, 4}});
-  const std::string other = atlasXml({{"menuA", 0, 0, 4, 4}});
+  const std::string xml = atlasXml({{"cardA", {0, 0, 4, 4}}, {"cardB", {4, 0, 4, 4}}});
+  const std::string other = atlasXml({{"menuA", {0, 0, 4, 4}}});
   const std::span<const std::uint8_t> xmlBytes(reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
   const std::span<const std::uint8_t> otherBytes(reinterpret_cast<const std::uint8_t*>(other.data()), other.size());
-  const std::string gray = atlasXml({{"grayA", 0, 0, 4, 4}});
+  const std::string gray = atlasXml({{"grayA", {0, 0, 4, 4}}});
   const std::span<const std::uint8_t> grayBytes(reinterpret_cast<const std::uint8_t*>(gray.data()), gray.size());
   AssetManager store(2);
   store.enqueueAtlas("cards", png, xmlBytes, AssetManager::Load::ON_FIRST_USE);
