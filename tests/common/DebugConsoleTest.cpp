@@ -393,6 +393,7 @@ TEST(DebugConsoleOverlay, TakesTheKeyboardWhileActiveAndDrawsOverTheStage) {
   auto picture = h.capture();
   const SDL_Color c = testsupport::HeadlessHarness::pixel(picture.get(), 320, 500);
   EXPECT_NEAR(c.r, 255 * 0.3, 3) << "white under black at alpha 0.7";
+  EXPECT_EQ(c.a, 255) << "a picture on an opaque ground stays opaque";
   const auto dump = h.dump();
   ASSERT_TRUE(dump.contains("overlay"));
   EXPECT_EQ(dump["overlay"]["lines"].back(), "> ");
