@@ -8,6 +8,10 @@
 #include "framework/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/MenuScene.h"
+#include "game/ScoreScene.h"
+#include "game/SettingScene.h"
+#include "game/WebViewPanelScene.h"
+#include "game/WebViewScene.h"
 #include "platform/core/Timers.h"
 
 namespace poker {
@@ -23,6 +27,18 @@ void AppRoot::registerScenes() {
                            [](const std::optional<std::string>&) { return SceneBase::create<MenuScene>(); });
   SceneBase::registerScene(GameScene::NAME,
                            [](const std::optional<std::string>&) { return SceneBase::create<GameScene>(); });
+  SceneBase::registerScene(SettingScene::NAME, [](const std::optional<std::string>& param) {
+    return SceneBase::create<SettingScene>(param.value_or(""));
+  });
+  SceneBase::registerScene(ScoreScene::NAME, [](const std::optional<std::string>& param) {
+    return SceneBase::create<ScoreScene>(param.value_or(""));
+  });
+  SceneBase::registerScene(WebViewPanelScene::NAME, [](const std::optional<std::string>& url) {
+    return SceneBase::create<WebViewPanelScene>(url.value_or(""));
+  });
+  SceneBase::registerScene(WebViewScene::NAME, [](const std::optional<std::string>& url) {
+    return SceneBase::create<WebViewScene>(url.value_or(""));
+  });
 }
 
 void AppRoot::setStores(std::shared_ptr<display::AssetManager> main, std::shared_ptr<display::AssetManager> skin) {

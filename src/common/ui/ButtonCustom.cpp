@@ -81,19 +81,18 @@ void ButtonCustom::setTextBounds(const display::Rectangle& bounds) {
 void ButtonCustom::setUpState(std::shared_ptr<display::Texture> texture) {
   if (!texture) return;
   mUpState = std::move(texture);
-  if (!mIsDown) mBackground->setTexture(mUpState);
+  if (!isDown()) mBackground->setTexture(mUpState);
 }
 
 void ButtonCustom::setDownState(std::shared_ptr<display::Texture> texture) {
   mDownState = texture ? std::move(texture) : mUpState;
-  if (mIsDown) mBackground->setTexture(mDownState);
+  if (isDown()) mBackground->setTexture(mDownState);
 }
 
 void ButtonCustom::setEnabled(bool v) {
   mEnabled = v;
   mContents->setAlpha(v ? 1 : mAlphaWhenDisabled);
-  mIsDown = false;
-  resetPress();
+  mPress.reset();
 }
 
 void ButtonCustom::setAlphaWhenDisabled(double v) {

@@ -1,29 +1,15 @@
 #include "common/ui/SpriteButtonCustom.h"
 
-#include <SDL.h>
-
-#include "display/Stage.h"
-
 namespace poker {
 
-namespace {
-
-// The hand pointer over buttons, on systems with a mouse pointer.
-void setHandCursor(bool hand) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GetMouseFocus()) return;
-  static SDL_Cursor* handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  static SDL_Cursor* arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  SDL_Cursor* c = hand ? handCursor : arrowCursor;
-  if (c && SDL_GetCursor() != c) SDL_SetCursor(c);
-}
-
-}  // namespace
-
-SpriteButtonCustom::SpriteButtonCustom() {
-  addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
-    if (auto* t = e.as<display::TouchEvent>()) onTouch(*t);
-  });
-}
+SpriteButtonCustom::SpriteButtonCustom()
+    : mPress(*this, {.accepts = [this] { return acceptsTouches(); },
+                     .showDown = [this] { showPressed(); },
+                     .showUp = [this] { resetPress(); },
+                     .onDown = [this](const display::TouchEvent& e) { dispatchEventWith(MOUSE_DOWN, false, &e); },
+                     .onCancel = [this](const display::TouchEvent& e) { dispatchEventWith(MOUSE_OUT, false, &e); },
+                     .onRelease = [this](const display::TouchEvent& e) { sendReleaseEvents(e); },
+                     .onAbort = {}}) {}
 
 SpriteButtonCustom::~SpriteButtonCustom() = default;
 
@@ -66,50 +52,6 @@ void SpriteButtonCustom::sendReleaseEvents(const display::TouchEvent& e) {
   dispatchEventWith(MOUSE_OUT, false, &e);
   dispatchEventWith(CLICK, false, &e);
   dispatchEventWith(display::Event::TRIGGERED, true);
-}
-
-void SpriteButtonCustom::onTouch(display::TouchEvent& e) {
-  const display::Touch* touch = e.getTouch(this);
-  if (mUseHandCursor && touch) setHandCursor(touch->phase != display::TouchPhase::ENDED);
-  if (!acceptsTouches()) return;
-  if (!touchable() || !touch) return;
-  // Kept alive: a listener may remove or drop this button.
-  auto self = weak_from_this().lock();
-  bool handled = false;
-  switch (touch->phase) {
-    case display::TouchPhase::BEGAN:
-      if (!mIsDown) {
-        mIsDown = true;
-        showPressed();
-        dispatchEventWith(MOUSE_DOWN, false, static_cast<const display::TouchEvent*>(&e));
-        handled = true;
-      }
-      break;
-    case display::TouchPhase::MOVED:
-      if (mIsDown) {
-        const display::Rectangle b = getBounds(root());
-        const double x = touch->globalX, y = touch->globalY;
-        if (x < b.x - DRAG_LIMIT || y < b.y - DRAG_LIMIT || x > b.x + b.width + DRAG_LIMIT ||
-            y > b.y + b.height + DRAG_LIMIT) {
-          mIsDown = false;
-          resetPress();
-          dispatchEventWith(MOUSE_OUT, false, static_cast<const display::TouchEvent*>(&e));
-        }
-        handled = true;
-      }
-      break;
-    case display::TouchPhase::ENDED:
-      if (mIsDown) {
-        mIsDown = false;
-        resetPress();
-        sendReleaseEvents(e);
-        handled = true;
-      }
-      break;
-    case display::TouchPhase::HOVER:
-      break;
-  }
-  if (handled && mIsStopPropagation) e.stopImmediatePropagation();
 }
 
 }  // namespace poker

@@ -3,14 +3,15 @@
 #include <memory>
 
 #include "display/Filter.h"
+#include "display/Press.h"
 #include "display/Sprite.h"
 #include "display/TouchEvent.h"
 
 namespace poker {
 
-// A container that reacts to a tap like a button: pressed when a touch
-// begins on it, cancelled when the touch wanders more than DRAG_LIMIT units
-// outside its bounds, released when the touch ends. Events: "mouseDown",
+// A container that reacts to a tap like a button (display::Press): pressed
+// when a touch begins on it, cancelled when the touch wanders more than
+// DRAG_LIMIT units outside its bounds, released when the touch ends. Events: "mouseDown",
 // "mouseOut" (cancel, and just before "click" on release), "click", and
 // "triggered", which bubbles. Event data is the `const display::TouchEvent*`.
 class SpriteButtonCustom : public display::Sprite {
@@ -19,20 +20,20 @@ class SpriteButtonCustom : public display::Sprite {
   static constexpr const char* MOUSE_OUT = "mouseOut";
   static constexpr const char* MOUSE_UP = "mouseUp";
   static constexpr const char* CLICK = "click";
-  static constexpr double DRAG_LIMIT = 50;
+  static constexpr double DRAG_LIMIT = display::Press::DRAG_LIMIT;
 
   SpriteButtonCustom();
   ~SpriteButtonCustom() override;
 
   [[nodiscard]] double scaleWhenDown() const { return mScaleWhenDown; }
   void setScaleWhenDown(double v) { mScaleWhenDown = v; }
-  [[nodiscard]] bool isStopPropagation() const { return mIsStopPropagation; }
-  void setIsStopPropagation(bool v) { mIsStopPropagation = v; }
+  [[nodiscard]] bool isStopPropagation() const { return mPress.stopPropagation(); }
+  void setIsStopPropagation(bool v) { mPress.setStopPropagation(v); }
   [[nodiscard]] bool isDownDark() const { return mIsDownDark; }
   void setIsDownDark(bool v) { mIsDownDark = v; }
-  [[nodiscard]] bool useHandCursor() const { return mUseHandCursor; }
-  void setUseHandCursor(bool v) { mUseHandCursor = v; }
-  [[nodiscard]] bool isDown() const { return mIsDown; }
+  [[nodiscard]] bool useHandCursor() const { return mPress.useHandCursor(); }
+  void setUseHandCursor(bool v) { mPress.setUseHandCursor(v); }
+  [[nodiscard]] bool isDown() const { return mPress.isDown(); }
 
   // Scales set from outside are the resting scale a press starts from.
   void setScaleX(double v);
@@ -49,13 +50,10 @@ class SpriteButtonCustom : public display::Sprite {
   // Back to the resting look.
   virtual void resetPress();
   virtual void sendReleaseEvents(const display::TouchEvent& e);
-  void onTouch(display::TouchEvent& e);
 
-  bool mIsDown = false;
+  display::Press mPress;
   double mScaleWhenDown = 1;
   bool mIsDownDark = false;
-  bool mIsStopPropagation = false;
-  bool mUseHandCursor = true;
   double mOrigScaleX = 1;
   double mOrigScaleY = 1;
 };

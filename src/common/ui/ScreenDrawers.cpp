@@ -1,0 +1,43 @@
+#include "common/ui/ScreenDrawers.h"
+
+#include "common/CommonDisplay.h"
+#include "framework/SceneBase.h"
+#include "uikit/Theme.h"
+
+namespace poker {
+
+ScreenDrawers::ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen)
+    : uikit::Drawers(std::move(content), appTheme()), mFirstScreen(std::move(firstScreen)) {}
+
+ScreenDrawers::~ScreenDrawers() = default;
+
+std::shared_ptr<const uikit::Theme> ScreenDrawers::appTheme() {
+  static std::weak_ptr<display::AssetManager> madeFor;
+  static std::shared_ptr<const uikit::Theme> theme;
+  if (!theme || madeFor.lock() != CommonDisplay::skinAssets) {
+    theme = uikit::Theme::light(CommonDisplay::skinAssets);
+    madeFor = CommonDisplay::skinAssets;
+  }
+  return theme;
+}
+
+SceneBase* ScreenDrawers::hostScene(display::DisplayObject& screen) {
+  for (display::DisplayObject* o = screen.parent(); o; o = o->parent()) {
+    if (auto* scene = dynamic_cast<SceneBase*>(o)) return scene;
+  }
+  return nullptr;
+}
+
+void ScreenDrawers::initialize() {
+  uikit::Drawers::initialize();
+  setTheme(appTheme());
+  mNavigator = std::make_shared<uikit::ScreenNavigator>(themePtr());
+  mNavigator->setName("navigator");
+  addScreens(*mNavigator);
+  mNavigator->setTransitionDuration(TRANSITION_SECONDS);
+  mNavigator->setSkipTransitionForFirstScreen(true);
+  setContent(mNavigator);
+  mNavigator->showScreen(mFirstScreen);
+}
+
+}  // namespace poker

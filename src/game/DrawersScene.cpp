@@ -1,0 +1,32 @@
+#include "game/DrawersScene.h"
+
+#include "common/MultipleScreenSizeHelper.h"
+#include "common/ui/ScreenDrawers.h"
+#include "display/Quad.h"
+#include "platform/core/Timers.h"
+#include "uikit/Drawers.h"
+#include "uikit/Theme.h"
+
+namespace poker {
+
+DrawersScene::DrawersScene(std::string firstScreen) : mFirstScreen(std::move(firstScreen)) {}
+
+DrawersScene::~DrawersScene() = default;
+
+void DrawersScene::initScene() {
+  SceneBase::initScene();
+  // The ground of the screens, so the scene does not slide in see-through.
+  auto ground = std::make_shared<display::Quad>(MultipleScreenSizeHelper::DESIGN_WIDTH, designHeight(),
+                                                ScreenDrawers::appTheme()->groundColor);
+  ground->setName("ground");
+  addChild(ground);
+  std::weak_ptr<display::DisplayObject> weak = weakSelf();
+  platform::Timers::current().after(CONTENT_DELAY_MS, [weak] {
+    auto scene = std::dynamic_pointer_cast<DrawersScene>(weak.lock());
+    if (!scene || scene->mDrawers) return;
+    scene->mDrawers = scene->makeDrawers(scene->mFirstScreen);
+    if (scene->mDrawers) scene->addChild(scene->mDrawers);
+  });
+}
+
+}  // namespace poker

@@ -1,0 +1,92 @@
+#include "game/WebViewScene.h"
+
+#include "Translate.h"
+#include "common/CommonDisplay.h"
+#include "common/MultipleScreenSizeHelper.h"
+#include "common/ui/ButtonCustom.h"
+#include "common/ui/webview/WebView.h"
+#include "display/AssetManager.h"
+#include "display/Image.h"
+#include "display/Quad.h"
+#include "display/TextField.h"
+#include "display/Texture.h"
+
+namespace poker {
+
+namespace {
+constexpr double BUTTON_SCALE = 0.7;
+constexpr double BUTTON_FONT_SIZE = 14;
+constexpr double TITLE_FONT_SIZE = 20;
+constexpr std::uint32_t BACKGROUND_COLOR = 0x808080;
+}  // namespace
+
+WebViewScene::WebViewScene(std::string url) : mUrl(std::move(url)) {
+  setName(NAME);
+}
+
+WebViewScene::~WebViewScene() = default;
+
+std::shared_ptr<ButtonCustom> WebViewScene::makeButton(const std::string& text, double centreX) {
+  const double scale =
+      MultipleScreenSizeHelper::contentScaleFactor() > 0 ? MultipleScreenSizeHelper::contentScaleFactor() : 1.0;
+  auto button = ButtonCustom::create(
+      display::Texture::solid(BUTTON_WIDTH, BUTTON_HEIGHT * BUTTON_SCALE, 0xFFFFFF, 1, scale), text);
+  if (!button) return nullptr;
+  button->setFontName("MiguMix1PR");
+  button->setFontSize(BUTTON_FONT_SIZE);
+  button->setFontColor(0x000000);
+  button->setScaleWhenDown(1);
+  button->setIsDownDark(true);
+  CommonDisplay::setPivot(button.get());
+  button->setPosition(centreX, BUTTON_HEIGHT / 2);
+  addChild(button);
+  return button;
+}
+
+void WebViewScene::initScene() {
+  SceneBase::initScene();
+  const double width = MultipleScreenSizeHelper::DESIGN_WIDTH;
+  const double height = designHeight();
+
+  auto background = std::make_shared<display::Quad>(width, height, BACKGROUND_COLOR);
+  background->setName("background");
+  addChild(background);
+
+  if (auto texture =
+          CommonDisplay::skinAssets ? CommonDisplay::skinAssets->getTexture("header-background-skin") : nullptr) {
+    auto header = std::make_shared<display::Image>(texture);
+    header->setName("header");
+    header->setWidth(width);
+    header->setHeight(BUTTON_HEIGHT);
+    addChild(header);
+    mHeader = header;
+  }
+
+  mBackButton = makeButton(_("戻る"), BUTTON_MARGIN + BUTTON_WIDTH / 2);
+  if (mBackButton) {
+    mBackButton->setName("backButton");
+    mBackButton->addEventListener("click", [this](display::Event&) {
+      if (mWebView) mWebView->historyBack();
+    });
+  }
+  mCloseButton = makeButton(_("閉じる"), width - BUTTON_MARGIN - BUTTON_WIDTH / 2);
+  if (mCloseButton) {
+    mCloseButton->setName("closeButton");
+    mCloseButton->addEventListener("click", [this](display::Event&) { popScene(); });
+  }
+
+  auto title = CommonDisplay::createTextField(TITLE_FONT_SIZE, 0xFFFFFF, "MiguMix1PB", false);
+  title->setName("title");
+  title->setText(_("ヘルプ"));
+  CommonDisplay::setPivot(title.get());
+  title->setPosition(width / 2, BUTTON_HEIGHT / 2);
+  addChild(title);
+
+  mWebView = std::make_shared<WebView>();
+  mWebView->setPosition(0, BUTTON_HEIGHT);
+  mWebView->setSize(width, std::max(0.0, height - BUTTON_HEIGHT));
+  addChild(mWebView);
+  mWebView->loadURL(mUrl);
+}
+
+}  // namespace poker

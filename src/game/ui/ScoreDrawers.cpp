@@ -1,0 +1,18 @@
+#include "game/ui/ScoreDrawers.h"
+
+#include "game/ui/screens/ScoreScreen.h"
+
+namespace poker {
+
+ScoreDrawers::ScoreDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen)
+    : ScreenDrawers(std::move(content), firstScreen.empty() ? SCORE : std::move(firstScreen)) {
+  setName("ScoreDrawers");
+}
+
+ScoreDrawers::~ScoreDrawers() = default;
+
+void ScoreDrawers::addScreens(uikit::ScreenNavigator& navigator) {
+  navigator.addScreen(SCORE, {std::make_shared<ScoreScreen>(themePtr()), {}});
+}
+
+}  // namespace poker

@@ -1,0 +1,20 @@
+#include "game/ui/SettingDrawers.h"
+
+#include "game/ui/screens/RuleScreen.h"
+#include "game/ui/screens/SettingScreen.h"
+
+namespace poker {
+
+SettingDrawers::SettingDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen)
+    : ScreenDrawers(std::move(content), firstScreen.empty() ? SETTING : std::move(firstScreen)) {
+  setName("SettingDrawers");
+}
+
+SettingDrawers::~SettingDrawers() = default;
+
+void SettingDrawers::addScreens(uikit::ScreenNavigator& navigator) {
+  navigator.addScreen(SETTING, {std::make_shared<SettingScreen>(themePtr()), {{SettingScreen::SHOW_RULE, RULE}}});
+  navigator.addScreen(RULE, {std::make_shared<RuleScreen>(themePtr()), {{RuleScreen::SHOW_SETTING, SETTING}}});
+}
+
+}  // namespace poker

@@ -1,0 +1,187 @@
+#include "game/ui/screens/OptionScreen.h"
+
+#include "Translate.h"
+#include "common/CommonDisplay.h"
+#include "common/Share.h"
+#include "common/SoundManager.h"
+#include "common/WebLinks.h"
+#include "common/admediation/MyAdConfig.h"
+#include "common/ui/ButtonCustom.h"
+#include "common/ui/ScreenDrawers.h"
+#include "display/AssetManager.h"
+#include "display/TextField.h"
+#include "framework/SceneBase.h"
+#include "platform/core/Browser.h"
+#include "playingcards/EngineConsole.h"
+#include "playingcards/PokerGameEngine.h"
+#include "uikit/Alert.h"
+#include "uikit/Button.h"
+#include "uikit/Callout.h"
+#include "uikit/HorizontalGroup.h"
+
+namespace poker {
+
+OptionScreen::OptionScreen(std::shared_ptr<const uikit::Theme> theme) : uikit::PanelScreen(std::move(theme)) {}
+
+OptionScreen::~OptionScreen() = default;
+
+const std::map<std::string, std::string>& OptionScreen::helps() const {
+  static const std::map<std::string, std::string> none;
+  return none;
+}
+
+void OptionScreen::initialize() {
+  uikit::PanelScreen::initialize();
+  mGameEngine = std::make_unique<PokerGameEngine>();
+  setupHeader();
+  mList = std::make_shared<uikit::GroupedList>(themePtr());
+  mList->setName("list");
+  addContent(mList, uikit::Anchors::fill());
+  rebuildRows();
+}
+
+JsonCmd OptionScreen::send(const std::string& cmd, const nlohmann::json& params) {
+  JsonCmd jsonCmd = JsonCmd::create(cmd, params);
+  if (mGameEngine) mGameEngine->recvCmd(jsonCmd);
+  // Every message and prompt goes to the developer console, when there is one.
+  EngineConsole::printReply(jsonCmd);
+  return jsonCmd;
+}
+
+void OptionScreen::rebuildRows() {
+  if (!mList) return;
+  if (mCallout) mCallout->close();
+  mCallout.reset();
+  mControls.clear();
+  mHelpIcons.clear();
+  mList->setGroups(buildGroups());
+}
+
+std::shared_ptr<display::DisplayObject> OptionScreen::control(const std::string& key) const {
+  auto it = mControls.find(key);
+  return it == mControls.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<display::DisplayObject> OptionScreen::helpIcon(const std::string& key) const {
+  auto it = mHelpIcons.find(key);
+  return it == mHelpIcons.end() ? nullptr : it->second;
+}
+
+void OptionScreen::addControl(const std::string& key, std::shared_ptr<display::DisplayObject> control) {
+  mControls[key] = std::move(control);
+}
+
+uikit::ListRow OptionScreen::row(const std::string& label, std::shared_ptr<display::DisplayObject> accessory,
+                                 const std::string& key) {
+  uikit::ListRow r;
+  r.label = label;
+  r.accessory = std::move(accessory);
+  r.name = key.empty() ? std::string() : key + "Row";
+  const auto& texts = helps();
+  auto help = key.empty() ? texts.end() : texts.find(key);
+  auto texture = CommonDisplay::mainAssets ? CommonDisplay::mainAssets->getTexture("question") : nullptr;
+  if (help != texts.end() && !help->second.empty() && texture) {
+    auto icon = ButtonCustom::create(texture);
+    if (icon) {
+      icon->setName(key);
+      icon->setScale(HELP_ICON_SCALE);
+      icon->setIsDownDark(true);
+      icon->addEventListener(display::Event::TRIGGERED, [this, key](display::Event& e) {
+        e.stopPropagation();
+        showHelp(key);
+      });
+      mHelpIcons[key] = icon;
+      r.icon = icon;
+    }
+  }
+  return r;
+}
+
+void OptionScreen::showHelp(const std::string& key) {
+  auto icon = helpIcon(key);
+  auto help = helps().find(key);
+  if (!icon || help == helps().end()) return;
+  if (mCallout) mCallout->close();
+  auto label = std::make_shared<display::TextField>(0, 0, _(help->second), theme().fontName, theme().smallFontSize,
+                                                    theme().labelColor);
+  label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
+  label->setName("helpText");
+  mCallout = uikit::Callout::show(label, icon, themePtr());
+}
+
+std::shared_ptr<uikit::Button> OptionScreen::button(const std::string& label, std::function<void()> onClick,
+                                                    uikit::ButtonStyle style) {
+  auto b = std::make_shared<uikit::Button>(label, style, themePtr());
+  b->addEventListener(uikit::Button::CLICK, [onClick = std::move(onClick)](display::Event&) {
+    if (onClick) onClick();
+  });
+  return b;
+}
+
+std::shared_ptr<uikit::Button> OptionScreen::button(const std::string& label, std::function<void()> onClick) {
+  return button(label, std::move(onClick), uikit::ButtonStyle::BORDERED);
+}
+
+std::shared_ptr<display::DisplayObject> OptionScreen::hgroup(std::vector<std::shared_ptr<display::DisplayObject>> items,
+                                                             bool alignBottom) {
+  auto group = std::make_shared<uikit::HorizontalGroup>(
+      CONTROL_GAP, uikit::HorizontalGroup::HAlign::CENTER,
+      alignBottom ? uikit::HorizontalGroup::VAlign::BOTTOM : uikit::HorizontalGroup::VAlign::MIDDLE);
+  for (auto& item : items)
+    group->addItem(std::move(item));
+  return group;
+}
+
+std::shared_ptr<display::DisplayObject> OptionScreen::smallLabel(const std::string& text, double size) {
+  auto label = CommonDisplay::createTextField(size, 0x000000, "MiguMix1PR", false);
+  label->setText(text);
+  return label;
+}
+
+std::vector<uikit::ListRow> OptionScreen::commonRows() {
+  std::vector<uikit::ListRow> rows;
+  auto friends = button(_("友人に勧める"), [] { Share::reccomendFriends(); });
+  friends->setName("recommendButton");
+  auto follow = button(_("フォローする"), [] {
+    platform::Browser::current().openUrl(std::string(WebLinks::TWITTER_HOST) + "/" + WebLinks::MAKER_TWITTER_ACCOUNT);
+  });
+  follow->setName("followButton");
+  rows.push_back(row(_("シェア"), hgroup({friends, follow}), "share"));
+  auto review =
+      button(_("書\u3000く"), [] { platform::Browser::current().openUrl(MyAdConfig::getReviewUrl(REVIEW_APP)); });
+  review->setName("reviewButton");
+  rows.push_back(row(_("レビューを書く"), review, "review"));
+  auto support = button(_("Twitterで"), [] { Share::twitter(Share::supportMessage()); });
+  support->setName("supportButton");
+  rows.push_back(row(_("追加希望、バグ報告"), support, "support"));
+  return rows;
+}
+
+uikit::ListRow OptionScreen::resetRow(const std::string& label, std::function<void()> reset) {
+  auto b = button(_("リセット"), [this, reset = std::move(reset)] {
+    showAlert(_("アラート"), _("初期状態に戻しますか？"), {OK_LABEL, CANCEL_LABEL}, [this, reset](int index) {
+      if (index != 0) return;
+      if (reset) reset();
+      rebuildRows();
+    });
+  });
+  b->setName("resetButton");
+  return row(label, b, "reset");
+}
+
+void OptionScreen::showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
+                             std::function<void(int)> onClose) {
+  if (mAlert) mAlert->close();
+  mAlert = uikit::Alert::show(title, message, std::move(buttons), *this, std::move(onClose), themePtr());
+}
+
+void OptionScreen::raise(const std::string& event) {
+  dispatchEventWith(event);
+}
+
+void OptionScreen::close() {
+  SoundManager::play(CLOSE_SOUND, CLOSE_VOLUME, SoundManager::TAG_SYSTEM);
+  if (SceneBase* scene = ScreenDrawers::hostScene(*this)) scene->popScene();
+}
+
+}  // namespace poker

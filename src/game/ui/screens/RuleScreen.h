@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/screens/OptionScreen.h"
+
+namespace uikit {
+class Button;
+}
+
+namespace poker {
+
+// The rules that have a control (ante, bet amount, jokers), their reset, and
+// the common rows. "showSetting" from its "設定" header button.
+class RuleScreen : public OptionScreen {
+ public:
+  static constexpr const char* SHOW_SETTING = "showSetting";
+
+  // A picker's labels and the stored values in the same order.
+  struct ValueTable {
+    std::string key;
+    std::vector<std::string> labels;
+    // Whether the labels are message ids.
+    bool translated = false;
+    std::vector<int> values;
+  };
+  [[nodiscard]] static const std::vector<ValueTable>& valueTables();
+  [[nodiscard]] static const ValueTable* valueTable(const std::string& key);
+  // The position of a stored value in the table; -1 when it is not there.
+  [[nodiscard]] static int indexOf(const ValueTable& table, int stored);
+
+  explicit RuleScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  ~RuleScreen() override;
+
+  [[nodiscard]] const std::shared_ptr<uikit::Button>& settingButton() const { return mSettingButton; }
+  [[nodiscard]] const std::shared_ptr<uikit::Button>& quitButton() const { return mQuitButton; }
+
+ protected:
+  void setupHeader() override;
+  std::vector<uikit::ListGroup> buildGroups() override;
+  [[nodiscard]] const std::map<std::string, std::string>& helps() const override;
+
+ private:
+  [[nodiscard]] std::shared_ptr<display::DisplayObject> picker(const ValueTable& table);
+
+  std::shared_ptr<uikit::Button> mSettingButton;
+  std::shared_ptr<uikit::Button> mQuitButton;
+};
+
+}  // namespace poker

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/ui/screens/OptionScreen.h"
+
+namespace uikit {
+class Button;
+}
+
+namespace poker {
+
+// The human player's lifetime statistics, their reset, the leaderboard row
+// while Game Center is signed in, and the common rows.
+class ScoreScreen : public OptionScreen {
+ public:
+  static constexpr double VALUE_SIZE = 15;
+  static constexpr double UNIT_SIZE = 12;
+
+  explicit ScoreScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  ~ScoreScreen() override;
+
+  [[nodiscard]] const std::shared_ptr<uikit::Button>& quitButton() const { return mQuitButton; }
+
+ protected:
+  void setupHeader() override;
+  std::vector<uikit::ListGroup> buildGroups() override;
+
+ private:
+  [[nodiscard]] std::string valueText(const std::string& key);
+
+  std::shared_ptr<uikit::Button> mQuitButton;
+};
+
+}  // namespace poker

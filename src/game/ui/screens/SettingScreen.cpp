@@ -1,0 +1,104 @@
+#include "game/ui/screens/SettingScreen.h"
+
+#include <any>
+#include <cmath>
+
+#include "Translate.h"
+#include "common/SoundManager.h"
+#include "playingcards/json/recvData/RecvDataGetSetting.h"
+#include "uikit/Button.h"
+#include "uikit/Header.h"
+#include "uikit/PickerList.h"
+#include "uikit/Slider.h"
+#include "uikit/ToggleSwitch.h"
+
+namespace poker {
+
+const std::map<std::string, std::string>& SettingScreen::helps() const {
+  static const std::map<std::string, std::string> texts{
+      {"nameType", "対戦相手(CPU)の名前のタイプを\n変更することができます。"},
+  };
+  return texts;
+}
+
+SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+  setName("SettingScreen");
+}
+
+SettingScreen::~SettingScreen() = default;
+
+void SettingScreen::setupHeader() {
+  setTitle(_("設定"));
+  mRuleButton = button(
+      _("ルール"), [this] { raise(SHOW_RULE); }, uikit::ButtonStyle::FORWARD);
+  mRuleButton->setName("ruleButton");
+  mQuitButton = button(
+      _("閉じる"), [this] { close(); }, uikit::ButtonStyle::PLAIN);
+  mQuitButton->setName("quitButton");
+  header()->setLeftItem(mQuitButton);
+  header()->setRightItem(mRuleButton);
+}
+
+int SettingScreen::stored(const std::string& key) {
+  const auto reply = RecvDataGetSetting::get(send("getS", nlohmann::json::array({key})).recvData);
+  return reply ? reply->value : 0;
+}
+
+std::shared_ptr<display::DisplayObject> SettingScreen::slider(const std::string& key, double minimum, double maximum,
+                                                              const char* low, const char* high) {
+  auto s = std::make_shared<uikit::Slider>(themePtr());
+  s->setName(key + "Slider");
+  s->setRange(minimum, maximum);
+  s->setStep(SLIDER_STEP);
+  s->setPage(SLIDER_PAGE);
+  s->setValue(stored(key));
+  s->addEventListener(uikit::Slider::CHANGE, [this, key, weak = std::weak_ptr<uikit::Slider>(s)](display::Event&) {
+    if (auto live = weak.lock())
+      send("setS", nlohmann::json::array({key, static_cast<int>(std::lround(live->value()))}));
+  });
+  if (key == "seVol") {
+    s->addEventListener(uikit::Slider::END_INTERACTION, [](display::Event&) {
+      SoundManager::loadSoundEffectVolume();
+      SoundManager::play(VOLUME_SAMPLE);
+    });
+  }
+  addControl(key, s);
+  return hgroup({smallLabel(_(low), SIDE_LABEL_SIZE), s, smallLabel(_(high), SIDE_LABEL_SIZE)});
+}
+
+std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
+  uikit::ListGroup group;
+  group.rows.push_back(row(_("ゲーム速度"), slider("gSpeed", SPEED_MIN, SPEED_MAX, "遅", "速"), "gSpeed"));
+  group.rows.push_back(row(_("効果音"), slider("seVol", VOLUME_MIN, VOLUME_MAX, "小", "大"), "seVol"));
+
+  auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
+  toggle->setName("skipGToggle");
+  toggle->setIsSelected(stored("skipG") != 0);
+  toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
+                           [this, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
+                             if (auto live = weak.lock())
+                               send("setS", nlohmann::json::array({"skipG", live->isSelected() ? 1 : 0}));
+                           });
+  addControl("skipG", toggle);
+  group.rows.push_back(row(_("フォールド後のスキップ"), toggle, "skipG"));
+
+  auto names =
+      std::make_shared<uikit::PickerList>(std::vector<std::string>{_("戦国風"), _("ノーマル"), _("CPU")}, themePtr());
+  names->setName("nameTypePicker");
+  names->setSelectedIndex(stored("nameType"));
+  names->addEventListener(uikit::PickerList::CHANGE, [this](display::Event& e) {
+    const int* index = std::any_cast<int>(&e.data());
+    if (!index || *index < 0) return;
+    showAlert(_("アラート"), _("次回のゲームから有効になります"), {OK_LABEL});
+    send("setS", nlohmann::json::array({"nameType", *index}));
+  });
+  addControl("nameType", names);
+  group.rows.push_back(row(_("名前のタイプ"), names, "nameType"));
+
+  group.rows.push_back(resetRow(_("設定の初期化"), [this] { send("resetS"); }));
+  for (auto& r : commonRows())
+    group.rows.push_back(std::move(r));
+  return {group};
+}
+
+}  // namespace poker

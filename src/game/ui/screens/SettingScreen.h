@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/ui/screens/OptionScreen.h"
+
+namespace uikit {
+class Button;
+}
+
+namespace poker {
+
+// Game speed, sound volume, the skip after folding, the CPU players' name
+// set, their reset, and the common rows. "showRule" from its "ルール" header
+// button.
+class SettingScreen : public OptionScreen {
+ public:
+  static constexpr const char* SHOW_RULE = "showRule";
+  static constexpr double SPEED_MIN = 90;
+  static constexpr double SPEED_MAX = 300;
+  static constexpr double VOLUME_MIN = 0;
+  static constexpr double VOLUME_MAX = 100;
+  static constexpr double SLIDER_STEP = 1;
+  static constexpr double SLIDER_PAGE = 10;
+  static constexpr double SIDE_LABEL_SIZE = 10;
+  static constexpr const char* VOLUME_SAMPLE = "kachi38.mp3";
+
+  explicit SettingScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  ~SettingScreen() override;
+
+  [[nodiscard]] const std::shared_ptr<uikit::Button>& ruleButton() const { return mRuleButton; }
+  [[nodiscard]] const std::shared_ptr<uikit::Button>& quitButton() const { return mQuitButton; }
+
+ protected:
+  void setupHeader() override;
+  std::vector<uikit::ListGroup> buildGroups() override;
+  [[nodiscard]] const std::map<std::string, std::string>& helps() const override;
+
+ private:
+  [[nodiscard]] int stored(const std::string& key);
+  [[nodiscard]] std::shared_ptr<display::DisplayObject> slider(const std::string& key, double minimum, double maximum,
+                                                               const char* low, const char* high);
+
+  std::shared_ptr<uikit::Button> mRuleButton;
+  std::shared_ptr<uikit::Button> mQuitButton;
+};
+
+}  // namespace poker

@@ -1,0 +1,311 @@
+#include "uikit/GroupedList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/Image.h"
+#include "display/Press.h"
+#include "tween/Juggler.h"
+#include "tween/Tween.h"
+#include "uikit/Shapes.h"
+
+namespace uikit {
+
+namespace {
+constexpr double ACCESSORY_GAP = 8;
+constexpr double ICON_GAP = 4;
+constexpr double ROW_VERTICAL_PADDING = 6;
+// A pull past an end moves the rows this much of the finger's way.
+constexpr double ELASTICITY = 0.5;
+
+double sizeOf(display::DisplayObject& o, display::DisplayObject* space, bool height) {
+  if (auto* c = dynamic_cast<Control*>(&o)) return height ? c->controlHeight() : c->controlWidth();
+  const display::Rectangle b = o.getBounds(space);
+  return height ? b.height : b.width;
+}
+
+// Moves an object so that its bounds' top-left corner lies at (x, y) of `space`.
+void placeAt(display::DisplayObject& o, display::DisplayObject* space, double x, double y) {
+  const display::Rectangle b = o.getBounds(space);
+  o.setPosition(o.x() + x - b.x, o.y() + y - b.y);
+}
+}  // namespace
+
+GroupedList::GroupedList(std::shared_ptr<const Theme> theme) : Control(std::move(theme)) {
+  addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    if (auto* t = e.as<display::TouchEvent>()) onTouch(*t);
+  });
+  addEventListener(display::WheelEvent::WHEEL, [this](display::Event& e) {
+    if (auto* w = e.as<display::WheelEvent>()) onWheel(w->dy());
+  });
+}
+
+GroupedList::~GroupedList() {
+  stopBounce();
+}
+
+void GroupedList::setGroups(std::vector<ListGroup> groups) {
+  mSpec = std::move(groups);
+  mBuilt = false;
+  invalidate();
+  if (isInitialized()) build();
+}
+
+std::size_t GroupedList::numRows(std::size_t group) const {
+  return group < mGroups.size() ? mGroups[group].rows.size() : 0;
+}
+
+std::shared_ptr<display::Sprite> GroupedList::rowAt(std::size_t group, std::size_t row) const {
+  return group < mGroups.size() && row < mGroups[group].rows.size() ? mGroups[group].rows[row].view : nullptr;
+}
+
+std::shared_ptr<display::TextField> GroupedList::rowLabel(std::size_t group, std::size_t row) const {
+  return group < mGroups.size() && row < mGroups[group].rows.size() ? mGroups[group].rows[row].label : nullptr;
+}
+
+void GroupedList::initialize() {
+  mGround = std::make_shared<display::Quad>(1, 1, theme().groundColor);
+  addChild(mGround);
+  mContent = std::make_shared<display::Sprite>();
+  addChild(mContent);
+  build();
+}
+
+void GroupedList::build() {
+  if (!mContent) return;
+  const Theme& t = theme();
+  for (auto& g : mGroups) {
+    for (auto& r : g.rows) {
+      // Accessories belong to the caller; only the views made here go.
+      if (r.accessory) r.accessory->removeFromParent();
+      if (r.icon) r.icon->removeFromParent();
+    }
+  }
+  mContent->removeChildren();
+  mGroups.clear();
+  for (const auto& spec : mSpec) {
+    Group g;
+    if (!spec.header.empty()) {
+      g.header =
+          std::make_shared<display::TextField>(0, 0, spec.header, t.fontName, t.smallFontSize, t.groupHeaderColor);
+      g.header->setHAlign(display::HAlign::LEFT);
+      g.header->setVAlign(display::VAlign::BOTTOM);
+      g.header->setAutoScale(true);
+      g.header->setTouchable(false);
+      mContent->addChild(g.header);
+    }
+    for (const auto& rs : spec.rows) {
+      Row r;
+      r.view = std::make_shared<display::Sprite>();
+      r.view->setName(rs.name);
+      r.background = std::make_shared<display::Quad>(1, 1, t.rowColor);
+      r.view->addChild(r.background);
+      r.label = std::make_shared<display::TextField>(0, 0, rs.label, t.fontName, t.fontSize, t.labelColor);
+      r.label->setHAlign(display::HAlign::LEFT);
+      r.label->setAutoScale(true);
+      r.label->setTouchable(false);
+      r.view->addChild(r.label);
+      r.icon = rs.icon;
+      if (r.icon) r.view->addChild(r.icon);
+      r.accessory = rs.accessory;
+      if (r.accessory) r.view->addChild(r.accessory);
+      mContent->addChild(r.view);
+      g.rows.push_back(std::move(r));
+    }
+    g.frame = std::make_shared<display::Sprite>();
+    g.frame->setTouchable(false);
+    mContent->addChild(g.frame);
+    mGroups.push_back(std::move(g));
+  }
+  mBuilt = true;
+  invalidate();
+}
+
+void GroupedList::layoutRow(Row& row, double width) {
+  const Theme& t = theme();
+  double accW = 0, accH = 0;
+  if (row.accessory) {
+    accW = sizeOf(*row.accessory, row.view.get(), false);
+    accH = sizeOf(*row.accessory, row.view.get(), true);
+  }
+  double iconW = 0, iconH = 0;
+  if (row.icon) {
+    iconW = sizeOf(*row.icon, row.view.get(), false);
+    iconH = sizeOf(*row.icon, row.view.get(), true);
+  }
+  const double h = std::max({t.rowHeight, accH + 2 * ROW_VERTICAL_PADDING, iconH + 2 * ROW_VERTICAL_PADDING});
+  row.background->setSize(width, h);
+  row.background->setColor(t.rowColor);
+  double avail =
+      width - 2 * t.rowPadding - (row.accessory ? accW + ACCESSORY_GAP : 0) - (row.icon ? iconW + ICON_GAP : 0);
+  avail = std::max(avail, 0.0);
+  row.label->setSize(avail, h);
+  row.label->setPosition(t.rowPadding, 0);
+  if (row.icon) {
+    const display::Rectangle tb = row.label->textBounds();
+    placeAt(*row.icon, row.view.get(), t.rowPadding + tb.right() + ICON_GAP, (h - iconH) / 2);
+  }
+  if (row.accessory) placeAt(*row.accessory, row.view.get(), width - t.rowPadding - accW, (h - accH) / 2);
+}
+
+void GroupedList::layout() {
+  if (!mBuilt) build();
+  const Theme& t = theme();
+  const double w = explicitWidth() >= 0 ? explicitWidth() : 320;
+  const double h = explicitHeight() >= 0 ? explicitHeight() : 480;
+  mGround->setSize(w, h);
+  mGround->setColor(t.groundColor);
+  const double rowW = std::max(0.0, w - 2 * t.groupInset);
+  const double r = t.cornerRadius;
+  double y = 0;
+  for (auto& g : mGroups) {
+    if (g.header) {
+      g.header->setSize(std::max(0.0, rowW - 2 * t.rowPadding), t.groupHeaderHeight - 6);
+      g.header->setPosition(t.groupInset + t.rowPadding, y);
+      y += t.groupHeaderHeight;
+    } else {
+      y += t.groupGap;
+    }
+    const double top = y;
+    g.frame->removeChildren();
+    for (std::size_t i = 0; i < g.rows.size(); ++i) {
+      Row& row = g.rows[i];
+      layoutRow(row, rowW);
+      row.view->setPosition(t.groupInset, y);
+      const double rh = row.background->quadHeight();
+      if (i + 1 < g.rows.size()) {
+        auto rule = std::make_shared<display::Quad>(rowW - t.rowPadding, 0.5, t.separatorColor);
+        rule->setPosition(t.groupInset + t.rowPadding, y + rh - 0.5);
+        g.frame->addChild(rule);
+      }
+      y += rh;
+    }
+    if (!g.rows.empty() && r > 0) {
+      // Ground-coloured masks round the group's four corners.
+      auto tex = Shapes::corner(r, t.groundColor);
+      const double l = t.groupInset, rt = t.groupInset + rowW, b = y;
+      const double xs[4] = {l, rt, l, rt}, ys[4] = {top, top, b, b};
+      const double sx[4] = {1, -1, 1, -1}, sy[4] = {1, 1, -1, -1};
+      for (int k = 0; k < 4; ++k) {
+        auto img = std::make_shared<display::Image>(tex);
+        img->setScaleX(sx[k]);
+        img->setScaleY(sy[k]);
+        img->setPosition(xs[k], ys[k]);
+        g.frame->addChild(img);
+      }
+    }
+  }
+  y += t.groupGap;
+  mContentHeight = y;
+  setClipRect(display::Rectangle{0, 0, w, h});
+  setActualSize(w, h);
+  if (!mDragging && !isBouncing()) mScroll = std::clamp(mScroll, 0.0, std::max(0.0, mContentHeight - h));
+  applyScroll();
+}
+
+double GroupedList::viewHeight() {
+  return explicitHeight() >= 0 ? explicitHeight() : 480;
+}
+
+double GroupedList::contentHeight() {
+  validate();
+  return mContentHeight;
+}
+
+double GroupedList::maxScrollPosition() {
+  validate();
+  return std::max(0.0, mContentHeight - viewHeight());
+}
+
+void GroupedList::setScrollPosition(double y) {
+  stopBounce();
+  mScroll = std::clamp(y, 0.0, maxScrollPosition());
+  applyScroll();
+}
+
+void GroupedList::applyScroll() {
+  if (!mContent) return;
+  const double y = -mScroll;
+  if (mContent->y() == y) return;
+  mContent->setY(y);
+  dispatchEventWith(SCROLL);
+}
+
+void GroupedList::stopBounce() {
+  if (!mBounce) return;
+  tween::Juggler::main().remove(mBounce);
+  mBounce = 0;
+}
+
+void GroupedList::startBounce() {
+  stopBounce();
+  const double target = std::clamp(mScroll, 0.0, maxScrollPosition());
+  if (target == mScroll) return;
+  if (!mElastic) {
+    mScroll = target;
+    applyScroll();
+    return;
+  }
+  auto tw = tween::Tween::create(weakSelf(), BOUNCE_DURATION, tween::Ease::quartOut);
+  tw->to([this] { return mScroll; },
+         [this](double v) {
+           mScroll = v;
+           applyScroll();
+         },
+         target);
+  tw->onComplete([this] { mBounce = 0; });
+  mBounce = tween::Juggler::main().add(tw);
+}
+
+void GroupedList::onTouch(display::TouchEvent& e) {
+  const display::Touch& touch = e.touch();
+  switch (touch.phase) {
+    case display::TouchPhase::BEGAN:
+      mTouchId = touch.id;
+      mDragging = false;
+      stopBounce();
+      mStartY = mLastY = touch.globalY;
+      mStartScroll = mScroll;
+      break;
+    case display::TouchPhase::MOVED: {
+      if (touch.id != mTouchId) break;
+      mLastY = touch.globalY;
+      if (!mDragging) {
+        if (std::abs(touch.globalY - mStartY) < DRAG_THRESHOLD) break;
+        mDragging = true;
+        // The press of a control under the finger ends: this is a scroll.
+        if (touch.target && touch.target != this) {
+          auto keep = touch.target->weakSelf().lock();
+          touch.target->dispatchEventWith(display::Press::CANCEL, true);
+        }
+        mStartY = touch.globalY;
+        mStartScroll = mScroll;
+      }
+      const double max = maxScrollPosition();
+      double s = mStartScroll - (touch.globalY - mStartY);
+      if (s < 0) s = mElastic ? s * ELASTICITY : 0;
+      if (s > max) s = mElastic ? max + (s - max) * ELASTICITY : max;
+      mScroll = s;
+      applyScroll();
+      break;
+    }
+    case display::TouchPhase::ENDED:
+      if (touch.id != mTouchId) break;
+      mTouchId = -1;
+      if (mDragging) {
+        mDragging = false;
+        startBounce();
+      }
+      break;
+    case display::TouchPhase::HOVER:
+      break;
+  }
+}
+
+void GroupedList::onWheel(double dy) {
+  stopBounce();
+  mScroll = std::clamp(mScroll - dy * WHEEL_STEP, 0.0, maxScrollPosition());
+  applyScroll();
+}
+
+}  // namespace uikit
