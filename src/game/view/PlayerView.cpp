@@ -118,7 +118,8 @@ void PlayerView::setDealer(bool isDealer) {
 }
 
 void PlayerView::updateInfoName() {
-  mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""), mGameScore);
+  mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""),
+                              mGameScore);
 }
 
 std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>& cardStrArray) {
