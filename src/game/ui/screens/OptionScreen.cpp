@@ -105,6 +105,11 @@ void OptionScreen::showHelp(const std::string& key) {
   auto label = std::make_shared<display::TextField>(0, 0, _(help->second), theme().fontName, theme().smallFontSize,
                                                     theme().labelColor);
   label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
+  if (label->width() > HELP_MAX_WIDTH) {
+    // Long texts (English) break into lines rather than run off the screen.
+    label->setAutoSize(display::AutoSize::VERTICAL);
+    label->setWidth(HELP_MAX_WIDTH);
+  }
   label->setName("helpText");
   mCallout = uikit::Callout::show(label, icon, themePtr());
 }
@@ -146,6 +151,9 @@ std::vector<uikit::ListRow> OptionScreen::commonRows() {
     platform::Browser::current().openUrl(std::string(WebLinks::TWITTER_HOST) + "/" + WebLinks::MAKER_TWITTER_ACCOUNT);
   });
   follow->setName("followButton");
+  // Two buttons share the row: smaller captions leave the row label readable.
+  friends->setFontSize(SHARE_FONT_SIZE);
+  follow->setFontSize(SHARE_FONT_SIZE);
   rows.push_back(row(_("シェア"), hgroup({friends, follow}), "share"));
   auto review =
       button(_("書\u3000く"), [] { platform::Browser::current().openUrl(MyAdConfig::getReviewUrl(REVIEW_APP)); });
