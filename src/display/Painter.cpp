@@ -239,7 +239,13 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
   mClips.swap(outerClips);
   applyClip();
   SDL_DestroyTexture(target);
-  if (out && !background) unpremultiply(out.get());
+  if (out) {
+    if (background) {
+      makeOpaque(out.get());
+    } else {
+      unpremultiply(out.get());
+    }
+  }
   return out;
 }
 

@@ -23,6 +23,17 @@ void unpremultiply(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+void makeOpaque(SDL_Surface* s) {
+  if (!s) return;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x, p += 4)
+      p[3] = 255;
+  }
+  SDL_UnlockSurface(s);
+}
+
 namespace {
 // One box pass of radius r along rows (stride 1) or columns (stride w).
 void boxPass(std::vector<float>& v, int w, int h, int r, bool rows) {

@@ -147,6 +147,17 @@ TEST_F(DebugConsoleTest, BackspaceNeverEatsThePrompt) {
   EXPECT_EQ(lines().back(), ">") << "an empty line prints the bare prompt";
 }
 
+TEST_F(DebugConsoleTest, PasteAndTheJapaneseUnderscoreKeyTypeIntoTheLine) {
+  console.paste("setR\r\nnR\t5\x01");
+  EXPECT_EQ(console.commandLine(), "> setR nR 5") << "pasted into one line";
+  press(DebugConsole::KEY_BACKSPACE);
+  console.onKeyDown(DebugConsole::KEY_JP_UNDERSCORE, false, true);
+  type("_");  // the same key's text event
+  EXPECT_EQ(console.commandLine(), "> setR nR _");
+  console.onKeyDown(DebugConsole::KEY_JP_UNDERSCORE);
+  EXPECT_EQ(console.commandLine(), "> setR nR _") << "without Shift it types nothing itself";
+}
+
 TEST_F(DebugConsoleTest, HistoryStopsAtItsEnds) {
   press(DebugConsole::KEY_UP);
   press(DebugConsole::KEY_DOWN);
@@ -393,6 +404,7 @@ TEST(DebugConsoleOverlay, TakesTheKeyboardWhileActiveAndDrawsOverTheStage) {
   auto picture = h.capture();
   const SDL_Color c = testsupport::HeadlessHarness::pixel(picture.get(), 320, 500);
   EXPECT_NEAR(c.r, 255 * 0.3, 3) << "white under black at alpha 0.7";
+  EXPECT_EQ(c.a, 255) << "a picture on an opaque ground stays opaque";
   const auto dump = h.dump();
   ASSERT_TRUE(dump.contains("overlay"));
   EXPECT_EQ(dump["overlay"]["lines"].back(), "> ");

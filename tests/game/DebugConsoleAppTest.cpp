@@ -1,6 +1,8 @@
 #include "common/DebugConsole.h"
+#include "framework/SceneBase.h"
 #include "framework/SceneManager.h"
 #include "game/AppFixture.h"
+#include "game/MenuScene.h"
 #include "playingcards/EngineConsole.h"
 
 namespace {
@@ -15,6 +17,13 @@ class DebugConsoleAppTest : public AppFixture {
   void TearDown() override {
     poker::DebugConsole::install(nullptr);
     AppFixture::TearDown();
+  }
+  void tapMenuItem(const std::string& name) {
+    harness->wait(0.6);
+    const auto item = poker::SceneManager::instance().currentScene()->element(name);
+    ASSERT_TRUE(item) << name;
+    harness->tapOn(*item);
+    harness->wait(1.5);
   }
 };
 
@@ -34,6 +43,27 @@ TEST_F(DebugConsoleAppTest, CoversTheAppAreaOnEveryResizeAndTakesEscapeOverTheMe
   EXPECT_TRUE(console.isActivated());
   EXPECT_EQ(poker::SceneManager::instance().currentScene(), menu) << "Escape is not the back key";
   EXPECT_EQ(console.visibleLines().back(), "> \"listR\"\tcommand is not registered. Type help for more info.");
+}
+
+TEST_F(DebugConsoleAppTest, TheTableHandsOtherLinesToItsEngineUntilItIsReplaced) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  tapMenuItem("startButtonMC");
+  auto& console = *poker::CommonApp::console;
+  ASSERT_TRUE(harness->runScript("wait 2\nkey escape\ntype listR\nkey return\n").ok);
+  EXPECT_NE(console.getOutput().find("\n> listR \n[e] nR:10\n"), std::string::npos) << console.getOutput();
+
+  ASSERT_TRUE(harness->runScript("key escape\nkey back\nwait 1.5\nkey escape\ntype listR\nkey return\n").ok);
+  ASSERT_TRUE(std::dynamic_pointer_cast<poker::MenuScene>(poker::SceneManager::instance().currentScene()));
+  EXPECT_EQ(console.visibleLines().back(), "> \"listR\"\tcommand is not registered. Type help for more info.");
+}
+
+TEST_F(DebugConsoleAppTest, OptionScreensPrintTheRepliesOfTheirCommands) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  tapMenuItem("settingButtonMC");
+  const std::string out = poker::CommonApp::console->getOutput();
+  EXPECT_NE(out.find("\n[e] Get Setting: gSpeed:100\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -114,6 +117,29 @@ TEST_F(PokerProgramTest, WithoutADisplayItNamesHeadless) {
   env = "env SDL_VIDEODRIVER=dummy ";
   EXPECT_EQ(run("--data-dir " + quoted(dir / "data")), 1);
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
+}
+
+TEST_F(PokerProgramTest, TheConsoleFlagGivesAConsoleThatDrivesTheTablesEngine) {
+  const fs::path shot = dir / "console.png";
+  const fs::path dump = dir / "console.json";
+  const fs::path script = dir / "console.script";
+  std::ofstream(script) << "wait 1.5\ntapText Start\nwait 2\nkey escape\ntype listR\nkey enter\nwait 0.1\nshot "
+                        << shot.string() << "\ndump " << dump.string() << "\nquit\n";
+  const std::string common = "--headless --lang en --data-dir " + quoted(dir / "data") + " --script " + quoted(script);
+  ASSERT_EQ(run("--console " + common), 0) << output;
+  const auto tree = nlohmann::json::parse(std::ifstream(dump));
+  ASSERT_TRUE(tree.contains("overlay"));
+  const auto& lines = tree["overlay"]["lines"];
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[e] nR:10"), lines.end()) << lines.dump();
+  EXPECT_EQ(lines.back(), "> ");
+  // The felt (green above 100) under black at 70 %.
+  const SDL_Color shaded = pixelAt(shot, 320, 500);
+  EXPECT_LT(shaded.g, 60);
+  EXPECT_EQ(shaded.a, 255);
+
+  ASSERT_EQ(run(common), 0) << output;
+  EXPECT_FALSE(nlohmann::json::parse(std::ifstream(dump)).contains("overlay")) << "no console without the flag";
+  EXPECT_GT(pixelAt(shot, 320, 500).g, 100);
 }
 
 }  // namespace

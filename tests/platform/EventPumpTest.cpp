@@ -85,6 +85,12 @@ TEST(EventPump, BackKeysAndActivation) {
     pump.setEscapeIsBack(c.escapeIsBack);
     EXPECT_EQ(pump.translate(key(c.key))->isBack, c.back) << SDL_GetKeyName(c.key);
   }
+  SDL_Event ctrlL = key(SDLK_l);
+  ctrlL.key.keysym.mod = KMOD_LCTRL;
+  EXPECT_TRUE(pump.translate(ctrlL)->ctrl);
+  EXPECT_FALSE(pump.translate(ctrlL)->shift);
+  ctrlL.key.keysym.mod = KMOD_RSHIFT;
+  EXPECT_TRUE(pump.translate(ctrlL)->shift);
   EXPECT_EQ(pump.translate(window(SDL_WINDOWEVENT_FOCUS_LOST))->type, InputEvent::Type::DEACTIVATE);
   EXPECT_EQ(pump.translate(window(SDL_WINDOWEVENT_MINIMIZED))->type, InputEvent::Type::DEACTIVATE);
   EXPECT_EQ(pump.translate(window(SDL_WINDOWEVENT_RESTORED))->type, InputEvent::Type::ACTIVATE);

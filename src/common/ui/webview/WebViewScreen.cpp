@@ -47,10 +47,17 @@ void WebViewScreen::initialize() {
   platform::Timers::current().after(PLACE_DELAY_MS, [weak] {
     auto screen = std::dynamic_pointer_cast<WebViewScreen>(weak.lock());
     if (!screen || !screen->mWebView || !screen->mWebView->nativeView()) return;
-    // Anchored from now on, so it follows later resizes of the panel.
-    screen->content()->removeChild(screen->mWebView.get());
-    screen->addContent(screen->mWebView, uikit::Anchors::fill());
+    screen->mPlaced = true;
+    screen->invalidate();
   });
+}
+
+void WebViewScreen::layout() {
+  uikit::PanelScreen::layout();
+  if (!mPlaced || !mWebView) return;
+  const display::Rectangle area = contentBounds();
+  mWebView->setPosition(0, 0);
+  mWebView->setSize(area.width, area.height);
 }
 
 void WebViewScreen::close() {

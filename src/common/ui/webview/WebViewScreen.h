@@ -32,8 +32,11 @@ class WebViewScreen : public uikit::PanelScreen {
 
  protected:
   void initialize() override;
+  void layout() override;
 
  private:
+  // Set once the page has been placed; from then on it fills the content area.
+  bool mPlaced = false;
   std::string mUrl;
   std::shared_ptr<WebView> mWebView;
   std::shared_ptr<uikit::Button> mBackButton;

@@ -12,6 +12,7 @@
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
 #include "platform/core/Browser.h"
+#include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
 #include "uikit/Alert.h"
 #include "uikit/Button.h"
@@ -42,6 +43,8 @@ void OptionScreen::initialize() {
 JsonCmd OptionScreen::send(const std::string& cmd, const nlohmann::json& params) {
   JsonCmd jsonCmd = JsonCmd::create(cmd, params);
   if (mGameEngine) mGameEngine->recvCmd(jsonCmd);
+  // Every message and prompt goes to the developer console, when there is one.
+  EngineConsole::printReply(jsonCmd);
   return jsonCmd;
 }
 
@@ -102,6 +105,11 @@ void OptionScreen::showHelp(const std::string& key) {
   auto label = std::make_shared<display::TextField>(0, 0, _(help->second), theme().fontName, theme().smallFontSize,
                                                     theme().labelColor);
   label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
+  if (label->width() > HELP_MAX_WIDTH) {
+    // Long texts (English) break into lines rather than run off the screen.
+    label->setAutoSize(display::AutoSize::VERTICAL);
+    label->setWidth(HELP_MAX_WIDTH);
+  }
   label->setName("helpText");
   mCallout = uikit::Callout::show(label, icon, themePtr());
 }
@@ -143,6 +151,9 @@ std::vector<uikit::ListRow> OptionScreen::commonRows() {
     platform::Browser::current().openUrl(std::string(WebLinks::TWITTER_HOST) + "/" + WebLinks::MAKER_TWITTER_ACCOUNT);
   });
   follow->setName("followButton");
+  // Two buttons share the row: smaller captions leave the row label readable.
+  friends->setFontSize(SHARE_FONT_SIZE);
+  follow->setFontSize(SHARE_FONT_SIZE);
   rows.push_back(row(_("シェア"), hgroup({friends, follow}), "share"));
   auto review =
       button(_("書\u3000く"), [] { platform::Browser::current().openUrl(MyAdConfig::getReviewUrl(REVIEW_APP)); });

@@ -37,6 +37,8 @@ class OptionScreen : public uikit::PanelScreen {
   static constexpr const char* REVIEW_APP = "poker";
   static constexpr double HELP_ICON_SCALE = 0.5;
   static constexpr double CONTROL_GAP = 5;
+  static constexpr double SHARE_FONT_SIZE = 12;
+  static constexpr double HELP_MAX_WIDTH = 260;
 
   explicit OptionScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
   ~OptionScreen() override;

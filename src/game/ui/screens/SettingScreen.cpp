@@ -48,6 +48,7 @@ std::shared_ptr<display::DisplayObject> SettingScreen::slider(const std::string&
                                                               const char* low, const char* high) {
   auto s = std::make_shared<uikit::Slider>(themePtr());
   s->setName(key + "Slider");
+  s->setSize(SLIDER_WIDTH, -1);
   s->setRange(minimum, maximum);
   s->setStep(SLIDER_STEP);
   s->setPage(SLIDER_PAGE);

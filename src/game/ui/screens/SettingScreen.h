@@ -25,6 +25,8 @@ class SettingScreen : public OptionScreen {
   static constexpr double SLIDER_STEP = 1;
   static constexpr double SLIDER_PAGE = 10;
   static constexpr double SIDE_LABEL_SIZE = 10;
+  // Narrow enough to leave the row label its full size.
+  static constexpr double SLIDER_WIDTH = 110;
   static constexpr const char* VOLUME_SAMPLE = "kachi38.mp3";
 
   explicit SettingScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);

@@ -1,0 +1,140 @@
+#include "game/ui/screens/SettingScreen.h"
+
+#include "Translate.h"
+#include "screens/ScreenFixture.h"
+#include "uikit/Slider.h"
+#include "uikit/ToggleSwitch.h"
+
+namespace {
+
+using poker::SettingScreen;
+
+class SettingScreenTest : public ScreenFixture {
+ protected:
+  std::shared_ptr<SettingScreen> openSettings() { return open<SettingScreen>("SettingScene", "Setting", "Setting"); }
+
+  // Drags the slider's thumb from its value to the far end of `toRight`,
+  // calling `each` after every move.
+  template <class Each>
+  void drag(uikit::Slider& slider, bool toRight, Each each) {
+    const auto b = slider.getBounds(&harness->stage());
+    const double span = slider.maximum() - slider.minimum();
+    double x = b.x + b.width * (slider.value() - slider.minimum()) / span;
+    const double y = b.y + b.height / 2;
+    harness->press(x, y);
+    const double end = toRight ? b.x + b.width + 20 : b.x - 20;
+    const double stepX = toRight ? 2 : -2;
+    while (toRight ? x < end : x > end) {
+      x += stepX;
+      harness->move(x, y);
+      each();
+    }
+    harness->release(x, y);
+    harness->step();
+  }
+};
+
+TEST_F(SettingScreenTest, RowsShowTheStoredValuesInBothLanguages) {
+  for (const char* lang : {"ja", "en"}) {
+    SCOPED_TRACE(lang);
+    useLanguage(lang);
+    poker::Setting::i().set("gSpeed", 150);
+    poker::Setting::i().set("skipG", 1);
+    poker::Setting::i().set("nameType", 2);
+    auto screen = openSettings();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(navigator->activeScreenID(), "Setting");
+    auto speed = controlOf<uikit::Slider>(*screen, "gSpeed");
+    auto volume = controlOf<uikit::Slider>(*screen, "seVol");
+    ASSERT_TRUE(speed && volume);
+    EXPECT_EQ(speed->value(), 150);
+    EXPECT_EQ(speed->minimum(), 90);
+    EXPECT_EQ(speed->maximum(), 300);
+    EXPECT_EQ(speed->step(), 1);
+    EXPECT_EQ(speed->page(), 10);
+    EXPECT_EQ(volume->value(), 100);
+    EXPECT_EQ(volume->maximum(), 100);
+    EXPECT_TRUE(controlOf<uikit::ToggleSwitch>(*screen, "skipG")->isSelected());
+    EXPECT_EQ(controlOf<uikit::PickerList>(*screen, "nameType")->selectedItem(), poker::_("CPU"));
+    EXPECT_TRUE(screen->helpIcon("nameType"));
+    EXPECT_FALSE(screen->helpIcon("gSpeed"));
+    if (std::string(lang) == "en") {
+      EXPECT_TRUE(untranslated(*scene).empty()) << ::testing::PrintToString(untranslated(*scene));
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(SettingScreenTest, DraggingTheSpeedSliderStoresEveryStepOnTheWay) {
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  auto speed = controlOf<uikit::Slider>(*screen, "gSpeed");
+  ASSERT_TRUE(speed);
+  EXPECT_EQ(speed->value(), 100);
+  std::vector<int> seen;
+  drag(*speed, true, [&] {
+    EXPECT_EQ(poker::Setting::i().get("gSpeed"), static_cast<int>(speed->value())) << "the store follows the thumb";
+    if (seen.empty() || seen.back() != poker::Setting::i().get("gSpeed"))
+      seen.push_back(poker::Setting::i().get("gSpeed"));
+  });
+  EXPECT_EQ(poker::Setting::i().get("gSpeed"), 300);
+  EXPECT_GT(seen.size(), 20u) << "stored while moving, not only at the end";
+}
+
+TEST_F(SettingScreenTest, LettingGoOfTheVolumeSliderPlaysTheSampleAtTheNewVolume) {
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  auto volume = controlOf<uikit::Slider>(*screen, "seVol");
+  ASSERT_TRUE(volume);
+  sound->plays.clear();
+  drag(*volume, false, [] {});
+  EXPECT_EQ(poker::Setting::i().get("seVol"), 0);
+  ASSERT_FALSE(sound->plays.empty());
+  EXPECT_NE(sound->plays.back().path.find("kachi38"), std::string::npos);
+  EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "silent at volume 0";
+}
+
+TEST_F(SettingScreenTest, ToggleAndNameTypeAreStoredAtOnceTheNameTypeWithAnAlert) {
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  auto toggle = controlOf<uikit::ToggleSwitch>(*screen, "skipG");
+  ASSERT_TRUE(toggle);
+  harness->tapOn(*toggle);
+  harness->step();
+  EXPECT_EQ(poker::Setting::i().get("skipG"), 1);
+  harness->tapOn(*toggle);
+  harness->step();
+  EXPECT_EQ(poker::Setting::i().get("skipG"), 0);
+
+  auto names = controlOf<uikit::PickerList>(*screen, "nameType");
+  ASSERT_TRUE(names);
+  EXPECT_EQ(names->selectedItem(), poker::_("ノーマル"));
+  choose(*names, 0);
+  EXPECT_EQ(poker::Setting::i().get("nameType"), 0) << "stored without waiting for the alert";
+  ASSERT_TRUE(screen->alert() && screen->alert()->isOpen());
+  EXPECT_EQ(screen->alert()->titleField()->text(), poker::_("アラート"));
+  EXPECT_EQ(screen->alert()->messageField()->text(), poker::_("次回のゲームから有効になります"));
+  ASSERT_EQ(screen->alert()->buttons().size(), 1u);
+  EXPECT_EQ(screen->alert()->buttons()[0]->label(), "    OK    ");
+  answer(*screen, 0);
+  EXPECT_FALSE(screen->alert()->isOpen());
+}
+
+TEST_F(SettingScreenTest, ConfirmedResetShowsTheDefaultsAgain) {
+  poker::Setting::i().set("gSpeed", 250);
+  poker::Setting::i().set("seVol", 10);
+  poker::Setting::i().set("skipG", 1);
+  poker::Setting::i().set("nameType", 0);
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  tapInList(*screen, "resetButton");
+  answer(*screen, 0);
+  EXPECT_EQ(controlOf<uikit::Slider>(*screen, "gSpeed")->value(), 100);
+  EXPECT_EQ(controlOf<uikit::Slider>(*screen, "seVol")->value(), 100);
+  EXPECT_FALSE(controlOf<uikit::ToggleSwitch>(*screen, "skipG")->isSelected());
+  EXPECT_EQ(controlOf<uikit::PickerList>(*screen, "nameType")->selectedItem(), poker::_("ノーマル"));
+  EXPECT_EQ(poker::Setting::i().get("gSpeed"), 100);
+}
+
+}  // namespace
