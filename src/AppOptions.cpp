@@ -28,7 +28,7 @@ const char* AppOptions::usage() {
          "  --data-dir DIR  where the rules, settings, scores and the saved game are kept\n"
          "                  (default $POKER_DATA_DIR, else the per-user data folder)\n"
          "  --lang CODE     message language: ja shows Japanese, anything else English\n"
-         "                  (default: the system's preferred language)\n"
+         "                  (default: LC_ALL, LC_MESSAGES, LANG, else the system's preferred language)\n"
          "  --size WxH      window size in pixels (default 640x1136)\n"
          "  --console       open the developer console\n"
          "  --headless      no window: draw off screen, no sound, virtual clock (needs --script)\n"

@@ -18,6 +18,7 @@
 #include "display/ScriptDriver.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Records.h"
@@ -37,14 +38,6 @@ std::string dataDir(const AppOptions& o) {
   return platform::defaultCliDataDir();
 }
 
-// "ja" stays Japanese; any other code reads the English catalogue.
-std::string languageOf(const AppOptions& o) {
-  std::string code = o.lang.empty() ? platform::DeviceFacts::current().facts().language : o.lang;
-  const auto cut = code.find_first_of("_-.");
-  if (cut != std::string::npos) code.resize(cut);
-  return code.empty() ? "en" : code;
-}
-
 // Without a display SDL falls back to drivers that show nothing.
 bool checkDisplay() {
   const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -61,7 +54,7 @@ bool checkDisplay() {
 void setWindowIcon(display::DisplayEngine& engine) {
   SDL_Window* window = engine.window().sdlWindow();
   if (!window) return;
-  const std::string path = CommonApp::shareDir() + "/icons/icon-512.png";
+  const std::string path = platform::shareDir() + "/icons/icon-512.png";
   if (SDL_Surface* icon = IMG_Load(path.c_str())) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
@@ -82,9 +75,8 @@ bool AppServices::start() {
   platform::Records::install(std::make_shared<platform::FileRecords>(dataDir(mOptions)));
 
   // The language first: every later lookup, the constants' texts included, sees it.
-  CommonApp::setLang(languageOf(mOptions));
+  CommonApp::setLang(CommonApp::preferredLang(mOptions.lang));
   GetText::i().init(CommonApp::lang());
-  SoundManager::setSoundDir(CommonApp::shareDir() + "/sounds");
 
   platform::WindowOptions w;
   w.width = mOptions.width.value_or(640);
