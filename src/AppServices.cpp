@@ -84,6 +84,7 @@ bool AppServices::start() {
   w.headless = mOptions.headless;
   w.title = Config::appDispName();
   w.resizable = true;
+  w.fitToDisplay = !mOptions.width;
   std::string error;
   mEngine = display::DisplayEngine::create(w, &error, Config::FRAME_RATE);
   if (!mEngine) {

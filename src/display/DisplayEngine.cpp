@@ -153,6 +153,9 @@ void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
       defaultViewport();
       ResizeEvent r(mWindow->pixelWidth(), mWindow->pixelHeight());
       mStage->dispatchEvent(r);
+      // Stopped (a window without focus), no frame draws: the new size is
+      // shown at once instead of a stretched or empty window.
+      if (!mStarted && !mWindow->headless()) render();
       return;
     }
     case T::ACTIVATE:

@@ -4,6 +4,7 @@
 
 #include "EmbeddedAssets.h"
 #include "Translate.h"
+#include "common/MultipleScreenSizeHelper.h"
 #include "common/WebLinks.h"
 #include "common/admediation/MyAdIcon.h"
 #include "display/TextField.h"
@@ -219,6 +220,36 @@ TEST_F(MenuSceneTest, TheTitleIsCentredInBothLanguages) {
   }
   EXPECT_LT(offset["ja"], 0.03 * 640);
   EXPECT_LE(offset["en"], offset["ja"] + 3);
+}
+
+// A landscape window: the app area is centred at 3:4 with the felt's colour on
+// both sides, and the menu's entries keep apart as in portrait.
+TEST_F(MenuSceneTest, ALandscapeWindowCentresTheAppArea) {
+  ASSERT_TRUE(harness->runScript("resize 1366 768\n").ok);
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.6);
+  const auto& viewport = harness->engine().viewport();
+  EXPECT_DOUBLE_EQ(viewport.width, 576);
+  EXPECT_DOUBLE_EQ(viewport.x + viewport.width / 2, 683);
+  EXPECT_DOUBLE_EQ(harness->stage().stageWidth(), 320);
+  auto shot = harness->capture();
+  ASSERT_TRUE(shot);
+  for (int x : {20, 1346}) {
+    const SDL_Color c = testsupport::HeadlessHarness::pixel(shot.get(), x, 400);
+    const std::uint32_t rgb = (c.r << 16) | (c.g << 8) | c.b;
+    EXPECT_EQ(rgb, poker::MultipleScreenSizeHelper::SURROUND_COLOR) << "x " << x;
+  }
+  auto scene = menu();
+  double previousBottom = 0;
+  for (const char* name : {"titleMC", "startButtonMC", "scoreButtonMC", "settingButtonMC", "helpButtonMC"}) {
+    const auto b = scene->element(name)->getBounds(nullptr);
+    // Text boxes carry a little blank above and below their letters.
+    EXPECT_GE(b.y, previousBottom - 3) << name << " overlaps the entry above";
+    EXPECT_GE(b.x, 0) << name;
+    EXPECT_LE(b.x + b.width, 320) << name;
+    previousBottom = b.y + b.height;
+  }
 }
 
 }  // namespace
