@@ -16,6 +16,7 @@
 #include "common/ui/Popup.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
 #include "platform/ShareDir.h"
@@ -98,13 +99,21 @@ bool AppServices::start() {
   return true;
 }
 
-int AppServices::run(Main& /*app*/) {
-  if (mOptions.script.empty()) return mEngine->run();
-  display::ScriptDriver driver(*mEngine, [](const std::string& id) { return _(id); });
-  const auto result = driver.runFile(mOptions.script);
-  if (result.ok) return 0;
-  std::cerr << "poker: " << result.message << '\n';
-  return 1;
+int AppServices::run(Main& app) {
+  platform::QuitSignals::install();
+  int rc = 0;
+  if (mOptions.script.empty()) {
+    rc = mEngine->run();
+  } else {
+    display::ScriptDriver driver(*mEngine, [](const std::string& id) { return _(id); });
+    const auto result = driver.runFile(mOptions.script);
+    if (!result.ok) {
+      std::cerr << "poker: " << result.message << '\n';
+      rc = 1;
+    }
+  }
+  app.end();
+  return rc;
 }
 
 AppServices::~AppServices() {
