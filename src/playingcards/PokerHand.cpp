@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "Translate.h"
 
@@ -80,6 +81,21 @@ constexpr std::array<std::uint32_t, 128> CARD_INFO = [] {
   info[4 * 16 + 2] = 54;
   return info;
 }();
+
+std::uint64_t byteSwap(std::uint64_t v) {
+  return __builtin_bswap64(v);
+}
+
+// Writes the bytes of a packed word (byte k at bits 8k) in one store where the
+// byte order allows.
+void storeBytes(std::array<std::uint8_t, 8>& out, std::uint64_t packed) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out.data(), &packed, sizeof packed);
+  } else {
+    for (std::size_t k = 0; k < out.size(); ++k)
+      out[k] = static_cast<std::uint8_t>(packed >> (8 * k));
+  }
+}
 
 // Suits never decide: a natural card's low four bits become 15, a joker's stay 0.
 std::uint32_t adjusted(std::uint8_t code) {
@@ -493,14 +509,10 @@ bool PokerHand::evaluate(const CardList& cards) {
     placed |= std::uint64_t{i | ((info[i] >> 8) & 0x70u)} << ((shifts >> at) & 63u);
   }
   const std::uint64_t total48 = e.total48;
-  for (std::uint32_t k = 0; k < N; ++k) {
-    const auto atPlace = static_cast<std::uint32_t>(placed >> (8 * k));
-    mSorted[k] = static_cast<std::uint8_t>(sorted >> (8 * k));
-    mByRank[k] = static_cast<std::uint8_t>(atPlace & 7u);
-    // The rank played is the high nibble of the place's byte in the total rank.
-    const auto played = static_cast<std::uint32_t>(total48 >> (8 * (4 - k))) & 0xF0u;
-    mCardRanks[k] = static_cast<std::uint8_t>(played | ((atPlace >> 4) & 7u));
-  }
+  const std::uint64_t played = (byteSwap(total48 << 16) >> 8) & 0xF0F0F0F0F0ull;
+  storeBytes(mSorted, sorted);
+  storeBytes(mByRank, placed & 0x0707070707ull);
+  storeBytes(mCardRanks, played | ((placed >> 4) & 0x0707070707ull));
   mTotalRanks[0] = static_cast<std::uint32_t>(total48 >> 16);
   mTotalRanks[1] = static_cast<std::uint32_t>(total48 << 16);
   mHandRank = static_cast<std::int32_t>(total48 >> 40);

@@ -126,7 +126,7 @@ class PokerHand {
   std::array<const Card*, CARDS_LENGTH> mEvaluated{};
   std::array<std::uint32_t, 2> mTotalRanks{};
 
-  // Five used; eight keep the lists word-sized, which measures faster.
+  // Five used; eight so that a packed word is stored at once.
   using Positions = std::array<std::uint8_t, 8>;
 
   // The evaluated hand while it still holds the cards evaluated, else null.
