@@ -68,6 +68,14 @@ void GroupedList::initialize() {
   addChild(mGround);
   mContent = std::make_shared<display::Sprite>();
   addChild(mContent);
+  mFills = std::make_shared<display::Sprite>();
+  mFills->setTouchable(false);
+  mFrames = std::make_shared<display::Sprite>();
+  mFrames->setTouchable(false);
+  mRows = std::make_shared<display::Sprite>();
+  mContent->addChild(mFills);
+  mContent->addChild(mFrames);
+  mContent->addChild(mRows);
   build();
 }
 
@@ -81,7 +89,9 @@ void GroupedList::build() {
       if (r.icon) r.icon->removeFromParent();
     }
   }
-  mContent->removeChildren();
+  mFills->removeChildren();
+  mFrames->removeChildren();
+  mRows->removeChildren();
   mGroups.clear();
   for (const auto& spec : mSpec) {
     Group g;
@@ -92,14 +102,18 @@ void GroupedList::build() {
       g.header->setVAlign(display::VAlign::BOTTOM);
       g.header->setAutoScale(true);
       g.header->setTouchable(false);
-      mContent->addChild(g.header);
+      mFrames->addChild(g.header);
     }
     for (const auto& rs : spec.rows) {
       Row r;
       r.view = std::make_shared<display::Sprite>();
       r.view->setName(rs.name);
       r.background = std::make_shared<display::Quad>(1, 1, t.rowColor);
-      r.view->addChild(r.background);
+      mFills->addChild(r.background);
+      // Not drawn (no opacity), but it gives the row its full bounds.
+      r.area = std::make_shared<display::Quad>(1, 1);
+      r.area->setAlpha(0);
+      r.view->addChild(r.area);
       r.label = std::make_shared<display::TextField>(0, 0, rs.label, t.fontName, t.fontSize, t.labelColor);
       r.label->setHAlign(display::HAlign::LEFT);
       r.label->setAutoScale(true);
@@ -109,12 +123,11 @@ void GroupedList::build() {
       if (r.icon) r.view->addChild(r.icon);
       r.accessory = rs.accessory;
       if (r.accessory) r.view->addChild(r.accessory);
-      mContent->addChild(r.view);
+      mRows->addChild(r.view);
       g.rows.push_back(std::move(r));
     }
     g.frame = std::make_shared<display::Sprite>();
-    g.frame->setTouchable(false);
-    mContent->addChild(g.frame);
+    mFrames->addChild(g.frame);
     mGroups.push_back(std::move(g));
   }
   mBuilt = true;
@@ -136,6 +149,7 @@ void GroupedList::layoutRow(Row& row, double width) {
   const double h = std::max({t.rowHeight, accH + 2 * ROW_VERTICAL_PADDING, iconH + 2 * ROW_VERTICAL_PADDING});
   row.background->setSize(width, h);
   row.background->setColor(t.rowColor);
+  row.area->setSize(width, h);
   double avail =
       width - 2 * t.rowPadding - (row.accessory ? accW + ACCESSORY_GAP : 0) - (row.icon ? iconW + ICON_GAP : 0);
   avail = std::max(avail, 0.0);
@@ -168,15 +182,20 @@ void GroupedList::layout() {
     }
     const double top = y;
     g.frame->removeChildren();
+    for (auto& rule : g.rules)
+      rule->removeFromParent();
+    g.rules.clear();
     for (std::size_t i = 0; i < g.rows.size(); ++i) {
       Row& row = g.rows[i];
       layoutRow(row, rowW);
       row.view->setPosition(t.groupInset, y);
+      row.background->setPosition(t.groupInset, y);
       const double rh = row.background->quadHeight();
       if (i + 1 < g.rows.size()) {
         auto rule = std::make_shared<display::Quad>(rowW - t.rowPadding, 0.5, t.separatorColor);
         rule->setPosition(t.groupInset + t.rowPadding, y + rh - 0.5);
-        g.frame->addChild(rule);
+        mFills->addChild(rule);
+        g.rules.push_back(rule);
       }
       y += rh;
     }

@@ -74,15 +74,17 @@ class GroupedList : public Control {
  private:
   struct Row {
     std::shared_ptr<display::Sprite> view;
-    std::shared_ptr<display::Quad> background;
+    std::shared_ptr<display::Quad> background;  // in the fills layer, below every row
+    std::shared_ptr<display::Quad> area;        // invisible: the row's bounds and touch area
     std::shared_ptr<display::TextField> label;
     std::shared_ptr<display::DisplayObject> icon;
     std::shared_ptr<display::DisplayObject> accessory;
   };
   struct Group {
     std::shared_ptr<display::TextField> header;
-    std::shared_ptr<display::Sprite> frame;  // rounded corners and separators
+    std::shared_ptr<display::Sprite> frame;  // rounded corners
     std::vector<Row> rows;
+    std::vector<std::shared_ptr<display::Quad>> rules;
   };
   void build();
   void layoutRow(Row& row, double width);
@@ -96,6 +98,11 @@ class GroupedList : public Control {
   std::vector<ListGroup> mSpec;
   std::vector<Group> mGroups;
   std::shared_ptr<display::Quad> mGround;
+  // Row backgrounds and separators, then corners and headers, then the rows'
+  // contents: fills and pictures each come in long runs of one batch.
+  std::shared_ptr<display::Sprite> mFills;
+  std::shared_ptr<display::Sprite> mFrames;
+  std::shared_ptr<display::Sprite> mRows;
   std::shared_ptr<display::Sprite> mContent;
   double mContentHeight = 0;
   double mScroll = 0;
