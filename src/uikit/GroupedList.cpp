@@ -5,6 +5,7 @@
 
 #include "display/Image.h"
 #include "display/Press.h"
+#include "platform/core/Clock.h"
 #include "tween/Juggler.h"
 #include "tween/Tween.h"
 #include "uikit/Shapes.h"
@@ -265,7 +266,12 @@ void GroupedList::startBounce() {
     applyScroll();
     return;
   }
-  auto tw = tween::Tween::create(weakSelf(), BOUNCE_DURATION, tween::Ease::quartOut);
+  glideTo(target, BOUNCE_DURATION, tween::Ease::quartOut);
+}
+
+void GroupedList::glideTo(double target, double duration, tween::EaseFn ease) {
+  stopBounce();
+  auto tw = tween::Tween::create(weakSelf(), duration, ease);
   tw->to([this] { return mScroll; },
          [this](double v) {
            mScroll = v;
@@ -283,11 +289,17 @@ void GroupedList::onTouch(display::TouchEvent& e) {
       mTouchId = touch.id;
       mDragging = false;
       stopBounce();
-      mStartY = mLastY = touch.globalY;
+      mStartY = mLastY = mPrevY = touch.globalY;
+      mLastTime = mPrevTime = platform::Clock::current().millis();
       mStartScroll = mScroll;
       break;
     case display::TouchPhase::MOVED: {
       if (touch.id != mTouchId) break;
+      if (const auto now = platform::Clock::current().millis(); now != mLastTime) {
+        mPrevY = mLastY;
+        mPrevTime = mLastTime;
+        mLastTime = now;
+      }
       mLastY = touch.globalY;
       if (!mDragging) {
         if (std::abs(touch.globalY - mStartY) < DRAG_THRESHOLD) break;
@@ -313,7 +325,17 @@ void GroupedList::onTouch(display::TouchEvent& e) {
       mTouchId = -1;
       if (mDragging) {
         mDragging = false;
-        startBounce();
+        const double max = maxScrollPosition();
+        const auto dt = mLastTime - mPrevTime;
+        const bool recent = platform::Clock::current().millis() - mLastTime < 100;
+        const double speed = dt > 0 && recent ? (mLastY - mPrevY) * 1000.0 / static_cast<double>(dt) : 0;
+        if (std::abs(speed) >= FLING_MIN_SPEED && mScroll >= 0 && mScroll <= max) {
+          // Glides about a third of a second's travel at the flick's speed.
+          const double target = std::clamp(mScroll - speed * FLING_DURATION / 3, 0.0, max);
+          if (target != mScroll) glideTo(target, FLING_DURATION, tween::Ease::quartOut);
+        } else {
+          startBounce();
+        }
       }
       break;
     case display::TouchPhase::HOVER:

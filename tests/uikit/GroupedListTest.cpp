@@ -102,6 +102,31 @@ TEST_F(GroupedListTest, DragScrollsAndPullingPastEitherEndBouncesBack) {
   EXPECT_EQ(list->scrollPosition(), max);
 }
 
+TEST_F(GroupedListTest, AFlickGlidesOnASlowDragStops) {
+  build(40);
+  struct Case {
+    double secondsPerMove;
+    bool glides;
+  } cases[] = {{1.0 / 30, true}, {0.25, false}};
+  for (const auto& c : cases) {
+    list->setScrollPosition(100);
+    harness->press(100, 400);
+    for (int i = 1; i <= 5; ++i) {
+      harness->wait(c.secondsPerMove);
+      harness->move(100, 400 - 20 * i);
+    }
+    harness->release(100, 300);
+    const double released = list->scrollPosition();
+    harness->wait(uikit::GroupedList::FLING_DURATION + 0.1);
+    if (c.glides) {
+      EXPECT_GT(list->scrollPosition(), released + 50) << c.secondsPerMove;
+    } else {
+      EXPECT_EQ(list->scrollPosition(), released) << c.secondsPerMove;
+    }
+    EXPECT_LE(list->scrollPosition(), list->maxScrollPosition());
+  }
+}
+
 TEST_F(GroupedListTest, WheelScrollsWithinTheEnds) {
   build(40);
   wheel(-2);
