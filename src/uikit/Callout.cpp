@@ -22,6 +22,7 @@ std::shared_ptr<Callout> Callout::show(std::shared_ptr<display::DisplayObject> c
 Callout::Callout(std::shared_ptr<display::DisplayObject> content, std::shared_ptr<display::DisplayObject> origin,
                  std::shared_ptr<const Theme> theme)
     : Control(std::move(theme)), mContent(std::move(content)), mOrigin(origin) {
+  setFollowsStageResize(true);
   if (origin) {
     mOriginListener =
         origin->addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { close(); });

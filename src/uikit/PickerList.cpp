@@ -28,6 +28,7 @@ PickerList::PickerList(std::vector<std::string> items, std::shared_ptr<const The
                      .onRelease = [this](const display::TouchEvent&) { openList(); },
                      .onAbort = {}}) {
   setTouchGroup(true);
+  setFollowsStageResize(true);
   addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { closeList(); });
 }
 
