@@ -36,6 +36,10 @@ class Control : public display::Sprite {
   [[nodiscard]] bool isEnabled() const { return mEnabled; }
   void setIsEnabled(bool v);
 
+  // Covers its whole area with opaque pixels (containers may skip drawing
+  // what lies beneath it).
+  [[nodiscard]] virtual bool isOpaque() const { return false; }
+
   void invalidate();
   [[nodiscard]] bool isInvalid() const { return mInvalid; }
   // Initialises (once) and lays out now when invalid.
