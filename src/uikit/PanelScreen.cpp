@@ -4,6 +4,7 @@
 
 #include "display/Quad.h"
 #include "display/TextField.h"
+#include "uikit/Measure.h"
 
 namespace uikit {
 
@@ -74,15 +75,8 @@ void PanelScreen::layout() {
         t->setSize(width >= 0 ? width : b.width, height >= 0 ? height : b.height);
       }
     }
-    double childW = 0, childH = 0;
-    if (auto* c = dynamic_cast<Control*>(child.get())) {
-      childW = c->controlWidth();
-      childH = c->controlHeight();
-    } else {
-      const display::Rectangle b = child->getBounds(mContent.get());
-      childW = b.width;
-      childH = b.height;
-    }
+    const Size s = sizeIn(*child, mContent.get());
+    const double childW = s.width, childH = s.height;
     if (an.left) {
       x = *an.left;
     } else if (an.right) {
