@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/AssetManager.h"
+#include "display/ContentScale.h"
 #include "uikit/Measure.h"
 
 namespace uikit {
@@ -56,6 +57,8 @@ void Header::layout() {
   mBar->setSize(w, h);
   mBar->setVerticalGradient(t.headerBarTopColor, t.headerBarBottomColor);
   auto skin = t.skin && !t.headerSkinName.empty() ? t.skin->findTexture(t.headerSkinName) : nullptr;
+  // A skin picture coarser than the screen would blur the bar: it is drawn instead.
+  if (skin && skin->scale() < display::contentScaleFactor() - 1e-6) skin = nullptr;
   mSkin->setTexture(skin);
   mSkin->setVisible(skin != nullptr);
   if (skin) {

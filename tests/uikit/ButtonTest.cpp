@@ -11,7 +11,8 @@ using ButtonTest = KitFixture;
 TEST_F(ButtonTest, ATapSendsItsEventsInOrderAndDisabledSendsNone) {
   auto b = put(std::make_shared<uikit::Button>("閉じる", uikit::ButtonStyle::PLAIN, theme), 100, 100);
   std::vector<std::string> log;
-  record(*b, log, {uikit::Button::MOUSE_DOWN, uikit::Button::MOUSE_OUT, display::Event::TRIGGERED, uikit::Button::CLICK});
+  record(*b, log,
+         {uikit::Button::MOUSE_DOWN, uikit::Button::MOUSE_OUT, display::Event::TRIGGERED, uikit::Button::CLICK});
   int bubbled = 0;
   stage().addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbled; });
   tapOn(*b);
