@@ -35,6 +35,12 @@ TEST_F(ButtonTest, ChevronStylesMakeRoomForTheChevron) {
   EXPECT_EQ(back->controlWidth(), 120);
   EXPECT_EQ(back->controlHeight(), 44);
   EXPECT_EQ(back->getBounds(back.get()), (display::Rectangle{0, 0, 120, 44}));  // the whole area takes touches
+
+  // A label too long for a given width is set smaller and stays inside.
+  auto narrow = put(std::make_shared<uikit::Button>("    Cancel    ", uikit::ButtonStyle::PLAIN, theme));
+  narrow->setSize(60, 44);
+  harness->step();
+  EXPECT_EQ(narrow->getBounds(narrow.get()), (display::Rectangle{0, 0, 60, 44}));
 }
 
 TEST_F(ButtonTest, HorizontalGroupAlignsItsItemsWithAGap) {
