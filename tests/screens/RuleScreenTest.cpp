@@ -103,6 +103,23 @@ TEST_F(RuleScreenTest, ResetAsksFirstOkRestoresTheDefaultsCancelChangesNothing) 
   EXPECT_EQ(shown(), (std::vector<std::string>{"50 ", "100", poker::_("1枚")})) << "rows built again";
 }
 
+TEST_F(RuleScreenTest, TheBackKeyTakesAnOpenAlertAlongWithoutItsAction) {
+  poker::Rule::i().set("ante", 500);
+  auto screen = openRules();
+  ASSERT_TRUE(screen);
+  tapInList(*screen, "resetButton");
+  auto alert = screen->alert();
+  ASSERT_TRUE(alert && alert->isOpen());
+  harness->key("back");
+  harness->wait(0.5);
+  EXPECT_EQ(poker::SceneManager::instance().scenes().size(), 1u);
+  EXPECT_FALSE(alert->isOpen()) << "nothing of the popped scene stays over the menu";
+  screen.reset();
+  scene.reset();
+  alert->close(0);  // a late answer reaches nothing
+  EXPECT_EQ(poker::Rule::i().get("ante"), 500);
+}
+
 TEST_F(RuleScreenTest, HelpIconsOnlyOnThePickerRowsEachOpeningItsCallout) {
   auto screen = openRules();
   ASSERT_TRUE(screen);
