@@ -22,6 +22,10 @@ std::shared_ptr<Callout> Callout::show(std::shared_ptr<display::DisplayObject> c
 Callout::Callout(std::shared_ptr<display::DisplayObject> content, std::shared_ptr<display::DisplayObject> origin,
                  std::shared_ptr<const Theme> theme)
     : Control(std::move(theme)), mContent(std::move(content)), mOrigin(origin) {
+  if (origin) {
+    mOriginListener =
+        origin->addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { close(); });
+  }
   addEventListener(display::Event::ADDED_TO_STAGE, [this](display::Event&) {
     display::Stage* st = stage();
     if (!st) return;
@@ -39,6 +43,7 @@ Callout::Callout(std::shared_ptr<display::DisplayObject> content, std::shared_pt
 
 Callout::~Callout() {
   if (auto st = mStage.lock()) st->removeEventListener(mStageListener);
+  if (auto o = mOrigin.lock()) o->removeEventListener(mOriginListener);
 }
 
 void Callout::onStageTouch(display::Event& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Quad.h"
 #include "display/TextField.h"
 
 namespace uikit {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Quad.h"
 #include "uikit/Button.h"
 #include "uikit/Overlay.h"
 #include "uikit/Shapes.h"
