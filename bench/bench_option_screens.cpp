@@ -1,6 +1,7 @@
 // The option scene's slide between the rule and the setting screen, frame by
 // frame on the accelerated renderer (SDL's "offscreen" driver with OpenGL, as
-// bench_display): the slowest frame of a slide must stay within 4 ms.
+// bench_display): the time is the mean frame, slowestFrameMs the slowest frame
+// of any slide, which must stay within 4 ms.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -93,7 +94,7 @@ void BM_SettingSlideFrames(benchmark::State& state) {
       if (rule) tap(*engine, *rule->settingButton());
       if (setting) tap(*engine, *setting->ruleButton());
       const auto layoutsBefore = uikit::Control::layoutCount();
-      double slideSlowest = 0;
+      double slideSlowest = 0, slideTotal = 0;
       // The slide's frames and one after it.
       for (int i = 0; i < 14; ++i) {
         const auto start = Clock::now();
@@ -102,11 +103,12 @@ void BM_SettingSlideFrames(benchmark::State& state) {
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         if (std::getenv("BENCH_SLIDE_TRACE")) std::cerr << took * 1000 << (i == 13 ? "\n" : " ");
         slideSlowest = std::max(slideSlowest, took);
+        slideTotal += took;
         ++frames;
       }
       layouts += static_cast<double>(uikit::Control::layoutCount() - layoutsBefore);
       slowest = std::max(slowest, slideSlowest);
-      state.SetIterationTime(slideSlowest);
+      state.SetIterationTime(slideTotal / 14);
     }
     state.counters["slowestFrameMs"] = slowest * 1000;
     state.counters["frames"] = frames;
