@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 
 #include "display/ContentScale.h"
@@ -49,17 +50,27 @@ struct Stage {
     SDL_RenderReadPixels(engine->window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
     benchmark::DoNotOptimize(px);
   }
-  // One frame of the loop, timed until the picture is done.
-  double frame() {
+  // One frame of the loop, timed until the picture is done; `cpu` gets the
+  // time this thread spent on it (the renderer's own threads not counted).
+  double frame(double* cpu = nullptr) {
+    const double cpuStart = threadSeconds();
     const auto start = std::chrono::steady_clock::now();
     engine->frame(1.0 / 30);
     sync();
+    if (cpu) *cpu = threadSeconds() - cpuStart;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  static double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
   }
 };
 
 // Every frame of a 0.4 s slide between two settings screens. The first slide
-// (rows built, labels drawn for the first time) is reported on its own.
+// is reported on its own: the frame before it moves builds the new screen's
+// rows and draws its labels for the first time (buildFrame...), then it moves
+// (firstSlide...).
 void BM_SlideFrame(benchmark::State& state) {
   Stage st;
   if (!st.engine) {
@@ -75,10 +86,15 @@ void BM_SlideFrame(benchmark::State& state) {
   st.engine->stage().addChild(nav);
   nav->showScreen("Setting");
   st.frame();
-  double firstMax = 0;
+  double firstMax = 0, firstCpuMax = 0, buildCpu = 0;
   nav->showScreen("Rule");
-  while (nav->isTransitionActive())
-    firstMax = std::max(firstMax, st.frame());
+  // The frame that builds the new screen out of view, before it moves.
+  const double build = st.frame(&buildCpu);
+  while (nav->isTransitionActive()) {
+    double cpu = 0;
+    firstMax = std::max(firstMax, st.frame(&cpu));
+    firstCpuMax = std::max(firstCpuMax, cpu);
+  }
   st.frame();
 
   double worst = 0;
@@ -96,6 +112,9 @@ void BM_SlideFrame(benchmark::State& state) {
   }
   state.counters["maxFrameMs"] = worst * 1000;
   state.counters["firstSlideMaxFrameMs"] = firstMax * 1000;
+  state.counters["firstSlideMaxCpuMs"] = firstCpuMax * 1000;
+  state.counters["buildFrameMs"] = build * 1000;
+  state.counters["buildFrameCpuMs"] = buildCpu * 1000;
   state.counters["drawCalls/frame"] =
       benchmark::Counter(static_cast<double>(st.engine->painter().drawCalls()), benchmark::Counter::kAvgIterations);
   state.counters["quads/frame"] =

@@ -62,6 +62,7 @@ Alert::Alert(std::string title, std::string message, std::vector<std::string> bu
     mPanel->addChild(b);
     mButtons.push_back(std::move(b));
   }
+  setFollowsStageResize(true);
   // Modal: no touch gets past the alert to what lies beneath.
   addEventListener(display::TouchEvent::TOUCH, [](display::Event& e) { e.stopPropagation(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "tween/Juggler.h"
 #include "tween/Tween.h"
+#include "uikit/Measure.h"
 #include "uikit/Shapes.h"
 
 namespace uikit {
@@ -19,17 +20,6 @@ constexpr double ROW_VERTICAL_PADDING = 6;
 // A pull past an end moves the rows this much of the finger's way.
 constexpr double ELASTICITY = 0.5;
 
-double sizeOf(display::DisplayObject& o, display::DisplayObject* space, bool height) {
-  if (auto* c = dynamic_cast<Control*>(&o)) return height ? c->controlHeight() : c->controlWidth();
-  const display::Rectangle b = o.getBounds(space);
-  return height ? b.height : b.width;
-}
-
-// Moves an object so that its bounds' top-left corner lies at (x, y) of `space`.
-void placeAt(display::DisplayObject& o, display::DisplayObject* space, double x, double y) {
-  const display::Rectangle b = o.getBounds(space);
-  o.setPosition(o.x() + x - b.x, o.y() + y - b.y);
-}
 }  // namespace
 
 GroupedList::GroupedList(std::shared_ptr<const Theme> theme) : Control(std::move(theme)) {
@@ -137,16 +127,9 @@ void GroupedList::build() {
 
 void GroupedList::layoutRow(Row& row, double width) {
   const Theme& t = theme();
-  double accW = 0, accH = 0;
-  if (row.accessory) {
-    accW = sizeOf(*row.accessory, row.view.get(), false);
-    accH = sizeOf(*row.accessory, row.view.get(), true);
-  }
-  double iconW = 0, iconH = 0;
-  if (row.icon) {
-    iconW = sizeOf(*row.icon, row.view.get(), false);
-    iconH = sizeOf(*row.icon, row.view.get(), true);
-  }
+  const Size acc = row.accessory ? sizeIn(*row.accessory, row.view.get()) : Size{};
+  const Size icon = row.icon ? sizeIn(*row.icon, row.view.get()) : Size{};
+  const double accW = acc.width, accH = acc.height, iconW = icon.width, iconH = icon.height;
   const double h = std::max({t.rowHeight, accH + 2 * ROW_VERTICAL_PADDING, iconH + 2 * ROW_VERTICAL_PADDING});
   row.background->setSize(width, h);
   row.background->setColor(t.rowColor);

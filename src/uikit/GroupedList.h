@@ -70,6 +70,7 @@ class GroupedList : public Control {
   static constexpr double FLING_MIN_SPEED = 300;
   static constexpr double FLING_DURATION = 0.8;
 
+  [[nodiscard]] bool isOpaque() const override { return true; }
   [[nodiscard]] std::string typeName() const override { return "GroupedList"; }
 
  protected:

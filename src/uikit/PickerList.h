@@ -54,6 +54,8 @@ class PickerList : public Control {
  protected:
   void initialize() override;
   void layout() override;
+  // An open list would sit in the wrong place: it closes.
+  void onStageResize() override { closeList(); }
 
  private:
   void choose(int index);

@@ -1,7 +1,9 @@
 #include "uikit/PanelScreen.h"
 
 #include "KitFixture.h"
+#include "display/AssetManager.h"
 #include "display/Quad.h"
+#include "display/Texture.h"
 #include "uikit/Button.h"
 #include "uikit/Drawers.h"
 #include "uikit/GroupedList.h"
@@ -91,6 +93,19 @@ TEST_F(PanelScreenTest, TheLeftDrawerSlidesTheContentAside) {
   drawers->toggleLeftDrawer(0);
   EXPECT_EQ(content->x(), 0);
   EXPECT_FALSE(drawer->visible());
+}
+
+TEST_F(PanelScreenTest, TheHeaderUsesASkinPictureOnlyWhenItIsSharpEnough) {
+  for (double pixelsPerUnit : {1.0, 2.0}) {
+    auto skin = std::make_shared<display::AssetManager>(pixelsPerUnit);
+    skin->addTexture("header-background-skin", display::Texture::solid(320, 50, 0x336699, 1, pixelsPerUnit));
+    auto header = put(std::make_shared<uikit::Header>(uikit::Theme::light(skin)));
+    auto shot = harness->capture();
+    const SDL_Color c = testsupport::HeadlessHarness::pixel(shot.get(), 20, 20);
+    // At content scale 2 a picture of 1 pixel per unit would be blurred: the bar is drawn.
+    EXPECT_EQ(c.b == 0x99, pixelsPerUnit == 2.0) << pixelsPerUnit;
+    header->removeFromParent();
+  }
 }
 
 }  // namespace
