@@ -46,8 +46,6 @@ Main::~Main() {
       mEngine->stage().removeEventListener(id);
     if (mSoundHook) mEngine->removeFrameHook(mSoundHook);
   }
-  // Every way out of the app ends here: a game in progress is saved first.
-  SceneManager::instance().onAppQuit();
   SceneManager::instance().reset();
   if (mAppRoot) mAppRoot->removeFromParent();
   if (CommonDisplay::displayEngine() == mEngine) CommonDisplay::setDisplayEngine(nullptr);
@@ -134,6 +132,8 @@ void Main::onCompleteRootStart() {
 
 void Main::end() {
   if (SceneManager::instance().currentSceneVisible()) SceneManager::instance().onHide();
+  // A desktop's hidden table does not save; the end of the app does.
+  SceneManager::instance().onAppQuit();
 }
 
 void Main::onActivate() {

@@ -98,6 +98,24 @@ TEST_F(GameSceneTest, AfterTheHumanFoldsTheComputersPlayTheRoundToItsEnd) {
   EXPECT_EQ(human->getFoldView().text()->text(), poker::_("フォールド"));
 }
 
+TEST_F(GameSceneTest, WithTheSkipSettingOnAFoldFastForwardsTheRound) {
+  for (const int skip : {0, 1}) {
+    storeSettings({{"skipG", skip}});
+    auto scene = enterTable();
+    ASSERT_TRUE(scene);
+    scene->onNew(false);
+    ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
+    scene->inputAction(-1, "fold");
+    harness->step(8);  // the fold's animation, then 50 ms before the speed-up
+    EXPECT_EQ(scene->isSkipping(), skip == 1);
+    EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), skip ? GameScene::SKIP_TIME_SCALE : 1.0);
+    if (skip) {
+      // A few frames a move instead of half a second and more.
+      EXPECT_TRUE(runUntil([&] { return scene->getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 3));
+    }
+  }
+}
+
 TEST_F(GameSceneTest, ARefusedMoveChangesNothing) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
@@ -326,7 +344,9 @@ TEST_F(GameSceneTest, HidingPausesAndSavesShowingResumesTheOpenTurn) {
   EXPECT_TRUE(scene->getAnimationTimeline()->isHeld());
   EXPECT_EQ(scene->getPausePopup()->parent(), scene.get());
   EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
+  storeSettings({{"gSpeed", 300}});  // changed on the setting screen meanwhile
   poker::SceneManager::instance().onShow();
+  EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), 3);
   EXPECT_FALSE(scene->getMainTimeline()->isHeld());
   EXPECT_FALSE(scene->getAnimationTimeline()->isHeld());
   EXPECT_EQ(scene->getPausePopup()->parent(), nullptr);
@@ -392,31 +412,25 @@ TEST_F(GameSceneTest, ClosingTheWindowSavesTheGameInProgress) {
   quit.type = platform::InputEvent::Type::QUIT;
   harness->engine().handle(quit);
   EXPECT_TRUE(harness->engine().quitRequested());
-  scene.reset();
-  app.reset();
+  app->end();
   EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
 }
 
 class SignalTest : public GameSceneTest, public ::testing::WithParamInterface<int> {};
 
-// A signal ends the run as closing the window does, and the game is saved on
-// the way out.
 TEST_P(SignalTest, SavesTheGameAndEndsTheHeadlessRun) {
-  platform::QuitSignals::install();
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
+  const auto frames = harness->engine().frameCount();
+  platform::QuitSignals::install();
   std::raise(GetParam());
   EXPECT_TRUE(harness->engine().quitRequested());
-  const auto frames = harness->engine().frameCount();
-  harness->step(5);
-  EXPECT_EQ(harness->engine().frameCount(), frames) << "no frame runs once a quit is asked for";
-  scene.reset();
-  app.reset();
-  EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
+  harness->wait(10);
+  EXPECT_EQ(harness->engine().frameCount(), frames) << "frames stop once the signal is seen";
+  app->end();
   platform::QuitSignals::clear();
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGINT, SIG_DFL);
+  EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT));

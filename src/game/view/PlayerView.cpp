@@ -281,6 +281,13 @@ void PlayerView::hideFoldView() {
   mFoldView->setVisible(false);
 }
 
+void PlayerView::updateLabels() {
+  if (mBetView->visible()) showBetView();
+  if (mBettingActionView->visible()) showBettingActionView();
+  if (mFoldView->visible()) showFoldView();
+  if (mHandView->visible()) showHandView();
+}
+
 std::string PlayerView::getBettingActionText(const std::string& action) {
   if (action == "check") return _("チェック");
   if (action == "call") return _("コール");
