@@ -64,10 +64,9 @@ std::int64_t tableMoney(const PokerGameEngine& engine) {
   std::int64_t money = players.getBot();
   for (const auto& p : players.getPlayers())
     money += p->getGameScore();
-  if (engine.isState(PokerGameEngine::STATE_ROUND_END) || engine.isState(PokerGameEngine::STATE_GAME_END)) {
-    money -= static_cast<std::int64_t>(players.getWinnerScore()) *
-             static_cast<std::int64_t>(players.getWinnerPlayerIds().size());
-  }
+  // Winners are named when the pot is paid out, and cleared with it.
+  money -= static_cast<std::int64_t>(players.getWinnerScore()) *
+           static_cast<std::int64_t>(players.getWinnerPlayerIds().size());
   return money;
 }
 
