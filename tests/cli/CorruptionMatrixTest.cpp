@@ -21,24 +21,30 @@ using nlohmann::json;
 
 const char* const RECORDS[] = {"Rule", "Setting", "Score", "Save"};
 
-// The marker each record holds before a case breaks one of them.
-bool holdsMarker(const std::string& record, const json& value) {
-  try {
-    if (record == "Rule") return value.at("mDic").at("nR") == 7;
-    if (record == "Setting") return value.at("mDic").at("gSpeed") == 150;
-    if (record == "Score") return value.at("mDic").at("gCompNum") == 3;
-    return value.at("save1").at("mGameSeed") == 42;
-  } catch (const std::exception&) {
-    return false;
-  }
+// The values that mark each record: one set before a case breaks a record,
+// one written once the cause is gone.
+struct Marks {
+  int rounds;  // Rule nR
+  int speed;   // Setting gSpeed
+  int games;   // Score gCompNum
+  int seed;    // Save mGameSeed
+};
+constexpr Marks BEFORE{7, 150, 3, 42};
+constexpr Marks LATER{8, 160, 4, 1};
+
+// Commands that write every record with the marks (a game in progress saved).
+std::string writing(const Marks& marks) {
+  return "setR nR " + std::to_string(marks.rounds) + "\nsetS gSpeed " + std::to_string(marks.speed) +
+         "\nsetSc gCompNum " + std::to_string(marks.games) + "\ninit\nnew_game " + std::to_string(marks.seed) +
+         "\nnew_round 7\nante\nba\nsave\n";
 }
 
-bool holdsLaterWrite(const std::string& record, const json& value) {
+bool holds(const std::string& record, const json& value, const Marks& marks) {
   try {
-    if (record == "Rule") return value.at("mDic").at("nR") == 8;
-    if (record == "Setting") return value.at("mDic").at("gSpeed") == 160;
-    if (record == "Score") return value.at("mDic").at("gCompNum") == 4;
-    return value.at("save1").at("mGameSeed") == 1;
+    if (record == "Rule") return value.at("mDic").at("nR") == marks.rounds;
+    if (record == "Setting") return value.at("mDic").at("gSpeed") == marks.speed;
+    if (record == "Score") return value.at("mDic").at("gCompNum") == marks.games;
+    return value.at("save1").at("mGameSeed") == marks.seed;
   } catch (const std::exception&) {
     return false;
   }
@@ -111,11 +117,10 @@ class CorruptionMatrixTest : public CliFixture {
   // A folder holding every record, each with its marker value.
   void makeFolder() {
     fs::create_directories(mData);
-    const CliRun made =
-        cli("setR nR 7\nsetS gSpeed 150\nsetSc gCompNum 3\ninit\nnew_game 42\nnew_round 7\nante\nba\nsave\n");
+    const CliRun made = cli(writing(BEFORE));
     ASSERT_EQ(made.exitCode, 0) << made.err;
     for (const char* record : RECORDS)
-      ASSERT_TRUE(holdsMarker(record, parsed(file(record)))) << record;
+      ASSERT_TRUE(holds(record, parsed(file(record)), BEFORE)) << record;
   }
 
   std::string mAs;
@@ -237,7 +242,7 @@ TEST_F(CorruptionMatrixTest, EveryRecordBrokenEveryWayLosesNothing) {
       EXPECT_EQ(first.err.find("runtime error"), std::string::npos) << first.err;
       for (const char* other : RECORDS) {
         if (other == record) continue;
-        const bool intact = holdsMarker(other, parsed(file(other))) || keptSomewhere(other, before[other]);
+        const bool intact = holds(other, parsed(file(other)), BEFORE) || keptSomewhere(other, before[other]);
         EXPECT_TRUE(intact) << other << " was lost";
         lost += !intact;
       }
@@ -258,10 +263,10 @@ TEST_F(CorruptionMatrixTest, EveryRecordBrokenEveryWayLosesNothing) {
 
       // Once the cause is gone, every record is written again.
       breakage.cure(*this, path);
-      const CliRun second = cli("setR nR 8\nsetS gSpeed 160\nsetSc gCompNum 4\ninit\nnew_game 1\nnew_round 2\nsave\n");
+      const CliRun second = cli(writing(LATER));
       EXPECT_EQ(second.exitCode, 0) << second.err;
       for (const char* any : RECORDS)
-        EXPECT_TRUE(holdsLaterWrite(any, parsed(file(any)))) << any << " not written after the cure\n" << second.err;
+        EXPECT_TRUE(holds(any, parsed(file(any)), LATER)) << any << " not written after the cure\n" << second.err;
     }
   }
   std::cout << "[ matrix   ] " << cases << " cases, " << lost << " records lost\n";
