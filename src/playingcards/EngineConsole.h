@@ -17,10 +17,6 @@ class EngineConsole {
   [[nodiscard]] static EngineConsole* current();
   // Installs `console`; nullptr removes it.
   static void install(std::shared_ptr<EngineConsole> console);
-
-  // The console's line form: trailing blanks (and a CR) are cut; the first
-  // word is the command, the rest its parameters (for recvCmdStr).
-  static void splitLine(std::string line, std::string& command, std::string& params);
 };
 
 }  // namespace poker
