@@ -113,6 +113,12 @@ void Main::onCompleteRootStart() {
   ane.iVersionLoad();
 }
 
+void Main::end() {
+  if (SceneManager::instance().currentSceneVisible()) SceneManager::instance().onHide();
+  // A desktop's hidden table does not save; the end of the app does.
+  SceneManager::instance().onAppQuit();
+}
+
 void Main::onActivate() {
   if (!mEngine) return;
   mEngine->start();

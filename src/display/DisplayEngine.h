@@ -75,6 +75,7 @@ class DisplayEngine {
   void handlePending();
   // Headless: advance the virtual clock by one frame and run that frame.
   void step();
+  // Stops early once a quit is requested.
   void stepFrames(int frames);
   [[nodiscard]] std::uint64_t frameCount() const { return mFrameCount; }
   // Frames in which the stage was redrawn (headless: needed redrawing).
@@ -89,7 +90,8 @@ class DisplayEngine {
   [[nodiscard]] bool isStarted() const { return mStarted; }
   [[nodiscard]] bool isActive() const { return mActive; }
   void requestQuit() { mQuit = true; }
-  [[nodiscard]] bool quitRequested() const { return mQuit; }
+  // Asked by a quit event, requestQuit() or SIGINT/SIGTERM (QuitSignals).
+  [[nodiscard]] bool quitRequested() const;
 
   // The stage drawn afresh into a picture of the surface's size.
   SurfacePtr capture();

@@ -22,6 +22,7 @@ class DisplayObject;
 //                        more than 0, at most MAX_WAIT_SECONDS
 //   tap X Y              press and release at a point in design units
 //   press X Y / move X Y / release X Y
+//   hover X Y            the mouse moves there with no button down
 //   tapText TEXT         tap the centre of the front-most visible text TEXT
 //   waitText TEXT SECS   run frames until such a text is visible (at most SECS,
 //                        0 to MAX_WAIT_SECONDS)

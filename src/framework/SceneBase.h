@@ -91,6 +91,8 @@ class SceneBase : public SpriteButtonCustom {
   virtual void onSceneChanging() {}
   virtual void onShow() {}
   virtual void onHide() {}
+  // The app is about to end (window closed, quit, a terminating signal).
+  virtual void onAppQuit() {}
   // Refits the template to the screen height; scenes extend it.
   virtual void recalcLayout();
   void openWebView(const std::string& url, const std::string& title);

@@ -138,6 +138,12 @@ void SceneManager::onHide() {
   if (auto scene = currentScene()) scene->onHide();
 }
 
+void SceneManager::onAppQuit() {
+  auto scenes = scenes_;
+  for (auto& s : scenes)
+    s->onAppQuit();
+}
+
 void SceneManager::recalcLayout() {
   auto scenes = scenes_;
   for (auto& s : scenes)

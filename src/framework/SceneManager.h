@@ -42,6 +42,8 @@ class SceneManager {
   // The app's view is shown again / hidden (also the store sheet's doing).
   void onShow();
   void onHide();
+  // Every scene of the stack hears that the app ends.
+  void onAppQuit();
   // Every scene of the stack refits itself, bottom to top.
   void recalcLayout();
 

@@ -6,7 +6,9 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
+#include "game/GameScene.h"
 #include "game/MenuScene.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
 
 namespace poker {
@@ -20,6 +22,8 @@ AppRoot::~AppRoot() = default;
 void AppRoot::registerScenes() {
   SceneBase::registerScene(MenuScene::NAME,
                            [](const std::optional<std::string>&) { return SceneBase::create<MenuScene>(); });
+  SceneBase::registerScene(GameScene::NAME,
+                           [](const std::optional<std::string>&) { return SceneBase::create<GameScene>(); });
 }
 
 void AppRoot::setStores(std::shared_ptr<display::AssetManager> main, std::shared_ptr<display::AssetManager> skin) {
@@ -59,7 +63,7 @@ void AppRoot::start(Callback completeCallback) {
 void AppRoot::loadSkinAssets() {
   if (!mPresetStores) {
     mSkinStore = std::make_shared<display::AssetManager>(1);
-    mSkinStore->enqueueFolder(CommonApp::shareDir() + "/images/skin");
+    mSkinStore->enqueueFolder(platform::shareDir() + "/images/skin");
     mSkinStore->loadQueue([this](double r) { onSkinProgress(r); });
   }
   CommonDisplay::skinAssets = mSkinStore;

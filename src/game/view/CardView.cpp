@@ -1,0 +1,135 @@
+#include "game/view/CardView.h"
+
+#include "common/CommonDisplay.h"
+#include "common/TimeLineCustom.h"
+#include "display/DisplayTween.h"
+
+namespace poker {
+
+namespace {
+
+const std::shared_ptr<display::Filter>& highlightGlow() {
+  static const std::shared_ptr<display::Filter> glow =
+      std::make_shared<display::GlowFilter>(16753920, 1.0, 0.5, 0.5, 5.0, 0.5);
+  return glow;
+}
+
+std::shared_ptr<display::Image> cardImage(const std::string& name) {
+  std::shared_ptr<display::Texture> texture;
+  if (CommonDisplay::mainAssets) texture = CommonDisplay::mainAssets->findTexture(name + CardView::TEXTURE_SUFFIX);
+  auto image = std::make_shared<display::Image>(texture);
+  image->setName(name);
+  CommonDisplay::setPivot(image.get(), 0.5, 0.5);
+  image->setTouchable(false);
+  return image;
+}
+
+}  // namespace
+
+CardView::CardView() {
+  setName("card");
+}
+
+CardView::~CardView() = default;
+
+void CardView::createView(const std::string& cardStr) {
+  removeChildren();
+  mCardStr = cardStr;
+  setName(cardStr);
+  // The second joker shows the first one's picture.
+  const std::string picture = cardStr == "J02" ? "J01" : cardStr;
+  mFace = cardImage(picture);
+  mBack = cardImage(BACK_NAME);
+  mFaceGray = cardImage(picture + GRAY_SUFFIX);
+  mBackGray = cardImage(std::string(BACK_NAME) + GRAY_SUFFIX);
+  for (const auto& image : {mFace, mBack, mFaceGray, mBackGray})
+    addChild(image);
+  const double w = mBack->width(), h = mBack->height();
+  mOrigScaleX = w > 0 ? CARD_WIDTH / w : 1;
+  mOrigScaleY = h > 0 ? CARD_HEIGHT / h : 1;
+  setScaleX(mOrigScaleX);
+  setScaleY(mOrigScaleY);
+  mIsGray = false;
+  setFaceUp(false);
+}
+
+void CardView::updateImages() {
+  if (!mFace) return;
+  mFace->setVisible(mIsFaceUp && !mIsGray);
+  mBack->setVisible(!mIsFaceUp && !mIsGray);
+  mFaceGray->setVisible(mIsFaceUp && mIsGray);
+  mBackGray->setVisible(!mIsFaceUp && mIsGray);
+}
+
+void CardView::setFaceUp(bool val, bool /*animate*/, double /*time*/, double /*delay*/) {
+  mIsFaceUp = val;
+  updateImages();
+}
+
+void CardView::setGlay(bool val) {
+  mIsGray = val;
+  updateImages();
+}
+
+void CardView::setHighlight(bool val) {
+  setFilter(val ? highlightGlow() : nullptr);
+}
+
+const std::shared_ptr<display::Image>& CardView::shownImage() const {
+  if (mIsFaceUp) return mIsGray ? mFaceGray : mFace;
+  return mIsGray ? mBackGray : mBack;
+}
+
+void CardView::reset() {
+  mIsFaceUp = false;
+  mIsGray = false;
+  updateImages();
+  setRotation(0);
+  setScaleX(mOrigScaleX);
+  setScaleY(mOrigScaleY);
+  mJokerBehaveCardStr.reset();
+  setHighlight(false);
+}
+
+std::shared_ptr<TimeLineCustom> CardView::getMoveTimeline(double time, double delay, tween::EaseFn ease) {
+  using P = display::DisplayTween::Property;
+  auto timeline = TimeLineCustom::create(mCardStr, {}, nullptr);
+  auto move =
+      display::DisplayTween::create(std::static_pointer_cast<display::DisplayObject>(shared_from_this()), time, ease);
+  display::DisplayTween::to(move, *this, P::X, mNextX);
+  display::DisplayTween::to(move, *this, P::Y, mNextY);
+  display::DisplayTween::to(move, *this, P::ROTATION, mNextRotation);
+  display::DisplayTween::to(move, *this, P::SCALE_X, mNextScaleX);
+  display::DisplayTween::to(move, *this, P::SCALE_Y, mNextScaleY);
+  move->delay(delay);
+  timeline->add(move);
+  return timeline;
+}
+
+std::shared_ptr<TimeLineCustom> CardView::getMoveTimelineFromCardAnimationParam(const CardAnimationParam& param,
+                                                                                double time, double delay,
+                                                                                tween::EaseFn ease) {
+  setPosition(param.mFromPosition.x, param.mFromPosition.y);
+  setScaleX(param.mFromScaleX);
+  setScaleY(param.mFromScaleY);
+  setRotation(param.mFromRotation);
+  mNextX = param.mToPosition.x;
+  mNextY = param.mToPosition.y;
+  mNextScaleX = param.mToScaleX;
+  mNextScaleY = param.mToScaleY;
+  mNextRotation = param.mToRotation;
+  return getMoveTimeline(time, delay, ease);
+}
+
+const std::shared_ptr<CardView>& CardView::getPathCard() {
+  static const std::shared_ptr<CardView> pass = [] {
+    auto card = std::make_shared<CardView>();
+    card->mCardStr = PATH_CARD_STR;
+    card->setName(PATH_CARD_STR);
+    card->setVisible(false);
+    return card;
+  }();
+  return pass;
+}
+
+}  // namespace poker

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "display/Filter.h"
+#include "display/Image.h"
+#include "display/Sprite.h"
+#include "game/view/CardAnimationParam.h"
+#include "tween/Ease.h"
+
+namespace poker {
+
+class TimeLineCustom;
+
+// One physical card on the table, made once per table scene and moved
+// between the stock, the seats and the game layer. Exactly one of its four
+// pictures shows: face or back, each plain or grayed.
+class CardView : public display::Sprite {
+ public:
+  static constexpr const char* PATH_CARD_STR = "pass";
+  static constexpr double CARD_WIDTH = 60;
+  static constexpr double CARD_HEIGHT = 90;
+  static constexpr const char* BACK_NAME = "B02";
+  static constexpr const char* GRAY_SUFFIX = "GRAY";
+  static constexpr const char* TEXTURE_SUFFIX = "MC";
+
+  CardView();
+  ~CardView() override;
+
+  // Builds the four pictures for the card string and turns it face down.
+  void createView(const std::string& cardStr);
+  // Turns the card over at once; the animation arguments have no effect.
+  void setFaceUp(bool val, bool animate = false, double time = 0.2, double delay = 0);
+  [[nodiscard]] bool getFaceUp() const { return mIsFaceUp; }
+  void setGlay(bool val);
+  [[nodiscard]] bool isGray() const { return mIsGray; }
+  void setHighlight(bool val);
+  [[nodiscard]] bool isHighlight() const { return filter() != nullptr; }
+  [[nodiscard]] bool isJoker() const { return !mCardStr.empty() && mCardStr[0] == 'J'; }
+  [[nodiscard]] bool isPassCard() const { return mCardStr == PATH_CARD_STR; }
+  void reset();
+  [[nodiscard]] double getOrigScaleX() const { return mOrigScaleX; }
+  [[nodiscard]] double getOrigScaleY() const { return mOrigScaleY; }
+
+  // A timeline with one tween of position, rotation and scale to the mNext values.
+  [[nodiscard]] std::shared_ptr<TimeLineCustom> getMoveTimeline(double time, double delay = 0,
+                                                                tween::EaseFn ease = tween::Ease::quadOut);
+  // Puts the card at the parameter's start at once and moves it to its end.
+  [[nodiscard]] std::shared_ptr<TimeLineCustom> getMoveTimelineFromCardAnimationParam(
+      const CardAnimationParam& param, double time, double delay = 0, tween::EaseFn ease = tween::Ease::quadOut);
+
+  // The one invisible pass card.
+  [[nodiscard]] static const std::shared_ptr<CardView>& getPathCard();
+
+  // The picture shown now (for diagnostics and tests).
+  [[nodiscard]] const std::shared_ptr<display::Image>& shownImage() const;
+
+  [[nodiscard]] std::string typeName() const override { return "CardView"; }
+
+  std::string mCardStr;
+  double mNextX = 0;
+  double mNextY = 0;
+  double mNextRotation = 0;
+  double mNextScaleX = 1;
+  double mNextScaleY = 1;
+  double mUnSelectedX = 0;
+  double mUnSelectedY = 0;
+  double mSelectedX = 0;
+  double mSelectedY = 0;
+  std::optional<std::string> mJokerBehaveCardStr;
+
+ private:
+  void updateImages();
+
+  std::shared_ptr<display::Image> mFace;
+  std::shared_ptr<display::Image> mBack;
+  std::shared_ptr<display::Image> mFaceGray;
+  std::shared_ptr<display::Image> mBackGray;
+  bool mIsFaceUp = false;
+  bool mIsGray = false;
+  double mOrigScaleX = 1;
+  double mOrigScaleY = 1;
+};
+
+}  // namespace poker

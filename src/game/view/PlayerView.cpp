@@ -1,0 +1,345 @@
+#include "game/view/PlayerView.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "Translate.h"
+#include "display/Filter.h"
+#include "game/GameLayer.h"
+#include "game/GameScene.h"
+#include "game/view/CardView.h"
+#include "game/view/CardViewManager.h"
+#include "game/view/infoView/BetView.h"
+#include "game/view/infoView/BettingActionView.h"
+#include "game/view/infoView/PlayerInfoView.h"
+#include "game/view/infoView/PokerHandView.h"
+#include "game/view/layout/PlayerViewLayout.h"
+#include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
+
+namespace poker {
+
+namespace {
+
+constexpr double FOLD_FONT_SIZE = 18;
+constexpr std::uint32_t WHITE = 16777215;
+constexpr std::uint32_t YELLOW = 16776960;
+constexpr std::uint32_t ORANGE = 16753920;
+// The fan: cards on an arc of an ellipse below the seat's origin.
+constexpr double FAN_UNIT = 60;
+constexpr double FAN_HUMAN_SPREAD = 1.1;
+constexpr double FAN_RADIUS = 250;
+constexpr double FAN_X_RADIUS = FAN_RADIUS * 1.25;
+constexpr double FAN_Y_RADIUS = FAN_RADIUS * 0.7;
+constexpr double RAISE_X = 1.05;
+constexpr double RAISE_Y = 0.24;
+
+// Label points in the seat's coordinates: other seats, the human seat.
+constexpr display::Point BET_POINT{0, -85}, BET_POINT_HUMAN{0, -75};
+constexpr display::Point ACTION_POINT{0, -60}, ACTION_POINT_HUMAN{0, -57};
+constexpr display::Point FOLD_POINT{0, -20}, FOLD_POINT_HUMAN{0, 0};
+
+const std::shared_ptr<display::Filter>& turnGlow() {
+  static const std::shared_ptr<display::Filter> glow =
+      std::make_shared<display::GlowFilter>(PlayerView::GLOW_COLOR, 0.9, 2.0, 2.0, 1.0, 0.2);
+  return glow;
+}
+
+struct PanelFactors {
+  double fx, fy, hx, hy;
+};
+
+PanelFactors panelFactors(int playersNum, bool top) {
+  switch (playersNum) {
+    case 5:
+      return {3, 0.9, 1.6, 0.8};
+    case 6:
+      return {4, 0.8, 1.7, 0.8};
+    case 7:
+      return {3.5, 0.85, 2, 0.7};
+    case 8:
+      return {3.5, 0.85, 1.5, 0.8};
+    default:
+      return {top ? 6.0 : 4.5, 0.8, 1.5, 0.8};
+  }
+}
+
+}  // namespace
+
+PlayerView::PlayerView(GameScene& scene)
+    : mScene(scene),
+      mPlayerInfoView(std::make_shared<PlayerInfoView>()),
+      mBetView(std::make_shared<BetView>()),
+      mBettingActionView(std::make_shared<BettingActionView>()),
+      mFoldView(std::make_shared<BettingActionView>(FOLD_FONT_SIZE)),
+      mHandView(std::make_shared<PokerHandView>()) {
+  setName("playerView");
+  mFoldView->setName("foldView");
+  addChild(mPlayerInfoView);
+  reset();
+}
+
+PlayerView::~PlayerView() {
+  for (display::DisplayObject* label :
+       {static_cast<display::DisplayObject*>(mBetView.get()),
+        static_cast<display::DisplayObject*>(mBettingActionView.get()),
+        static_cast<display::DisplayObject*>(mFoldView.get()), static_cast<display::DisplayObject*>(mHandView.get())}) {
+    label->removeFromParent();
+  }
+}
+
+void PlayerView::setPlayerInfo(const RecvDataSubPlayerInfo& playerObj) {
+  mId = playerObj.id;
+  mName = playerObj.name;
+  mType = playerObj.type;
+  mRank = playerObj.rank;
+  mGameScore = playerObj.gameScore;
+  setName("playerView" + std::to_string(mId));
+  setFold(playerObj.isFold);
+  mPlayerInfoView->updateInfo(mName, mGameScore);
+}
+
+void PlayerView::setFold(bool val) {
+  mIsFold = val;
+  if (!val) return;
+  mFoldView->setText(getBettingActionText("fold"));
+  mFoldView->setColor(getBettingActionColor("fold"));
+  showFoldView();
+  setGlayCardAllForth(true);
+}
+
+void PlayerView::setGameScore(std::int64_t score) {
+  mPlayerInfoView->setScoreText(score);
+}
+
+void PlayerView::setDealer(bool isDealer) {
+  mIsDealer = isDealer;
+  updateInfoName();
+}
+
+void PlayerView::updateInfoName() {
+  mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""),
+                              mGameScore);
+}
+
+std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>& cardStrArray) {
+  auto& cards = mScene.getCardViewManager();
+  const bool faceUp = isHuman();
+  for (const auto& str : cardStrArray) {
+    auto card = cards.getCardViewFromString(str);
+    if (!card || card->isPassCard()) continue;
+    if (auto* from = card->parent()) {
+      const display::Point local = globalToLocal(from->localToGlobal({card->x(), card->y()}));
+      card->setPosition(local.x, local.y);
+    }
+    card->setRotation(card->rotation() - rotation());
+    card->mNextScaleX = card->getOrigScaleX();
+    card->mNextScaleY = card->getOrigScaleY();
+    card->setScaleX(card->scaleX() / scaleX());
+    card->setScaleY(card->scaleY() / scaleY());
+    card->setFaceUp(faceUp);
+    mCards.push_back(card);
+    addChild(card);
+  }
+  return calcCardsLayout();
+}
+
+std::vector<CardAnimationParam> PlayerView::calcCardsLayout() {
+  const int n = static_cast<int>(mCards.size());
+  double k = 0.3;
+  if (n < 14) {
+    k += (14 - n) * 0.025;
+  } else if (n < 20) {
+    k += (14 - n) * 0.016;
+  } else {
+    k -= n * 0.0053;
+  }
+  const double unit = FAN_UNIT * scaleX();
+  const double step = unit * k * (isHuman() ? FAN_HUMAN_SPREAD : 1.0);
+  std::vector<CardAnimationParam> params;
+  params.reserve(mCards.size());
+  for (int i = 0; i < n; ++i) {
+    CardView& card = *mCards[static_cast<std::size_t>(i)];
+    const double straight = step * i - step * (n - 1) / 2;
+    const double theta = std::atan2(FAN_RADIUS, straight);
+    const double x = std::cos(theta) * FAN_X_RADIUS;
+    const double y = FAN_Y_RADIUS - std::sin(theta) * FAN_Y_RADIUS;
+    const double rot = std::numbers::pi / 2 - theta;
+    card.mUnSelectedX = x;
+    card.mUnSelectedY = y;
+    card.mSelectedX = x * RAISE_X;
+    card.mSelectedY = y - RAISE_Y * CardView::CARD_HEIGHT / card.getOrigScaleY();
+    card.mNextX = x;
+    card.mNextY = y;
+    card.mNextRotation = rot;
+    card.mNextScaleX = card.getOrigScaleX();
+    card.mNextScaleY = card.getOrigScaleY();
+    CardAnimationParam p;
+    p.mFromPosition = {card.x(), card.y()};
+    p.mFromScaleX = card.scaleX();
+    p.mFromScaleY = card.scaleY();
+    p.mFromRotation = card.rotation();
+    p.mToPosition = {x, y};
+    p.mToScaleX = card.getOrigScaleX();
+    p.mToScaleY = card.getOrigScaleY();
+    p.mToRotation = rot;
+    params.push_back(p);
+  }
+  return params;
+}
+
+void PlayerView::updateCardsOrder() {
+  for (const auto& card : mCards)
+    addChild(card);
+  addChild(mPlayerInfoView);
+}
+
+void PlayerView::showPlayerViewInfo(int playersNum) {
+  PlayerInfoView& info = *mPlayerInfoView;
+  info.setTurn(false);
+  info.setScale(scaleX() != 0 ? 1 / scaleX() : 1);
+  const bool top = mPosition == PlayerViewLayout::POSITION_TOP;
+  const PanelFactors f = panelFactors(playersNum, top);
+  double x = -18 * f.fx, y = -90 * f.fy;
+  if (isHuman()) {
+    x *= f.hx;
+    y *= f.hy;
+  }
+  if (mPosition == PlayerViewLayout::POSITION_RIGHT) {
+    y *= 1.15;
+    x *= -1;
+  }
+  if (top && playersNum < 7) x *= -1;
+  info.setRotation(-rotation());
+  const display::Rectangle b = info.getBounds(&info);
+  info.setPivotX(b.x + b.width * 0.5);
+  info.setPivotY(b.y + b.height * 0.5);
+  info.setPosition(x, y);
+  info.setVisible(true);
+  addChild(mPlayerInfoView);
+}
+
+void PlayerView::hidePlayerViewInfo() {
+  mPlayerInfoView->setVisible(false);
+}
+
+void PlayerView::placeLabel(display::DisplayObject& label, display::Point seatPoint, display::Point humanPoint) {
+  auto layer = mScene.getGameLayer();
+  const display::Point local = layer->globalToLocal(localToGlobal(isHuman() ? humanPoint : seatPoint));
+  label.setPosition(local.x, local.y);
+  label.setRotation(rotation());
+  layer->addChild(label.shared_from_this());
+  label.setVisible(true);
+}
+
+void PlayerView::setBet(std::int64_t bet, bool isWinnerScore) {
+  mBetView->setScore(bet, isWinnerScore);
+}
+
+void PlayerView::showBetView() {
+  placeLabel(*mBetView, BET_POINT, BET_POINT_HUMAN);
+}
+
+void PlayerView::hideBetView() {
+  mBetView->setVisible(false);
+}
+
+void PlayerView::setBettingActionText(const std::string& action) {
+  mBettingActionView->setText(getBettingActionText(action));
+  mBettingActionView->setColor(getBettingActionColor(action));
+  if (action == "fold") {
+    mFoldView->setText(getBettingActionText(action));
+    mFoldView->setColor(getBettingActionColor(action));
+  }
+}
+
+void PlayerView::showBettingActionView() {
+  placeLabel(*mBettingActionView, ACTION_POINT, ACTION_POINT_HUMAN);
+}
+
+void PlayerView::hideBettingActionView() {
+  mBettingActionView->setVisible(false);
+}
+
+void PlayerView::setHandName(const std::string& handName, bool isWinner) {
+  mHandView->setText(handName);
+  mHandView->setColor(isWinner ? YELLOW : WHITE);
+}
+
+void PlayerView::showHandView() {
+  placeLabel(*mHandView, ACTION_POINT, ACTION_POINT_HUMAN);
+}
+
+void PlayerView::hideHandView() {
+  mHandView->setVisible(false);
+}
+
+void PlayerView::showFoldView() {
+  placeLabel(*mFoldView, FOLD_POINT, FOLD_POINT_HUMAN);
+}
+
+void PlayerView::hideFoldView() {
+  mFoldView->setVisible(false);
+}
+
+std::string PlayerView::getBettingActionText(const std::string& action) {
+  if (action == "check") return _("チェック");
+  if (action == "call") return _("コール");
+  if (action == "bet") return _("ベット");
+  if (action == "raise") return _("レイズ");
+  if (action == "fold") return _("フォールド");
+  if (action == "ante") return _("アンティ");
+  return "";
+}
+
+std::uint32_t PlayerView::getBettingActionColor(const std::string& action) {
+  if (action == "check" || action == "call" || action == "ante") return WHITE;
+  if (action == "bet" || action == "raise") return YELLOW;
+  if (action == "fold") return ORANGE;
+  return 0;
+}
+
+void PlayerView::effectGlow(bool val) {
+  setFilter(val ? turnGlow() : nullptr);
+}
+
+void PlayerView::setTurn(bool val) {
+  mIsTurn = val;
+  effectGlow(val);
+  if (val) {
+    hideBettingActionView();
+    hideBetView();
+  }
+  mPlayerInfoView->setTurn(val);
+}
+
+void PlayerView::setGlayCard(bool val) {
+  // A folded seat stays grayed whatever the selection says.
+  if (mIsFold) return;
+  const bool selecting = val && mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISABLE;
+  for (const auto& card : mCards)
+    card->setGlay(selecting && !mScene.canSelect(*card));
+}
+
+void PlayerView::setGlayCardAllForth(bool val) {
+  for (const auto& card : mCards)
+    card->setGlay(val);
+}
+
+void PlayerView::reset() {
+  mIsTurn = false;
+  effectGlow(false);
+  mPlayerInfoView->setTurn(false);
+  mCards.clear();
+  setScale(1);
+  setRotation(0);
+  hidePlayerViewInfo();
+  mIsDealer = false;
+  mIsFold = false;
+  hideBetView();
+  hideBettingActionView();
+  hideFoldView();
+  hideHandView();
+}
+
+}  // namespace poker

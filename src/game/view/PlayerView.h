@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/Point.h"
+#include "display/Sprite.h"
+#include "game/view/CardAnimationParam.h"
+
+namespace poker {
+
+class BetView;
+class BettingActionView;
+class CardView;
+class GameScene;
+class PlayerInfoView;
+class PokerHandView;
+struct RecvDataSubPlayerInfo;
+
+// One seat: its cards in a fan around the seat's origin, its name and score
+// panel, and four labels (bet, action, fold, hand name) that live on the game
+// layer so that they read above every seat's cards.
+class PlayerView : public display::Sprite {
+ public:
+  static constexpr int TYPE_HUMAN = 1;
+  static constexpr int TYPE_CPU = 2;
+  static constexpr int TYPE_LAN = 3;
+  static constexpr std::uint32_t GLOW_COLOR = 16777215;
+
+  explicit PlayerView(GameScene& scene);
+  ~PlayerView() override;
+
+  void setPlayerInfo(const RecvDataSubPlayerInfo& playerObj);
+  void setFold(bool val);
+  [[nodiscard]] bool isFold() const { return mIsFold; }
+  void setGameScore(std::int64_t score);
+  void setDealer(bool isDealer);
+  [[nodiscard]] bool isDealer() const { return mIsDealer; }
+
+  // Takes the cards from the stock into the seat; returns the fan moves of all its cards.
+  std::vector<CardAnimationParam> deal(const std::vector<std::string>& cardStrArray);
+  // The fan moves of the seat's cards from where they lie now; stores their resting and raised points.
+  std::vector<CardAnimationParam> calcCardsLayout();
+  // Re-stacks the cards in hand order, taking any card on the game layer back into the seat.
+  void updateCardsOrder();
+
+  void showPlayerViewInfo(int playersNum);
+  void hidePlayerViewInfo();
+  void setBet(std::int64_t bet, bool isWinnerScore = false);
+  void showBetView();
+  void hideBetView();
+  void setBettingActionText(const std::string& action);
+  void showBettingActionView();
+  void hideBettingActionView();
+  void setHandName(const std::string& handName, bool isWinner);
+  void showHandView();
+  void hideHandView();
+  void showFoldView();
+  void hideFoldView();
+
+  [[nodiscard]] static std::string getBettingActionText(const std::string& action);
+  [[nodiscard]] static std::uint32_t getBettingActionColor(const std::string& action);
+
+  void effectGlow(bool val);
+  void setTurn(bool val);
+  [[nodiscard]] bool isTurn() const { return mIsTurn; }
+  // Grays the cards the scene's selection refuses (none while input is disabled).
+  void setGlayCard(bool val);
+  void setGlayCardAllForth(bool val);
+  void reset();
+
+  [[nodiscard]] int getId() const { return mId; }
+  [[nodiscard]] const std::string& getName() const { return mName; }
+  [[nodiscard]] int getType() const { return mType; }
+  [[nodiscard]] bool isHuman() const { return mType == TYPE_HUMAN; }
+  [[nodiscard]] const std::string& getRank() const { return mRank; }
+  [[nodiscard]] std::int64_t getGameScore() const { return mGameScore; }
+  // The line the layout put the seat on.
+  [[nodiscard]] int getLinePosition() const { return mPosition; }
+  void setLinePosition(int position) { mPosition = position; }
+
+  [[nodiscard]] std::vector<std::shared_ptr<CardView>>& getCards() { return mCards; }
+  [[nodiscard]] const std::vector<std::shared_ptr<CardView>>& getCards() const { return mCards; }
+  [[nodiscard]] PlayerInfoView& getPlayerInfoView() const { return *mPlayerInfoView; }
+  [[nodiscard]] BetView& getBetView() const { return *mBetView; }
+  [[nodiscard]] BettingActionView& getBettingActionView() const { return *mBettingActionView; }
+  [[nodiscard]] BettingActionView& getFoldView() const { return *mFoldView; }
+  [[nodiscard]] PokerHandView& getHandView() const { return *mHandView; }
+
+  [[nodiscard]] std::string typeName() const override { return "PlayerView"; }
+
+  int mId = -1;
+  std::string mName;
+  int mType = 0;
+  std::string mRank;
+  std::int64_t mGameScore = 0;
+
+ private:
+  // Puts a label on top of the game layer at a point of the seat, turned like the seat.
+  void placeLabel(display::DisplayObject& label, display::Point seatPoint, display::Point humanPoint);
+  void updateInfoName();
+
+  GameScene& mScene;
+  bool mIsFold = false;
+  bool mIsTurn = false;
+  bool mIsDealer = false;
+  int mPosition = 0;
+  std::vector<std::shared_ptr<CardView>> mCards;
+  std::shared_ptr<PlayerInfoView> mPlayerInfoView;
+  std::shared_ptr<BetView> mBetView;
+  std::shared_ptr<BettingActionView> mBettingActionView;
+  std::shared_ptr<BettingActionView> mFoldView;
+  std::shared_ptr<PokerHandView> mHandView;
+};
+
+}  // namespace poker

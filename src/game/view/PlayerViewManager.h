@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "display/Point.h"
+#include "display/TextField.h"
+
+namespace poker {
+
+class BotView;
+class CardView;
+class GameScene;
+class PlayerView;
+class PlayerViewLayout;
+struct RecvDataSubPlayerInfo;
+
+// The seats, the pot and the round label: creates and places the seats,
+// deals the cards with an animation, marks whose turn it is, and raises and
+// lowers the human's selected cards.
+class PlayerViewManager {
+ public:
+  using Players = std::vector<std::shared_ptr<PlayerView>>;
+  using PlayerRecords = std::vector<RecvDataSubPlayerInfo>;
+
+  static constexpr double SELECT_ANIMATION_TIME = 0.22;
+  static constexpr double DEAL_START = 0.5;
+  static constexpr double DEAL_INTERVAL = 0.02;
+  static constexpr double DEAL_MOVE_TIME = 0.25;
+  static constexpr double DEAL_SOUND_TIME = 0.6;
+  static constexpr double ROUND_TEXT_SIZE = 11;
+
+  explicit PlayerViewManager(GameScene& scene);
+  ~PlayerViewManager();
+  PlayerViewManager(const PlayerViewManager&) = delete;
+  PlayerViewManager& operator=(const PlayerViewManager&) = delete;
+
+  void reset();
+  void createPlayers(const PlayerRecords& playersArr);
+  [[nodiscard]] const Players& getPlayers() const { return mPlayers; }
+  [[nodiscard]] int getPlayersNum() const { return static_cast<int>(mPlayers.size()); }
+  [[nodiscard]] std::shared_ptr<PlayerView> getHumanPlayer() const;
+  [[nodiscard]] std::shared_ptr<PlayerView> getCurrentPlayerView() const { return mCurrentPlayerView; }
+  [[nodiscard]] std::shared_ptr<PlayerView> getPlayerById(int id) const;
+
+  void setBot(std::int64_t bot);
+  void showBot();
+  void setRound(int round, int totalRoundNum);
+  void showRound();
+  void setDealer(int dealerId);
+  void setTurn(int playerId);
+  void setFold(const PlayerRecords& playersArr);
+  void setLastBettingAction(const PlayerRecords& playersArr);
+  void showPlayerViewInfo();
+  void hideBetViewAll();
+  void deal(const PlayerRecords& playersArr, std::function<void()> onComplete = nullptr);
+  void selectCardAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,
+                           double delay = 0);
+  void unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards, double time = SELECT_ANIMATION_TIME,
+                              double delay = 0);
+  // The human's card under a stage point, the topmost first.
+  [[nodiscard]] std::shared_ptr<CardView> getMouseDownCard(display::Point globalPt) const;
+  void recalcLayout();
+
+  [[nodiscard]] BotView& getBotView() const { return *mBotView; }
+  [[nodiscard]] display::TextField& getRoundText() const { return *mRoundText; }
+
+ private:
+  void placeRoundText(double y);
+
+  GameScene& mScene;
+  Players mPlayers;
+  std::shared_ptr<PlayerView> mCurrentPlayerView;
+  std::shared_ptr<BotView> mBotView;
+  std::shared_ptr<display::TextField> mRoundText;
+  std::unique_ptr<PlayerViewLayout> mPlayerViewLayout;
+};
+
+}  // namespace poker

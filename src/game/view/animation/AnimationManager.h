@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "playingcards/json/JsonCmd.h"
+
+namespace poker {
+
+class AnimationBase;
+class AnteActionAnimation;
+class BettingActionAnimation;
+class ChangeActionAnimation;
+class GameEndAnimation;
+class GameScene;
+class RoundEndAnimation;
+class RoundSkipAnimation;
+class RoundStartAnimation;
+class StartAnimation;
+class TimeLineCustom;
+
+// Runs lists of table animations one after another against one reply and
+// then calls a continuation with that reply, one frame later through its end
+// timeline. While a list runs, further lists are ignored.
+class AnimationManager {
+ public:
+  using Callback = std::function<void(const JsonCmd&)>;
+  using List = std::vector<AnimationBase*>;
+
+  // The scene may be null where no animation reads it (tests of the sequencing).
+  explicit AnimationManager(GameScene* scene);
+  ~AnimationManager();
+  AnimationManager(const AnimationManager&) = delete;
+  AnimationManager& operator=(const AnimationManager&) = delete;
+
+  void execute(List animations, const JsonCmd& param, Callback callback);
+  // The current step is done: start the next one, or place the continuation.
+  void end();
+  void reset();
+  void pause();
+  void resume();
+  void completeForce();
+  void timeScale(double value);
+
+  [[nodiscard]] GameScene& gameViewManaer() const { return *mScene; }
+  [[nodiscard]] const JsonCmd& param() const { return mParam; }
+  [[nodiscard]] const std::shared_ptr<TimeLineCustom>& animationTimeline() const { return mAnimationTimeline; }
+  [[nodiscard]] const std::shared_ptr<TimeLineCustom>& endTimeline() const { return mEndTimeline; }
+  // A sequence is running (its list is present, possibly empty).
+  [[nodiscard]] bool isRunning() const { return mAnimations.has_value(); }
+  [[nodiscard]] bool isConpleteForcing() const { return mIsConpleteForcing; }
+  [[nodiscard]] AnimationBase* currentAnimation() const { return mCurrentAnimation; }
+
+  [[nodiscard]] RoundStartAnimation* roundStartAnimation() const { return mRoundStartAnimation.get(); }
+  [[nodiscard]] StartAnimation* startAnimation() const { return mStartAnimation.get(); }
+  [[nodiscard]] AnteActionAnimation* anteActionAnimation() const { return mAnteActionAnimation.get(); }
+  [[nodiscard]] ChangeActionAnimation* changeActionAnimation() const { return mChangeActionAnimation.get(); }
+  [[nodiscard]] BettingActionAnimation* bettingActionAnimation() const { return mBettingActionAnimation.get(); }
+  [[nodiscard]] RoundEndAnimation* roundEndAnimation() const { return mRoundEndAnimation.get(); }
+  [[nodiscard]] GameEndAnimation* gameEndAnimation() const { return mGameEndAnimation.get(); }
+  [[nodiscard]] RoundSkipAnimation* roundSkipAnimation() const { return mRoundSkipAnimation.get(); }
+
+ private:
+  void doEnd(const JsonCmd& param, const Callback& callback);
+
+  GameScene* mScene;
+  std::optional<List> mAnimations;
+  JsonCmd mParam;
+  Callback mCallback;
+  AnimationBase* mCurrentAnimation = nullptr;
+  bool mIsConpleteForcing = false;
+  std::shared_ptr<TimeLineCustom> mAnimationTimeline;
+  std::shared_ptr<TimeLineCustom> mEndTimeline;
+
+  std::unique_ptr<RoundStartAnimation> mRoundStartAnimation;
+  std::unique_ptr<StartAnimation> mStartAnimation;
+  std::unique_ptr<AnteActionAnimation> mAnteActionAnimation;
+  std::unique_ptr<ChangeActionAnimation> mChangeActionAnimation;
+  std::unique_ptr<BettingActionAnimation> mBettingActionAnimation;
+  std::unique_ptr<RoundEndAnimation> mRoundEndAnimation;
+  std::unique_ptr<GameEndAnimation> mGameEndAnimation;
+  std::unique_ptr<RoundSkipAnimation> mRoundSkipAnimation;
+};
+
+}  // namespace poker

@@ -1,0 +1,77 @@
+#include "game/view/infoView/PlayerInfoView.h"
+
+#include <algorithm>
+
+#include "common/Common.h"
+#include "common/CommonDisplay.h"
+#include "display/Filter.h"
+
+namespace poker {
+
+namespace {
+
+const std::shared_ptr<display::Filter>& panelOutline() {
+  static const std::shared_ptr<display::Filter> outline =
+      std::make_shared<display::GlowFilter>(0x000000, 1.0, 2.0, 2.0, 4.0, 1.0);
+  return outline;
+}
+
+}  // namespace
+
+PlayerInfoView::PlayerInfoView()
+    : mBackground(std::make_shared<display::Quad>(1, 1, BACKGROUND_COLOR)),
+      mName(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, "MiguMix1PB", true, panelOutline())),
+      mScore(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, "MiguMix1PB", true, panelOutline())) {
+  setName("playerInfo");
+  mBackground->setVisible(false);
+  mName->setName("playerName");
+  mScore->setName("playerScore");
+  addChild(mBackground);
+  addChild(mName);
+  addChild(mScore);
+  setTouchable(false);
+}
+
+void PlayerInfoView::updateInfo(const std::string& name, std::int64_t score) {
+  setTurn(false);
+  setScale(1);
+  setRotation(0);
+  mName->setText(name);
+  setScoreText(score);
+  layoutTexts();
+}
+
+void PlayerInfoView::setNameText(const std::string& name) {
+  mName->setText(name);
+  layoutTexts();
+}
+
+void PlayerInfoView::setScoreText(std::int64_t score) {
+  mScore->setText(Common::getCommaNumber(static_cast<double>(score)));
+  mScore->setColor(score < 0 ? COLOR_NEGATIVE : COLOR_NORMAL);
+  layoutTexts();
+}
+
+void PlayerInfoView::setTurn(bool val) {
+  if (val) {
+    mName->setColor(COLOR_TURN);
+  } else {
+    mName->setColor(COLOR_NORMAL);
+    mName->setFontSize(FONT_SIZE_NAME);
+  }
+  layoutTexts();
+}
+
+void PlayerInfoView::layoutTexts() {
+  CommonDisplay::setPivot(mName.get(), 0.5, 0.5);
+  CommonDisplay::setPivot(mScore.get(), 0.5, 0.5);
+  mName->setPosition(0, 0);
+  mScore->setPosition(0, 0.8 * mName->height());
+  const double w = std::max(mName->width(), mScore->width());
+  const double top = -mName->height() * 0.5;
+  const double bottom = mScore->y() + mScore->height() * 0.5;
+  mBackground->setSize(w, bottom - top);
+  mBackground->setPosition(-w * 0.5, top);
+}
+
+}  // namespace poker

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "display/Quad.h"
+#include "display/Sprite.h"
+#include "display/TextField.h"
+
+namespace poker {
+
+// A seat's name above its score, white on a hidden grey panel; the name turns
+// yellow while the seat is to move.
+class PlayerInfoView : public display::Sprite {
+ public:
+  static constexpr double FONT_SIZE = 10;
+  static constexpr double FONT_SIZE_NAME = 11;
+  static constexpr std::uint32_t BACKGROUND_COLOR = 6710886;
+  static constexpr std::uint32_t COLOR_NORMAL = 0xFFFFFF;
+  static constexpr std::uint32_t COLOR_TURN = 16776960;
+  static constexpr std::uint32_t COLOR_NEGATIVE = 16711680;
+
+  PlayerInfoView();
+  void updateInfo(const std::string& name, std::int64_t score);
+  void setNameText(const std::string& name);
+  void setScoreText(std::int64_t score);
+  void setTurn(bool val);
+
+  [[nodiscard]] const std::shared_ptr<display::TextField>& nameText() const { return mName; }
+  [[nodiscard]] const std::shared_ptr<display::TextField>& scoreText() const { return mScore; }
+
+ private:
+  void layoutTexts();
+
+  std::shared_ptr<display::Quad> mBackground;
+  std::shared_ptr<display::TextField> mName;
+  std::shared_ptr<display::TextField> mScore;
+};
+
+}  // namespace poker

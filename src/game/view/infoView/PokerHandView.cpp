@@ -1,0 +1,10 @@
+#include "game/view/infoView/PokerHandView.h"
+
+namespace poker {
+
+PokerHandView::PokerHandView() : BettingActionView(FONT_SIZE) {
+  setName("handView");
+  setColor(0xFFFFFF);
+}
+
+}  // namespace poker
