@@ -60,6 +60,27 @@ std::string FontRegistry::findFile(const std::string& file) const {
   return {};
 }
 
+namespace {
+
+// A face that opens but cannot measure text is damaged (a cut or overwritten file).
+TTF_Font* openUsable(const std::string& path, int pixelSize, std::string& why) {
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f) {
+    why = TTF_GetError();
+    return nullptr;
+  }
+  int w = 0;
+  int h = 0;
+  if (TTF_SizeUTF8(f, "Aあ♠", &w, &h) != 0 || w <= 0 || h <= 0) {
+    why = "the file is damaged";
+    TTF_CloseFont(f);
+    return nullptr;
+  }
+  return f;
+}
+
+}  // namespace
+
 TTF_Font* FontRegistry::font(const std::string& logicalName, bool bold, int pixelSize) {
   if (pixelSize < 1) pixelSize = 1;
   const std::string file = fileFor(logicalName, bold);
@@ -69,17 +90,32 @@ TTF_Font* FontRegistry::font(const std::string& logicalName, bool bold, int pixe
     reportOnce("ttf-init", std::string("the font library did not start: ") + TTF_GetError());
     return nullptr;
   }
-  const std::string dir = findFile(file);
-  if (dir.empty()) {
-    reportOnce("font:" + file, "font file " + file + " not found (install the fonts-migmix package); text using " +
-                                   logicalName + " is left out");
-    return nullptr;
+  // Each folder's copy in turn, the system's Migu fonts last: a damaged copy
+  // in the program's own folder falls back to the next.
+  TTF_Font* f = nullptr;
+  std::string failed;
+  std::string used;
+  std::error_code ec;
+  for (const auto& dir : mPaths) {
+    const std::string path = dir + "/" + file;
+    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    std::string why;
+    f = openUsable(path, pixelSize, why);
+    if (f) {
+      used = path;
+      break;
+    }
+    if (failed.empty()) failed = path + " (" + why + ")";
   }
-  TTF_Font* f = TTF_OpenFont((dir + "/" + file).c_str(), pixelSize);
   if (!f) {
-    reportOnce("font:" + file, "cannot open font " + dir + "/" + file + ": " + TTF_GetError());
+    reportOnce("font:" + file, failed.empty() ? "font file " + file +
+                                                    " not found (install the fonts-migmix package); text using " +
+                                                    logicalName + " is left out"
+                                              : "cannot open font " + failed + ", nor another copy of " + file +
+                                                    "; text using " + logicalName + " is left out");
     return nullptr;
   }
+  if (!failed.empty()) reportOnce("font:" + file, "cannot open font " + failed + "; using " + used + " instead");
   // Shrink-to-fit tries many sizes: keep the number of open faces bounded.
   if (mFonts.size() >= MAX_OPEN_FONTS) closeAll();
   mFonts.emplace(key, f);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -215,7 +216,9 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   if (cmd == "wait") {
     if (auto e = needArgs(1)) return e;
     auto s = toNumber(w[1]);
-    if (!s || *s < 0) return "bad duration \"" + w[1] + "\"";
+    if (!s || *s <= 0 || *s > MAX_WAIT_SECONDS)
+      return "bad duration \"" + w[1] + "\" (more than 0, at most " +
+             std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " s)";
     mEngine.runFor(*s);
     return std::nullopt;
   }
@@ -239,7 +242,7 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   if (cmd == "waitText") {
     if (w.size() < 3) return "waitText takes a text and seconds";
     auto s = toNumber(w.back());
-    if (!s || *s < 0) return "bad duration \"" + w.back() + "\"";
+    if (!s || *s < 0 || *s > MAX_WAIT_SECONDS) return "bad duration \"" + w.back() + "\"";
     std::string rest = trim(restAfterCommand(line));
     const std::string text = textArgument(rest.substr(0, rest.size() - w.back().size()));
     const double frame = 1.0 / mEngine.frameRate();
@@ -333,6 +336,9 @@ ScriptDriver::Result ScriptDriver::run(std::istream& in, const std::string& sour
 }
 
 ScriptDriver::Result ScriptDriver::runFile(const std::string& path) {
+  // Checked before opening: opening a FIFO would block, a folder opens and reads as empty.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return Result{false, 0, "script " + path + " is not a file", false};
   std::ifstream in(path);
   if (!in) return Result{false, 0, "cannot read script " + path, false};
   return run(in, path);

@@ -18,12 +18,14 @@ class DisplayObject;
 // comment line). Windowed, input goes through SDL's event queue like real
 // input and waits run the real frame loop; headless, waits step the virtual
 // clock.
-//   wait SECONDS         run frames for that long (one frame per 1/rate s)
+//   wait SECONDS         run frames for that long (one frame per 1/rate s);
+//                        more than 0, at most MAX_WAIT_SECONDS
 //   tap X Y              press and release at a point in design units
 //   press X Y / move X Y / release X Y
 //   hover X Y            the mouse moves there with no button down
 //   tapText TEXT         tap the centre of the front-most visible text TEXT
-//   waitText TEXT SECS   run frames until such a text is visible
+//   waitText TEXT SECS   run frames until such a text is visible (at most SECS,
+//                        0 to MAX_WAIT_SECONDS)
 //   key NAME             press and release a key (enter, escape, backspace,
 //                        up, down, tab, pageup, pagedown, back, SDL names)
 //   type TEXT            text input to the stage's key receiver
@@ -34,6 +36,9 @@ class DisplayObject;
 //   quit                 stop here
 class ScriptDriver {
  public:
+  // The longest a script may wait in one line.
+  static constexpr double MAX_WAIT_SECONDS = 600;
+
   struct Result {
     bool ok = true;
     int line = 0;  // the failing line, 1-based
@@ -47,6 +52,7 @@ class ScriptDriver {
       : mEngine(engine), mTranslate(std::move(translate)) {}
 
   Result run(std::istream& in, const std::string& sourceName = "script");
+  // Refuses a path that is not a readable regular file (a folder, a FIFO).
   Result runFile(const std::string& path);
   // One command; the reason when it is bad or fails. Sets quit on "quit".
   std::optional<std::string> execute(const std::string& line, bool& quit);

@@ -1,7 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -141,6 +147,12 @@ TEST(ScriptDriver, ABadLineFailsWithItsLineNumber) {
       {"tap 1 2\nwiat 1\n", 2, "unknown command"},
       {"tap 1\n", 1, "takes 2 arguments"},
       {"wait -1\n", 1, "bad duration"},
+      {"wait 0\n", 1, "bad duration"},
+      {"wait 1e300\n", 1, "bad duration"},
+      {"wait inf\n", 1, "bad duration"},
+      {"wait nan\n", 1, "bad duration"},
+      {"wait 601\n", 1, "at most 600"},
+      {"waitText OK 1e9\n", 1, "bad duration"},
       {"wait 1\ntap x 2\n", 2, "bad coordinates"},
       {"key NoSuchKey\n", 1, "unknown key"},
       {"resize 0 10\n", 1, "bad size"},
@@ -155,6 +167,30 @@ TEST(ScriptDriver, ABadLineFailsWithItsLineNumber) {
     EXPECT_NE(r.message.find("script:" + std::to_string(c.line) + ": "), std::string::npos) << r.message;
     EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
   }
+}
+
+TEST(ScriptDriver, AScriptPathThatIsNoReadableFileIsRefused) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("poker-script-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  testsupport::HeadlessHarness h(320, 480, 320);
+  for (const char* name : {"folder", "fifo", "missing"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (dir / name).string();
+    ScriptDriver driver(h.engine());
+    // On another thread, so that a run that blocks on the FIFO fails instead of hanging.
+    auto run = std::async(std::launch::async, [&] { return driver.runFile(path); });
+    if (run.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+      ADD_FAILURE() << "blocked";
+      const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+    const auto r = run.get();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptDriver, ResizeGivesTheStageANewSurface) {
@@ -227,7 +263,7 @@ TEST(ScriptDriver, TapTextTapsTheFrontMostVisibleText) {
   s.h.stage().removeChildren();
   s.h.stage().addChild(s.labels[0]);
   s.labels[0]->setPosition(1000, 0);
-  auto r = s.h.runScript("wait 0\ntapText OK\n");
+  auto r = s.h.runScript("wait 0.1\ntapText OK\n");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.line, 2);
   EXPECT_NE(r.message.find("no visible text \"OK\""), std::string::npos) << r.message;

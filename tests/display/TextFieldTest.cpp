@@ -1,3 +1,9 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "display/ContentScale.h"
@@ -96,4 +102,28 @@ TEST_F(TextFieldTest, AnUnchangedLabelIsNotRasterizedAgain) {
   h.stage().invalidate();
   h.step();
   EXPECT_EQ(TextField::rasterCount(), after + 3) << "a released picture is made again when drawn";
+}
+
+TEST_F(TextFieldTest, ADamagedFontFallsBackToTheSystemCopyAndSaysSoOnce) {
+  const std::string system = "/usr/share/fonts/truetype/migmix";
+  if (!std::filesystem::is_regular_file(system + "/migu-1p-regular.ttf")) GTEST_SKIP() << "no system Migu fonts";
+  std::ifstream original(system + "/migu-1p-regular.ttf", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("poker-fonts-" + std::to_string(::getpid()));
+  const auto saved = FontRegistry::instance().searchPaths();
+  for (const std::string& damaged : {std::string(), bytes.substr(0, 4096), std::string(5000, '\x7f'),
+                                     bytes.substr(0, 12) + std::string(bytes.size() - 12, '\0')}) {
+    SCOPED_TRACE(damaged.size());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "migu-1p-regular.ttf", std::ios::binary | std::ios::trunc) << damaged;
+    FontRegistry::instance().setSearchPaths({dir.string(), system});
+    resetReports();
+    EXPECT_NE(FontRegistry::instance().font("MiguMix1PR", false, 20), nullptr);
+    EXPECT_NE(FontRegistry::instance().font("MiguMix1PR", false, 24), nullptr);
+    EXPECT_EQ(reportCount(), 1u);
+    EXPECT_GT(autoLabel("ポーカー")->width(), 40) << "the text is drawn";
+  }
+  FontRegistry::instance().setSearchPaths(saved);
+  std::filesystem::remove_all(dir);
 }

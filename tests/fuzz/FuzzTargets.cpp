@@ -12,8 +12,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
-#include "playingcards/EngineConsole.h"
-#include "playingcards/json/CommandLine.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerGameEngine.h"
@@ -25,15 +23,6 @@ namespace poker::fuzz {
 
 namespace {
 
-// Formats every line, as a console would, and keeps nothing.
-class NullConsole final : public EngineConsole {
- public:
-  void print(const std::string& line) override { mBytes += line.size(); }
-
- private:
-  std::size_t mBytes = 0;
-};
-
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "fuzz invariant broken: %s\n", why.c_str());
   std::abort();
@@ -44,7 +33,6 @@ class NullConsole final : public EngineConsole {
 std::shared_ptr<platform::MemoryRecords> freshWorld() {
   static const bool once = [] {
     GetText::i().init("en");
-    EngineConsole::install(std::make_shared<NullConsole>());
     platform::Clock::install(std::make_shared<platform::ManualClock>());
     return true;
   }();
@@ -65,10 +53,9 @@ std::int64_t tableMoney(const PokerGameEngine& engine) {
   std::int64_t money = players.getBot();
   for (const auto& p : players.getPlayers())
     money += p->getGameScore();
-  if (engine.isState(PokerGameEngine::STATE_ROUND_END) || engine.isState(PokerGameEngine::STATE_GAME_END)) {
-    money -= static_cast<std::int64_t>(players.getWinnerScore()) *
-             static_cast<std::int64_t>(players.getWinnerPlayerIds().size());
-  }
+  // Winners are named when the pot is paid out, and cleared with it.
+  money -= static_cast<std::int64_t>(players.getWinnerScore()) *
+           static_cast<std::int64_t>(players.getWinnerPlayerIds().size());
   return money;
 }
 
@@ -76,25 +63,23 @@ std::string_view textOf(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Sends each line of `text` through the console entry, checking that no
-// command makes money appear or vanish. Only the commands that seat a table
-// anew (new game, new round, load) set the amount.
+// Sends each line of `text` as poker-cli does, checking that no command makes
+// money appear or vanish. Only the commands that seat a table anew (new game,
+// new round, load) set the amount.
 void playLines(PokerGameEngine& engine, std::string_view text) {
   std::int64_t money = tableMoney(engine);
   while (!text.empty()) {
     const auto end = text.find('\n');
-    std::string line(text.substr(0, end));
+    const std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    const CommandLine parsed = CommandLine::parse(CommandLine::trimEnd(line));
-    const std::string& command = parsed.command;
-    const std::string params = parsed.joinedParams();
-    engine.recvCmdStr(command, params);
+    const JsonCmd cmd = engine.recvLine(line);
+    (void)PokerGameEngine::consoleLines(cmd);
     const std::int64_t now = tableMoney(engine);
-    if (command == "new_game" || command == "new_round" || command == "load") {
+    if (cmd.cmd == "new_game" || cmd.cmd == "new_round" || cmd.cmd == "load") {
       money = now;
     } else if (now != money) {
-      fail("money went from " + std::to_string(money) + " to " + std::to_string(now) + " on '" + command + " " +
-           params + "' in state " + engine.getState());
+      fail("money went from " + std::to_string(money) + " to " + std::to_string(now) + " on '" + std::string(line) +
+           "' in state " + engine.getState());
     }
   }
 }

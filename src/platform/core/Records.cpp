@@ -282,7 +282,8 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   if (mBlocked.count(name) != 0) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
-      report(name, "record " + name + " not saved: " + path + " could not be read and is kept as it is");
+      // Said when it was read: the file stays as it is.
+      mLastError = "record " + name + " not saved: " + path + " could not be read and is kept as it is";
       return false;
     }
     mBlocked.erase(name);
