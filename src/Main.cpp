@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include <csignal>
+
 #include "Config.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
@@ -15,6 +17,18 @@
 #include "platform/core/Timers.h"
 
 namespace poker {
+
+namespace {
+
+// A window hears SIGINT and SIGTERM as SDL's quit event; a headless run has
+// no event queue, so the signal only raises this flag for the frame loop.
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+extern "C" void onQuitSignal(int) {
+  gQuitSignal = 1;
+}
+
+}  // namespace
 
 Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
     : mSurfaceObject(std::make_shared<display::Sprite>()) {
@@ -41,6 +55,10 @@ Main::~Main() {
       mEngine->stage().removeEventListener(id);
     if (mSoundHook) mEngine->removeFrameHook(mSoundHook);
   }
+  if (mSignalsInstalled) {
+    std::signal(SIGINT, mPreviousSigInt);
+    std::signal(SIGTERM, mPreviousSigTerm);
+  }
   // Every way out of the app ends here: a game in progress is saved first.
   SceneManager::instance().onAppQuit();
   SceneManager::instance().reset();
@@ -63,8 +81,18 @@ void Main::attach(display::DisplayEngine& engine) {
   // The engine was made with Config::FRAME_RATE frames a second.
   display::Stage& stage = engine.stage();
   mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
-  mSoundHook = engine.addFrameHook([](double) {
+  if (engine.headless()) {
+    mPreviousSigInt = std::signal(SIGINT, onQuitSignal);
+    mPreviousSigTerm = std::signal(SIGTERM, onQuitSignal);
+    mSignalsInstalled = true;
+  }
+  mSoundHook = engine.addFrameHook([this](double) {
     SoundManager::update();
+    if (gQuitSignal) {
+      gQuitSignal = 0;
+      SceneManager::instance().onAppQuit();
+      if (mEngine) mEngine->requestQuit();
+    }
     return false;
   });
   mAppRoot = std::make_shared<AppRoot>();

@@ -274,7 +274,7 @@ void DisplayEngine::step() {
 }
 
 void DisplayEngine::stepFrames(int frames) {
-  for (int i = 0; i < frames; ++i)
+  for (int i = 0; i < frames && !mQuit; ++i)
     step();
 }
 

@@ -75,6 +75,7 @@ class DisplayEngine {
   void handlePending();
   // Headless: advance the virtual clock by one frame and run that frame.
   void step();
+  // Stops early once a quit is requested.
   void stepFrames(int frames);
   [[nodiscard]] std::uint64_t frameCount() const { return mFrameCount; }
   // Frames in which the stage was redrawn (headless: needed redrawing).
