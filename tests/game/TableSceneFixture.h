@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/TimeLineCustom.h"
 #include "common/ui/ButtonCustom.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
