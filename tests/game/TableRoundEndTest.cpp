@@ -9,6 +9,7 @@
 #include "game/view/animation/GameEndAnimation.h"
 #include "game/view/animation/RoundEndAnimation.h"
 #include "game/view/button/BettingButtonManager.h"
+#include "game/view/button/ChangeButtonManager.h"
 #include "game/view/infoView/BetView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/infoView/PokerHandView.h"
@@ -223,6 +224,74 @@ TEST_F(TableRoundEndTest, ResumedRoundEndShowsTheNextRoundButtonAtOnce) {
   harness->tapOn(*resumed->getAnimationManager().roundEndAnimation()->nextRoundButton());
   EXPECT_FALSE(resumed->getAnimationManager().roundEndAnimation()->nextRoundButton()->stage());
   EXPECT_TRUE(runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING, 30)) << "the next round is played";
+}
+
+}  // namespace
+
+namespace {
+
+// Plays whole games by taps only, as a player with the mouse would: check or
+// call, keep the hand, the next-round button, "次のゲーム".
+class WholeGameByTapsTest : public TableSceneFixture {
+ protected:
+  // Taps whatever the table offers; false when nothing is offered.
+  bool tapTheOffer(GameScene& scene) {
+    auto& betting = scene.getBettingButtonManager();
+    for (const auto i : {poker::BettingButtonManager::CHECK, poker::BettingButtonManager::CALL}) {
+      const auto* b = betting.button(i).get();
+      if (shown(b) && b->touchable() && !scene.getUITimeline()->hasPending()) {
+        harness->tapOn(*b);
+        return true;
+      }
+    }
+    const auto* keep = scene.getChangeButtonManager().passButton().get();
+    if (shown(keep) && keep->touchable() && !scene.getUITimeline()->hasPending()) {
+      harness->tapOn(*keep);
+      return true;
+    }
+    const auto* next = scene.getAnimationManager().roundEndAnimation()->nextRoundButton().get();
+    if (shown(next)) {
+      harness->tapOn(*next);
+      return true;
+    }
+    const auto popup = scene.getAnimationManager().gameEndAnimation()->popup();
+    if (popup && popup->getPopupParent() && popup->alpha() == 1) {
+      harness->tapOn(*popup->cancelButton());
+      return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(WholeGameByTapsTest, EveryRuleShapeIsPlayableToTheNextGame) {
+  struct Case {
+    int jokers;
+    int bettingRounds;
+    int seats;
+  };
+  const Case cases[] = {{0, 1, 2}, {2, 3, 8}, {1, -1, 5}, {2, 2, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.jokers << " jokers, nBr " << c.bettingRounds << ", " << c.seats << " seats");
+    freshStart();
+    setRule(poker::Rule::ROUND_NUM, 2);
+    setRule(poker::Rule::JOKER_NUM, c.jokers);
+    setRule(poker::Rule::BETTING_ROUND_NUM, c.bettingRounds);
+    setSetting(poker::Setting::PLAYER_NUM, c.seats);
+    setSetting(poker::Setting::GAME_SPEED, 300);
+    auto scene = openTable();
+    ASSERT_TRUE(scene);
+    ASSERT_EQ(scene->getPlayerViewManager().getPlayersNum(), c.seats);
+    // Until the first game is complete and the next one has begun.
+    const bool done = runUntil(
+        [&] {
+          tapTheOffer(*scene);
+          return poker::Score::i().get(poker::Score::GAME_COMPLETE_NUM) == 1 &&
+                 scene->getEngineState() != PokerGameEngine::STATE_GAME_END;
+        },
+        600);
+    ASSERT_TRUE(done) << "state " << scene->getEngineState();
+    EXPECT_EQ(scene->getPlayerViewManager().getPlayersNum(), c.seats);
+  }
 }
 
 }  // namespace
