@@ -58,6 +58,7 @@ constexpr double TALL_AREA = 410;
 constexpr double AREA_HEADROOM = 50;
 constexpr double AREA_CUT = 40;
 constexpr double PROMO_MIN_HEIGHT = 440;
+constexpr double PROMO_GAP = 6;
 constexpr double HEADER_COVER_ALPHA = 0.03;
 constexpr double HEADER_COVER_SCALE = 1.2;
 constexpr const char* BACK_SOUND = "kachi03.mp3";
@@ -268,6 +269,7 @@ void GameScene::cmdRecvNewRound(const JsonCmd& reply) {
   seats.createPlayers(data->players);
   mCardViewManager->layoutCards(data->jokerNum);
   seats.setRound(data->roundNum, data->totalRoundNum);
+  fitMyAdText();
   seats.setDealer(data->dealerId);
   if (data->roundNum > 1) seats.showPlayerViewInfo();
   mAnimationManager->execute({mAnimationManager->roundStartAnimation()}, reply, [this, data](const JsonCmd& r) {
@@ -585,6 +587,7 @@ void GameScene::rebuildTable(const JsonCmd& reply) {
   seats.createPlayers(round->players);
   mCardViewManager->layoutCards(round->jokerNum);
   seats.setRound(round->roundNum, round->totalRoundNum);
+  fitMyAdText();
   seats.setDealer(round->dealerId);
   if (round->roundNum > 1) seats.showPlayerViewInfo();
   seats.deal(round->players);
@@ -630,6 +633,17 @@ void GameScene::showMyAdText() {
   mMyAdText =
       std::make_unique<MyAdText>(*CommonApp::myAdConfig, 14, 0xFFFFFF, display::Point{8, mGameArea.height + 15}, self);
   mMyAdText->show();
+  fitMyAdText();
+}
+
+void GameScene::fitMyAdText() {
+  const auto& text = mMyAdText ? mMyAdText->textField() : nullptr;
+  if (!text) return;
+  // A long line would run under the round label that shares the strip.
+  text->setScale(1);
+  const double room = mPlayerViewManager->getRoundText().getBounds(this).x - PROMO_GAP - text->x();
+  const double width = text->getBounds(text->parent()).width;
+  if (room > 0 && width > room) text->setScale(room / width);
 }
 
 bool GameScene::onChildClickCustom(display::DisplayObject& /*element*/, const SceneParam& param) {
@@ -675,6 +689,7 @@ void GameScene::recalcLayout() {
   mBettingButtonManager->recalcLayout();
   mChangeButtonManager->recalcLayout();
   mGameSkipButtonManager->recalcLayout();
+  fitMyAdText();
 }
 
 }  // namespace poker

@@ -143,6 +143,7 @@ class GameScene : public SceneBase {
   void rebuildTable(const JsonCmd& reply);
   void startNewGame();
   void showMyAdText();
+  void fitMyAdText();
   void setTimeScales(double value);
   [[nodiscard]] int readSetting(const char* key);
   [[nodiscard]] bool isTopModalPopup() const;

@@ -4,6 +4,7 @@
 
 #include "Translate.h"
 #include "common/CommonDisplay.h"
+#include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/Stage.h"
@@ -39,8 +40,7 @@ PlayerViewManager::PlayerViewManager(GameScene& scene)
   layer.addChild(mBotView);
   mRoundText->setName("roundText");
   mRoundText->setTouchable(false);
-  mRoundText->setPosition(area.width * ROUND_X,
-                          area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height + ROUND_Y_TALL_OFFSET);
+  placeRoundText(area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height + ROUND_Y_TALL_OFFSET);
   layer.addChild(mRoundText);
   reset();
 }
@@ -220,8 +220,17 @@ void PlayerViewManager::recalcLayout() {
   mPlayerViewLayout->recalcLayout();
   const auto& area = mScene.getGameArea();
   mBotView->setPosition(area.width * BOT_X, area.height * BOT_Y);
-  mRoundText->setPosition(area.width * ROUND_X,
-                          area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height * ROUND_Y_TALL);
+  placeRoundText(area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height * ROUND_Y_TALL);
+}
+
+void PlayerViewManager::placeRoundText(double y) {
+  const auto& area = mScene.getGameArea();
+  // Below the game area only when the screen has a strip there (a tall
+  // screen); otherwise the label would sit off the bottom edge.
+  const double scale = MultipleScreenSizeHelper::contentScaleFactor();
+  const double screenHeight = scale > 0 ? MultipleScreenSizeHelper::appScreenRect().height / scale : area.height;
+  if (y + mRoundText->height() * 0.5 > screenHeight) y = area.height * ROUND_Y;
+  mRoundText->setPosition(area.width * ROUND_X, y);
 }
 
 }  // namespace poker

@@ -67,7 +67,7 @@ class PlayerViewManager {
   [[nodiscard]] display::TextField& getRoundText() const { return *mRoundText; }
 
  private:
-  void placeRoundText();
+  void placeRoundText(double y);
 
   GameScene& mScene;
   Players mPlayers;

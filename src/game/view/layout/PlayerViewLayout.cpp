@@ -59,10 +59,19 @@ std::vector<int> PlayerViewLayout::positionsFor(int playersNum) {
 
 void PlayerViewLayout::recalcLayout() {
   auto& layer = *mScene.getGameLayer();
-  for (const auto& p : mPlayers)
-    layer.addChild(p);
   const std::vector<int> positions = positionsFor(static_cast<int>(mPlayers.size()));
-  if (positions.empty()) return;
+  if (positions.empty()) {
+    for (const auto& p : mPlayers)
+      layer.addChild(p);
+    return;
+  }
+  // Side seats go lowest, then the top line, then the human: the top seats'
+  // name panels lie over the side seats' cards and stay readable.
+  for (const int line : {POSITION_LEFT, POSITION_RIGHT, POSITION_TOP, POSITION_BOTTOM}) {
+    for (std::size_t i = 0; i < mPlayers.size(); ++i) {
+      if (positions[i] == line) layer.addChild(mPlayers[i]);
+    }
+  }
   const double w = mScene.getGameArea().width, h = mScene.getGameArea().height;
   std::array<int, 4> lineCount{};
   for (int p : positions)
