@@ -143,6 +143,10 @@ void Main::onCompleteRootStart() {
   ane.iVersionLoad();
 }
 
+void Main::end() {
+  if (SceneManager::instance().currentSceneVisible()) SceneManager::instance().onHide();
+}
+
 void Main::onActivate() {
   if (!mEngine) return;
   mEngine->start();

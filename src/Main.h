@@ -33,6 +33,10 @@ class Main {
 
   // Attachment to the display surface: handled once.
   void attach(display::DisplayEngine& engine);
+  // The app ends (window closed, "quit", SIGINT or SIGTERM): the current
+  // scene is hidden as when a phone app goes to the background, so a game in
+  // progress is saved.
+  void end();
   // Called by AppRoot once start-up is complete.
   void onCompleteRootStart();
 

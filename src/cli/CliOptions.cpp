@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/Locale.h"
 #include "platform/core/Records.h"
 
 namespace poker {
@@ -14,16 +15,6 @@ std::optional<std::int64_t> readInteger(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::string langFromCode(const std::string& code) {
-  return code.rfind("ja", 0) == 0 ? "ja" : "en";
-}
-
-// "C" and "POSIX" name no language: the program then speaks its own texts,
-// which are the Japanese message ids.
-bool namesNoLanguage(const std::string& code) {
-  return code == "C" || code == "POSIX" || code.rfind("C.", 0) == 0;
 }
 
 }  // namespace
@@ -112,7 +103,7 @@ std::string CliOptions::usage() {
          "  --data-dir DIR   where the records are kept (else $POKER_DATA_DIR, else\n"
          "                   $XDG_DATA_HOME/tarnwick/poker)\n"
          "  --lang CODE      message language: ja shows the message ids, anything else English\n"
-         "                   (else from LC_ALL, LC_MESSAGES, LANG; C or none: ja)\n"
+         "                   (else from LC_ALL, LC_MESSAGES, LANG; C, POSIX or none: English)\n"
          "  --simulate GAMES play whole games with every seat on auto and print a summary;\n"
          "                   --players N seats, --seed S for a reproducible run\n";
 }
@@ -125,12 +116,7 @@ std::string CliOptions::resolveDataDir() const {
 }
 
 std::string CliOptions::resolveLang() const {
-  if (!lang.empty()) return langFromCode(lang);
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* env = std::getenv(name);
-    if (env && *env) return namesNoLanguage(env) ? "ja" : langFromCode(env);
-  }
-  return "ja";
+  return platform::userLanguage(lang) == "ja" ? "ja" : "en";
 }
 
 }  // namespace poker

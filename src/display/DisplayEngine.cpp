@@ -12,6 +12,7 @@
 #include "display/Diagnostics.h"
 #include "display/Image.h"
 #include "display/TextField.h"
+#include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
@@ -153,6 +154,9 @@ void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
       defaultViewport();
       ResizeEvent r(mWindow->pixelWidth(), mWindow->pixelHeight());
       mStage->dispatchEvent(r);
+      // Stopped (a window without focus), no frame draws: the new size is
+      // shown at once instead of a stretched or empty window.
+      if (!mStarted && !mWindow->headless()) render();
       return;
     }
     case T::ACTIVATE:
@@ -218,7 +222,7 @@ int DisplayEngine::run() {
   const double frameMs = 1000.0 / mFrameRate;
   if (mWindow->headless()) {
     // No window, no events: the virtual clock runs at the real pace.
-    while (!mQuit) {
+    while (!quitRequested()) {
       step();
       SDL_Delay(static_cast<Uint32>(frameMs));
     }
@@ -246,7 +250,7 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
   const double frameMs = 1000.0 / mFrameRate;
   std::uint64_t last = SDL_GetTicks64();
   double next = static_cast<double>(last) + frameMs;
-  while (!mQuit && (!until || SDL_GetTicks64() < *until)) {
+  while (!quitRequested() && (!until || SDL_GetTicks64() < *until)) {
     double wait = next - static_cast<double>(SDL_GetTicks64());
     if (until) wait = std::min(wait, static_cast<double>(*until) - static_cast<double>(SDL_GetTicks64()));
     // Sleep until the frame is due or an event comes; then take all pending
@@ -264,6 +268,10 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
     if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
     frame(dt);
   }
+}
+
+bool DisplayEngine::quitRequested() const {
+  return mQuit || platform::QuitSignals::raised();
 }
 
 void DisplayEngine::step() {

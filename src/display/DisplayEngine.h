@@ -90,7 +90,8 @@ class DisplayEngine {
   [[nodiscard]] bool isStarted() const { return mStarted; }
   [[nodiscard]] bool isActive() const { return mActive; }
   void requestQuit() { mQuit = true; }
-  [[nodiscard]] bool quitRequested() const { return mQuit; }
+  // Asked by a quit event, requestQuit() or SIGINT/SIGTERM (QuitSignals).
+  [[nodiscard]] bool quitRequested() const;
 
   // The stage drawn afresh into a picture of the surface's size.
   SurfacePtr capture();

@@ -8,6 +8,7 @@
 #include "framework/SceneManager.h"
 #include "game/GameScene.h"
 #include "game/MenuScene.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
 
 namespace poker {
@@ -62,7 +63,7 @@ void AppRoot::start(Callback completeCallback) {
 void AppRoot::loadSkinAssets() {
   if (!mPresetStores) {
     mSkinStore = std::make_shared<display::AssetManager>(1);
-    mSkinStore->enqueueFolder(CommonApp::shareDir() + "/images/skin");
+    mSkinStore->enqueueFolder(platform::shareDir() + "/images/skin");
     mSkinStore->loadQueue([this](double r) { onSkinProgress(r); });
   }
   CommonDisplay::skinAssets = mSkinStore;

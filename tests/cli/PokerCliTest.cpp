@@ -94,9 +94,11 @@ TEST_F(PokerCliTest, LanguageAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=ja_JP.UTF-8").out)[0], "[e] ポーカー ver 1.0");
   EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=en_US.UTF-8 LC_ALL=ja_JP.UTF-8").out)[0], "[e] ポーカー ver 1.0");
   EXPECT_EQ(linesOf(run("--lang en", "init\n", env + " LANG=ja_JP.UTF-8").out)[0], "[e] Poker ver 1.0");
-  // A locale that names no language, or none at all, gives the program's own texts.
-  EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=C.UTF-8").out)[0], "[e] ポーカー ver 1.0");
-  EXPECT_EQ(linesOf(run("", "init\n", env).out)[0], "[e] ポーカー ver 1.0");
+  // A locale that names no language, or none at all, is English.
+  for (const char* locale : {" LANG=C", " LANG=C.UTF-8", " LC_ALL=POSIX LANG=ja_JP.UTF-8", ""}) {
+    SCOPED_TRACE(locale);
+    EXPECT_EQ(linesOf(run("", "init\n", env + locale).out)[0], "[e] Poker ver 1.0");
+  }
   EXPECT_FALSE(fs::exists(mData / "Rule.json")) << "init reads no store";
   run("", "getR nR\n", env);
   EXPECT_TRUE(fs::exists(mData / "Rule.json"));

@@ -3,6 +3,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/admediation/AdMediation.h"
 #include "display/Texture.h"
+#include "framework/SceneBase.h"
 #include "game/AppFixture.h"
 #include "game/AppRoot.h"
 #include "game/MenuScene.h"
@@ -114,6 +115,24 @@ TEST_F(StartUpTest, AnIdleMenuDrawsNothing) {
   const auto drawn = harness->engine().framesDrawn();
   harness->wait(2);
   EXPECT_EQ(harness->engine().framesDrawn(), drawn);
+}
+
+// Ending the app hides the current scene once, as going to the background
+// does, so the table saves a game in progress before the program ends.
+TEST_F(StartUpTest, EndingTheAppHidesTheCurrentSceneOnce) {
+  struct Recorder : poker::SceneBase {
+    int hides = 0;
+    void onHide() override { ++hides; }
+  };
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  auto scene = poker::SceneBase::create<Recorder>();
+  poker::SceneManager::instance().pushScene(scene);
+  harness->wait(0.5);
+  ASSERT_EQ(poker::SceneManager::instance().currentScene(), scene);
+  app->end();
+  app->end();
+  EXPECT_EQ(scene->hides, 1);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "display/DisplayEngine.h"
 #include "display/Quad.h"
+#include "platform/QuitSignals.h"
 #include "platform/core/Timers.h"
 
 // The real loop on a window (SDL's dummy video driver in tests): frames run,
@@ -43,4 +46,21 @@ TEST(FrameLoop, RunsFramesAndTimersUntilQuit) {
   EXPECT_EQ(keys, 1);
   // Drawn once; nothing changed after that.
   EXPECT_EQ(engine->framesDrawn(), 1u);
+}
+
+// SIGTERM (and SIGINT) end the loop as closing the window does.
+TEST(FrameLoop, ATerminationSignalEndsTheLoop) {
+  platform::WindowOptions o;
+  o.width = 160;
+  o.height = 240;
+  std::string error;
+  auto engine = display::DisplayEngine::create(o, &error);
+  if (!engine) GTEST_SKIP() << "no video driver: " << error;
+  platform::QuitSignals::install();
+  platform::Timers::current().after(100, [] { std::raise(SIGTERM); });
+  EXPECT_EQ(engine->run(), 0);
+  EXPECT_TRUE(engine->quitRequested());
+  platform::QuitSignals::clear();
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
 }

@@ -1,23 +1,8 @@
 #include "common/ui/SpriteButtonCustom.h"
 
-#include <SDL.h>
-
 #include "display/Stage.h"
 
 namespace poker {
-
-namespace {
-
-// The hand pointer over buttons, on systems with a mouse pointer.
-void setHandCursor(bool hand) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GetMouseFocus()) return;
-  static SDL_Cursor* handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  static SDL_Cursor* arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  SDL_Cursor* c = hand ? handCursor : arrowCursor;
-  if (c && SDL_GetCursor() != c) SDL_SetCursor(c);
-}
-
-}  // namespace
 
 SpriteButtonCustom::SpriteButtonCustom() {
   addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
@@ -30,6 +15,10 @@ SpriteButtonCustom::~SpriteButtonCustom() = default;
 const std::shared_ptr<display::ColorMatrixFilter>& SpriteButtonCustom::darkFilter() {
   static const auto filter = std::make_shared<display::ColorMatrixFilter>(-0.3);
   return filter;
+}
+
+bool SpriteButtonCustom::showsHandCursor() const {
+  return mUseHandCursor && touchable() && acceptsTouches();
 }
 
 void SpriteButtonCustom::setScaleX(double v) {
@@ -70,7 +59,6 @@ void SpriteButtonCustom::sendReleaseEvents(const display::TouchEvent& e) {
 
 void SpriteButtonCustom::onTouch(display::TouchEvent& e) {
   const display::Touch* touch = e.getTouch(this);
-  if (mUseHandCursor && touch) setHandCursor(touch->phase != display::TouchPhase::ENDED);
   if (!acceptsTouches()) return;
   if (!touchable() || !touch) return;
   // Kept alive: a listener may remove or drop this button.

@@ -33,6 +33,8 @@ class SpriteButtonCustom : public display::Sprite {
   [[nodiscard]] bool useHandCursor() const { return mUseHandCursor; }
   void setUseHandCursor(bool v) { mUseHandCursor = v; }
   [[nodiscard]] bool isDown() const { return mIsDown; }
+  // The hand pointer over it while it takes touches.
+  [[nodiscard]] bool showsHandCursor() const override;
 
   // Scales set from outside are the resting scale a press starts from.
   void setScaleX(double v);
