@@ -24,7 +24,7 @@ namespace {
 // no event queue, so the signal only raises this flag for the frame loop.
 volatile std::sig_atomic_t gQuitSignal = 0;
 
-extern "C" void onQuitSignal(int) {
+extern "C" void onAppQuitSignal(int) {
   gQuitSignal = 1;
 }
 
@@ -82,8 +82,8 @@ void Main::attach(display::DisplayEngine& engine) {
   display::Stage& stage = engine.stage();
   mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
   if (engine.headless()) {
-    mPreviousSigInt = std::signal(SIGINT, onQuitSignal);
-    mPreviousSigTerm = std::signal(SIGTERM, onQuitSignal);
+    mPreviousSigInt = std::signal(SIGINT, onAppQuitSignal);
+    mPreviousSigTerm = std::signal(SIGTERM, onAppQuitSignal);
     mSignalsInstalled = true;
   }
   mSoundHook = engine.addFrameHook([this](double) {

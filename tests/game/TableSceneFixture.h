@@ -9,8 +9,8 @@
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "framework/SceneManager.h"
-#include "game/AppFixture.h"
 #include "game/GameScene.h"
+#include "game/TableFixture.h"
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
@@ -20,27 +20,24 @@
 #include "playingcards/setting/Setting.h"
 #include "support/TestDoubles.h"
 
-// The whole app with the table scene up, on fresh in-memory stores; the
-// computer seats draw from a seeded generator, so a test sees the same game
-// every time.
-class TableSceneFixture : public AppFixture {
+// The table of TableFixture with the computer seats drawing from a seeded
+// generator, so a test sees the same game every time, and the human's view.
+class TableSceneFixture : public TableFixture {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
+    TableFixture::SetUp();
     freshStart();
   }
-  // Empty stores and no saved game; the same draws for the computer seats.
+  void TearDown() override {
+    TableFixture::TearDown();
+    platform::UniformRandom::install(nullptr);
+  }
+  // No app, empty stores and no saved game; the same draws for the computer seats.
   void freshStart() {
     app.reset();
     platform::Records::install(std::make_shared<platform::MemoryRecords>());
-    poker::Rule::reload();
-    poker::Setting::reload();
-    poker::Score::reload();
+    reloadStores();
     platform::UniformRandom::install(std::make_shared<platform::MersenneRandom>(20261225));
-  }
-  void TearDown() override {
-    AppFixture::TearDown();
-    platform::UniformRandom::install(nullptr);
   }
 
   static void setRule(const char* key, int value) { poker::Rule::i().set(key, value); }
@@ -49,25 +46,7 @@ class TableSceneFixture : public AppFixture {
   [[nodiscard]] static std::shared_ptr<poker::GameScene> table() {
     return std::dynamic_pointer_cast<poker::GameScene>(poker::SceneManager::instance().currentScene());
   }
-
-  // Runs frames until `done` holds, at most `seconds` of virtual time.
-  bool runUntil(const std::function<bool()>& done, double seconds = 60) {
-    const int frames = static_cast<int>(seconds * 30);
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      harness->step();
-    }
-    return done();
-  }
-
-  // The menu's start replaces it with the table; the table has loaded.
-  std::shared_ptr<poker::GameScene> openTable() {
-    startApp();
-    if (!runToMenu()) return nullptr;
-    poker::SceneManager::instance().currentScene()->replaceScene(poker::GameScene::NAME);
-    if (!runUntil([] { return table() && table()->isLoaded(); }, 10)) return nullptr;
-    return table();
-  }
+  std::shared_ptr<poker::GameScene> openTable() { return enterTable(); }
 
   // Frames until the human's buttons of that kind are open.
   bool runToHumanInput(const std::string& type, double seconds = 60) {
