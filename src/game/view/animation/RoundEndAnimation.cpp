@@ -16,6 +16,7 @@
 #include "game/view/PlayerViewManager.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/StartAnimation.h"
+#include "game/view/button/ButtonManager.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
 #include "tween/Tween.h"
@@ -30,17 +31,10 @@ RoundEndAnimation::~RoundEndAnimation() {
 
 const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
-  auto* store = CommonDisplay::mainAssets.get();
-  mNextRoundButton = store ? ButtonCustom::create(store->getTexture("DiscardButtonMC"), _("次のラウンド")) : nullptr;
+  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
   if (!mNextRoundButton) return mNextRoundButton;
   auto& b = *mNextRoundButton;
   b.setName("nextRoundButton");
-  b.setFontName("MiguMix1PR");
-  b.setFontSize(20);
-  b.setFontColor(0xFFFFFF);
-  b.setTouchable(true);
-  b.setScaleWhenDown(1);
-  b.setIsDownDark(true);
   CommonDisplay::setPivot(&b, 0.5, 0.5);
   b.setScale(BUTTON_SCALE);
   b.addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { gameScene().onNextRound(); });
