@@ -1,6 +1,8 @@
 // The showdown, the next-round button and the game result on the whole app, headless.
 #include "Translate.h"
+#include "ane/FakePlatform.h"
 #include "common/Common.h"
+#include "common/admediation/Config/PokerAdConfig.h"
 #include "game/GameLayer.h"
 #include "game/TableSceneFixture.h"
 #include "game/ui/GameCompletePopup.h"
@@ -109,6 +111,46 @@ TEST_F(TableRoundEndTest, SplitPotShowsTwoYellowHandsAndTwoWinningsAndTurnsOnlyT
   EXPECT_NEAR(button->y(), 0.9 * scene->getGameArea().height, 1e-9);
   EXPECT_EQ(button->parent(), static_cast<display::DisplayObjectContainer*>(scene->getGameLayer().get()));
   EXPECT_TRUE(am.isRunning()) << "the sequence stays open until the button";
+}
+
+TEST_F(TableRoundEndTest, NextRoundButtonBringsTheRoundEndAdAndTakesItAway) {
+  // Native ads run on iOS only.
+  testsupport::Installed<platform::DeviceManufacturer, platform::FixedDeviceManufacturer> ios(
+      std::make_shared<platform::FixedDeviceManufacturer>(fakes::IOS));
+  auto extension = std::make_shared<fakes::RecordingExtension>();
+  testsupport::Installed<platform::NativeExtension, fakes::RecordingExtension> bridge(extension);
+  auto scene = openQuiet();
+  ASSERT_TRUE(scene);
+  auto info = std::make_shared<poker::RecvDataSubGameInfo>();
+  info->winnerListIds = std::vector<std::int32_t>{1};
+  info->handNameList = std::vector<std::string>{"ワンペア", "ツーペア", "ワンペア", "ワンペア"};
+  auto& am = scene->getAnimationManager();
+  am.execute({am.roundEndAnimation()}, reply(PokerGameEngine::STATE_ROUND_END, info), nullptr);
+  harness->wait(3.5);
+  const std::string slot = poker::PokerAdConfig::NATIVE_AD_ROUND_END();
+  auto slotCalls = [&] {
+    std::vector<std::string> out;
+    for (const auto& c : extension->log->calls) {
+      if (c.operation.find("NativeAd") != std::string::npos && !c.arguments.empty() && c.arguments[0] == slot)
+        out.push_back(c.operation);
+    }
+    return out;
+  };
+  const auto shownCalls = slotCalls();
+  ASSERT_GE(shownCalls.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(shownCalls.end() - 2, shownCalls.end()),
+            (std::vector<std::string>{"AdMobNativeAdLoad", "AdMobNativeAdShow"}));
+  const auto& show = extension->log->calls.back();
+  EXPECT_EQ(show.arguments, (nlohmann::json::array({slot, 67, 165, 185, 120, 0.7, "000000"})));
+
+  extension->log->calls.clear();
+  harness->tapOn(*am.roundEndAnimation()->nextRoundButton());
+  // The touch resumes the table first (its slots resume), then the button leaves.
+  const auto goneCalls = slotCalls();
+  const auto hide = std::find(goneCalls.begin(), goneCalls.end(), "AdMobNativeAdHide");
+  ASSERT_TRUE(hide != goneCalls.end() && hide + 1 != goneCalls.end());
+  EXPECT_EQ(*(hide + 1), "AdMobNativeAdLoad");
+  app.reset();
 }
 
 TEST_F(TableRoundEndTest, LosingSeatHearsTheLosingSound) {
