@@ -151,6 +151,19 @@ TEST_F(TableButtonsTest, ExchangeSetFollowsTheSelectionAndARaisedCardIsLoweredBy
   EXPECT_EQ(scene->getSelectedCardsNum(), 0);
   EXPECT_TRUE(isLowered(*cards[0]) && isLowered(*cards[4]));
   EXPECT_EQ(shownExchangeButtons(), (std::vector<std::string>{"交換しない", "全て交換"}));
+
+  // A button asked back while it still fades out comes back.
+  for (const int frames : {0, 2}) {
+    tapHumanCard(2);
+    settle();
+    harness->tapOn(*set.cancelButton());
+    harness->step(frames);
+    tapHumanCard(2);
+    settle();
+    EXPECT_EQ(shownExchangeButtons(), (std::vector<std::string>{"キャンセル", "交  換"})) << frames << " frames";
+    harness->tapOn(*set.cancelButton());
+    settle();
+  }
 }
 
 TEST_F(TableButtonsTest, QuickModeTakesWhatTheEngineBringsAlongNormalModeOneCard) {
