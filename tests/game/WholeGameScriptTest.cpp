@@ -151,11 +151,31 @@ std::string findOnPath(const std::string& name) {
   return {};
 }
 
+// Whether SDL gets an accelerated renderer for a window on the display, as
+// the game asks first (checked in a child, which leaves this process as it was).
+bool hasAcceleratedRenderer(const std::string& display) {
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) _exit(2);
+    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    _exit(renderer ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(WholeGameScriptTest, TheSameTapsPlayTheGameInARealWindow) {
   const std::string xvfb = findOnPath("Xvfb");
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it): no window test";
   VirtualDisplay x(xvfb);
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  ASSERT_TRUE(hasAcceleratedRenderer(x.display()))
+      << "no accelerated renderer on the virtual display (scripts/install-deps installs libgl1-mesa-dri)";
   // The window with SDL's accelerated renderer, fed the script's taps as window events.
   ASSERT_EQ(playScript("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ", ""), 0) << output;
   expectFinishedGame();
