@@ -1,7 +1,5 @@
 #include "Main.h"
 
-#include <csignal>
-
 #include "Config.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
@@ -17,18 +15,6 @@
 #include "platform/core/Timers.h"
 
 namespace poker {
-
-namespace {
-
-// A window hears SIGINT and SIGTERM as SDL's quit event; a headless run has
-// no event queue, so the signal only raises this flag for the frame loop.
-volatile std::sig_atomic_t gQuitSignal = 0;
-
-extern "C" void onAppQuitSignal(int) {
-  gQuitSignal = 1;
-}
-
-}  // namespace
 
 Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
     : mSurfaceObject(std::make_shared<display::Sprite>()) {
@@ -55,12 +41,6 @@ Main::~Main() {
       mEngine->stage().removeEventListener(id);
     if (mSoundHook) mEngine->removeFrameHook(mSoundHook);
   }
-  if (mSignalsInstalled) {
-    std::signal(SIGINT, mPreviousSigInt);
-    std::signal(SIGTERM, mPreviousSigTerm);
-  }
-  // Every way out of the app ends here: a game in progress is saved first.
-  SceneManager::instance().onAppQuit();
   SceneManager::instance().reset();
   if (mAppRoot) mAppRoot->removeFromParent();
   if (CommonDisplay::displayEngine() == mEngine) CommonDisplay::setDisplayEngine(nullptr);
@@ -81,18 +61,8 @@ void Main::attach(display::DisplayEngine& engine) {
   // The engine was made with Config::FRAME_RATE frames a second.
   display::Stage& stage = engine.stage();
   mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
-  if (engine.headless()) {
-    mPreviousSigInt = std::signal(SIGINT, onAppQuitSignal);
-    mPreviousSigTerm = std::signal(SIGTERM, onAppQuitSignal);
-    mSignalsInstalled = true;
-  }
-  mSoundHook = engine.addFrameHook([this](double) {
+  mSoundHook = engine.addFrameHook([](double) {
     SoundManager::update();
-    if (gQuitSignal) {
-      gQuitSignal = 0;
-      SceneManager::instance().onAppQuit();
-      if (mEngine) mEngine->requestQuit();
-    }
     return false;
   });
   mAppRoot = std::make_shared<AppRoot>();
@@ -145,6 +115,8 @@ void Main::onCompleteRootStart() {
 
 void Main::end() {
   if (SceneManager::instance().currentSceneVisible()) SceneManager::instance().onHide();
+  // A desktop's hidden table does not save; the end of the app does.
+  SceneManager::instance().onAppQuit();
 }
 
 void Main::onActivate() {

@@ -69,9 +69,6 @@ class Main {
   std::shared_ptr<AppRoot> mAppRoot;
   std::vector<display::ListenerId> mListeners;
   std::uint64_t mSoundHook = 0;
-  bool mSignalsInstalled = false;
-  void (*mPreviousSigInt)(int) = nullptr;
-  void (*mPreviousSigTerm)(int) = nullptr;
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Locale.h"
 #include "platform/core/Records.h"
+#include "playingcards/PokerGameEngine.h"
 
 namespace poker {
 
@@ -90,13 +91,17 @@ std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args
 }
 
 std::string CliOptions::usage() {
+  const std::string lineLimit = std::to_string(PokerGameEngine::MAX_LINE_BYTES);
+  const std::string paramLimit = std::to_string(PokerGameEngine::MAX_PARAMS);
   return "usage: poker-cli [--json] [--data-dir DIR] [--lang CODE]\n"
          "       poker-cli --simulate GAMES [--players N] [--seed S]\n"
          "       poker-cli --help | --version\n"
          "\n"
          "Reads one engine command per line from standard input (the command, then its\n"
          "parameters separated by single blanks, e.g. \"setR nR 5\") and prints each message\n"
-         "as \"[e] ...\" and each prompt as \"[eP] ...\".\n"
+         "as \"[e] ...\" and each prompt as \"[eP] ...\"; a command with nothing to say prints\n"
+         "\"[e] OK\" (with its reply record) or \"[e] NG,<command> failed\". A line longer than\n" +
+         lineLimit + " bytes or with more than " + paramLimit + " parameters is refused without being run.\n" +
          "\n"
          "  --json           print one JSON object per command: cmd, result, engineState,\n"
          "                   messages, prompts, recvData\n"

@@ -13,29 +13,24 @@
 #include "cli/Simulation.h"
 #include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
-#include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
 
 namespace {
 
-class StdoutConsole final : public poker::EngineConsole {
- public:
-  void print(const std::string& line) override { std::cout << line << '\n'; }
-};
-
-// The console's line form: trailing blanks (and a CR) are cut; the first word
-// is the command, the rest its parameters.
-void splitLine(std::string line, std::string& command, std::string& params) {
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
-    line.pop_back();
-  const auto blank = line.find(' ');
-  if (blank == std::string::npos) {
-    command = std::move(line);
-    params.clear();
-  } else {
-    command = line.substr(0, blank);
-    params = line.substr(blank + 1);
+// One input line without its newline, kept to at most limit + 1 bytes: the
+// rest of a longer line is read and dropped, so that the engine refuses it as
+// too long without the program ever holding it. False at the end of input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() <= limit) line.push_back(static_cast<char>(c));
   }
+  in.setstate(std::ios::eofbit);
+  return any;
 }
 
 nlohmann::json replyObject(const poker::JsonCmd& cmd) {
@@ -53,19 +48,16 @@ int runCommands(bool json) {
   const bool interactive = ::isatty(STDIN_FILENO) == 1;
   poker::PokerGameEngine engine;
   std::string line;
-  std::string command;
-  std::string params;
   while (true) {
     if (interactive) std::cout << "> " << std::flush;
-    if (!std::getline(std::cin, line)) break;
-    splitLine(std::move(line), command, params);
+    if (!readLine(std::cin, line, poker::PokerGameEngine::MAX_LINE_BYTES)) break;
+    const poker::JsonCmd cmd = engine.recvLine(line);
     if (json) {
-      poker::JsonCmd cmd = poker::JsonCmd::createFromText(command, params);
-      engine.recvCmd(cmd);
       // Input that is not UTF-8 comes back with replacement characters, never an error.
       std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     } else {
-      engine.recvCmdStr(command, params);
+      for (const auto& text : poker::PokerGameEngine::consoleLines(cmd))
+        std::cout << text << '\n';
     }
     if (interactive) std::cout << std::flush;
   }
@@ -108,7 +100,6 @@ int main(int argc, char** argv) {
   }
 
   platform::Records::install(std::make_shared<platform::FileRecords>(options->resolveDataDir()));
-  poker::EngineConsole::install(std::make_shared<StdoutConsole>());
   try {
     return runCommands(options->json);
   } catch (const std::exception& e) {

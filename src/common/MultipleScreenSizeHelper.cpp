@@ -1,5 +1,6 @@
 #include "common/MultipleScreenSizeHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/ContentScale.h"
@@ -82,7 +83,10 @@ void MultipleScreenSizeHelper::initScreenSize(const std::shared_ptr<display::Dis
     st.appRect = {0, 0, DESIGN_WIDTH, 0};
   }
   st.adScreenRect = {rx, a.y, DESIGN_WIDTH * scale, a.height};
-  if (scale > 0) display::setContentScaleFactor(scale);
+  // Pictures and labels are made at no less than a pixel per unit: measured
+  // on a tiny window, texts would keep sizes rounded to whole pixels after it
+  // grows.
+  if (scale > 0) display::setContentScaleFactor(std::max(scale, MIN_TEXTURE_SCALE));
 }
 
 void MultipleScreenSizeHelper::fitEngine(display::DisplayEngine& engine,

@@ -29,6 +29,8 @@ class MultipleScreenSizeHelper {
   static constexpr double MAX_WIDTH_PER_HEIGHT = 0.75;
   // Around such an app area: the colour of the felt's edge.
   static constexpr std::uint32_t SURROUND_COLOR = 0x1A5F34;
+  // The fewest pixels per design unit pictures and labels are made at.
+  static constexpr double MIN_TEXTURE_SCALE = 1;
   // The name of the paint rectangle initScreenSize puts into the root.
   static constexpr const char* PAINT_NAME = "screenFitPaint";
 

@@ -282,7 +282,7 @@ void DisplayEngine::step() {
 }
 
 void DisplayEngine::stepFrames(int frames) {
-  for (int i = 0; i < frames && !mQuit; ++i)
+  for (int i = 0; i < frames && !quitRequested(); ++i)
     step();
 }
 

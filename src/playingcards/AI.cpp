@@ -140,7 +140,8 @@ AI::BettingAction AI::getBettingAction() {
   const std::int32_t rank = mPokerHand.getHandRank();
   const bool nobodyBet = mPlayerManager.getLastBettedPlayerId() == -1;
   const std::int32_t round = mPlayerManager.getBettingRoundCounter();
-  const std::int32_t payments = mPlayerManager.getBetCounter();
+  // Past 100 payments every weight below is at its end; the cap keeps the products small.
+  const std::int32_t payments = std::clamp(mPlayerManager.getBetCounter(), 0, 100);
   // Compared as views: the constants' lengths are known without counting them.
   const std::string_view last = mPlayer.getLastAction();
   using V = std::string_view;

@@ -315,9 +315,25 @@ void PlayerManager::addBet(Player& player, std::int32_t amount, bool isBetOrRais
   ++mBetCounter;
 }
 
+bool PlayerManager::canHoldBetTotal(std::int64_t total) const {
+  if (total < 0 || total > INT32_MAX) return false;
+  std::int64_t pot = mBot;
+  std::int64_t richest = INT64_MIN;
+  for (const auto& p : mPlayers) {
+    if (p->isFold()) continue;
+    const std::int64_t payment = std::max<std::int64_t>(total - p->getCurrentBet(), 0);
+    if (p->getGameScore() - payment < INT32_MIN) return false;
+    pot += payment;
+    richest = std::max<std::int64_t>(richest, p->getGameScore());
+  }
+  // The richest seat before paying, winning everything, bounds every seat after the round.
+  return pot <= INT32_MAX && (richest == INT64_MIN || richest + pot <= INT32_MAX);
+}
+
 bool PlayerManager::doAnte() {
-  mIsRoundStart = false;
   const std::int32_t ante = Rule::i().get(Rule::ANTE);
+  if (!canHoldBetTotal(static_cast<std::int64_t>(ante) + mBettedScoreTotal)) return false;
+  mIsRoundStart = false;
   for (auto& p : mPlayers)
     addBet(*p, ante, false);
   return true;
@@ -334,6 +350,10 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
     const auto given = cmd.paramInt(0);
     id = given ? *given : -1;
     action = cmd.paramText(1);
+    if (const auto real = cmd.paramReal(2); real && *real > MONEY_MAX) {
+      cmd.messages.push_back(_("パラメータ異常"));
+      return false;
+    }
     if (const auto amount = cmd.paramInt(2); amount && *amount > 0) amountParam = *amount;
   }
   if (id != current->getId()) {
@@ -342,12 +362,22 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
   }
   // Compared as views: the constants' lengths are known without counting them.
   using V = std::string_view;
-  if (action == V(Player::ACTION_AUTO)) {
+  const bool automatic = action == V(Player::ACTION_AUTO);
+  if (automatic) {
     const AI::BettingAction chosen = current->getAI().getBettingAction();
     action = chosen.action;
     amountParam = std::max(chosen.amount, 0);
   }
   const std::int32_t amount = amountParam > 0 ? amountParam : Rule::i().get(Rule::BET);
+  const bool raising = action == V(Player::ACTION_BET) || action == V(Player::ACTION_RAISE);
+  if (raising && !canHoldBetTotal(static_cast<std::int64_t>(amount) + mBettedScoreTotal)) {
+    if (!automatic) {
+      cmd.messages.push_back(_("パラメータ異常"));
+      return false;
+    }
+    // The strategy's stake is beyond what the table holds: it stays in without raising.
+    action = canCheckAction() ? Player::ACTION_CHECK : Player::ACTION_CALL;
+  }
   if (action == V(Player::ACTION_FOLD)) {
     if (!current->isFold()) ++mPlayerFoldCounter;
     current->doFold();
@@ -627,7 +657,22 @@ bool PlayerManager::load(const nlohmann::json& obj) {
   renumber();
   const auto rank = obj.find("mNextPlayerRank");
   if (rank == obj.end()) return false;
-  return mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; });
+  if (!mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; })) return false;
+  return isLoadedMoneyValid();
+}
+
+std::size_t PlayerManager::getBetSlots() const {
+  std::size_t slots = 0;
+  for (const auto& p : mPlayers)
+    slots = std::max(slots, p->getBets().size());
+  return slots;
+}
+
+bool PlayerManager::isLoadedMoneyValid() const {
+  if (mBettingRoundCounter < 0 || mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0)
+    return false;
+  // The bets still to be called must fit, as they did when they were made.
+  return canHoldBetTotal(mBettedScoreTotal);
 }
 
 }  // namespace poker

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ class PlayerManager {
   static constexpr std::int32_t TURN_TYPE_LEFT = 1;
   static constexpr std::int32_t TURN_TYPE_RIGHT = -1;
   static constexpr std::int32_t PLAYER_NUM_MAX = 8;
+  // The largest amount a money rule or a bet may name: one seat can then win
+  // the whole money of a full table without leaving 32 bits.
+  static constexpr std::int32_t MONEY_MAX = INT32_MAX / PLAYER_NUM_MAX;
 
   // Wires itself into the card manager for the deal and the printout.
   explicit PlayerManager(CardManager& cardManager);
@@ -59,8 +63,14 @@ class PlayerManager {
   bool doChange(JsonCmd& cmd);
   void doCalcHand();
 
-  // Every seat pays the ante.
+  // Every seat pays the ante; false (nothing paid) when the table cannot hold it.
   bool doAnte();
+  // Whether the bet total may become `total`: even when every seat still in
+  // the round pays up to it, no seat, no pot and no seat winning that pot
+  // leaves 32 bits. Calls up to an accepted total are then always safe.
+  [[nodiscard]] bool canHoldBetTotal(std::int64_t total) const;
+  // The longest bet list of a seat: a round in play has reached no betting round beyond it.
+  [[nodiscard]] std::size_t getBetSlots() const;
   // The betting command [seat id, action, amount]; reply RecvDataBettingAction.
   bool doBettingAction(JsonCmd& cmd);
   [[nodiscard]] bool canCheckAction() const { return mLastBettedPlayerId == -1; }
@@ -112,7 +122,8 @@ class PlayerManager {
   [[nodiscard]] std::string printHands() const;
 
   [[nodiscard]] nlohmann::json save() const;
-  // False when a field is missing or of the wrong kind (fields read before stay).
+  // False when a field is missing or of the wrong kind, or the money or the
+  // betting round is beyond what a game reaches (fields read before stay).
   bool load(const nlohmann::json& obj);
 
   [[nodiscard]] CardManager& getCardManager() const { return mCardManager; }
@@ -120,7 +131,10 @@ class PlayerManager {
  private:
   // The round has had an action; the seat whose turn it is, or none (with the refusal message).
   Player* startAction(JsonCmd& cmd);
+  // Pays the difference between the seat's bet and `amount` above the bet total (checked by canHoldBetTotal).
   void addBet(Player& player, std::int32_t amount, bool isBetOrRaise);
+  // The pot, bet totals and betting round of a loaded game are ones play can reach.
+  [[nodiscard]] bool isLoadedMoneyValid() const;
   void initTurn();
   void clearLastActions();
   void resetBetting();

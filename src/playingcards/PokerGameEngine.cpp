@@ -103,7 +103,9 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
     StoreWriteBatch batch;
     try {
       bool withPrompt = true;
-      if (auto it = mHandlers.find(jsonCmd.cmd); it != mHandlers.end() && it->second.handler) {
+      if (jsonCmd.params.is_array() && jsonCmd.params.size() > MAX_PARAMS) {
+        sendCmd(formatText("NG,too many parameters: at most {0} are taken", MAX_PARAMS));
+      } else if (auto it = mHandlers.find(jsonCmd.cmd); it != mHandlers.end() && it->second.handler) {
         withPrompt = it->second.prompt;
         // No shared copy on this path: setHandler keeps a replaced handler alive (mRetiredHandlers).
         const Handler& handler = *it->second.handler;
@@ -136,15 +138,51 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
   return jsonCmd;
 }
 
+JsonCmd PokerGameEngine::recvText(std::string command, std::string_view params) {
+  // The line is command, a blank and the parameters.
+  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) {
+    JsonCmd refused;
+    refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
+    refused.engineState = mState;
+    return refused;
+  }
+  JsonCmd jsonCmd = JsonCmd::createFromText(std::move(command), std::string(params));
+  recvCmd(jsonCmd);
+  return jsonCmd;
+}
+
+JsonCmd PokerGameEngine::recvLine(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+    line.remove_suffix(1);
+  const auto blank = line.find(' ');
+  if (blank == std::string_view::npos) return recvText(std::string(line), {});
+  return recvText(std::string(line.substr(0, blank)), line.substr(blank + 1));
+}
+
 void PokerGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
   EngineConsole* console = EngineConsole::current();
   if (!console) return;
-  JsonCmd jsonCmd = JsonCmd::createFromText(command, params);
-  recvCmd(jsonCmd);
-  for (const auto& message : jsonCmd.messages)
-    console->print("[e] " + message);
-  for (const auto& prompt : jsonCmd.prompts)
-    console->print("[eP] " + prompt);
+  for (const auto& line : consoleLines(recvText(command, params)))
+    console->print(line);
+}
+
+std::vector<std::string> PokerGameEngine::consoleLines(const JsonCmd& cmd) {
+  std::vector<std::string> lines;
+  lines.reserve(cmd.messages.size() + cmd.prompts.size());
+  for (const auto& message : cmd.messages)
+    lines.push_back("[e] " + message);
+  for (const auto& prompt : cmd.prompts)
+    lines.push_back("[eP] " + prompt);
+  if (!lines.empty()) return lines;
+  if (!cmd.result) {
+    lines.push_back("[e] NG," + cmd.cmd + " failed");
+  } else if (cmd.recvData) {
+    // Bad UTF-8 in a parameter comes back as replacement characters, never an error.
+    lines.push_back("[e] OK " + cmd.recvData->to_json().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  } else {
+    lines.push_back("[e] OK");
+  }
+  return lines;
 }
 
 void PokerGameEngine::sendCmd(std::string message) {

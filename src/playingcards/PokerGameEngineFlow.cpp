@@ -12,6 +12,7 @@
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/json/JsonRead.h"
 #include "playingcards/json/recvData/RecvDataAnte.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
@@ -46,11 +47,30 @@ bool PokerGameEngine::checkSeats() {
   return false;
 }
 
+bool PokerGameEngine::isMoneyRule(std::string_view key, std::int64_t value) {
+  const std::int64_t max = PlayerManager::MONEY_MAX;
+  if (key == Rule::GAME_INIT_MONNEY) return value >= -max && value <= max;
+  // A negative stake would take money out of the pot.
+  if (key == Rule::ANTE || key == Rule::BET) return value >= 0 && value <= max;
+  return true;
+}
+
+bool PokerGameEngine::checkMoneyRules() {
+  for (const char* key : {Rule::GAME_INIT_MONNEY, Rule::ANTE, Rule::BET}) {
+    if (!isMoneyRule(key, Rule::i().get(key))) {
+      sendCmd(_("パラメータ異常"));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
   if (isState(STATE_WAIT_INIT)) {
     sendCmd(_("Initしてください"));
     return false;
   }
+  if (!checkMoneyRules()) return false;
   mGameSeed = readSeed(cmd);
   Rand::srand(mGameSeed);
   mPlayerManager->createPlayers(Setting::i().get(Setting::PLAYER_NUM));
@@ -66,7 +86,7 @@ bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
 
 bool PokerGameEngine::recvNewRound(JsonCmd& cmd) {
   if (!isState(STATE_ROUND_END) && !checkValidCmd(STATE_WAIT_NEW_ROUND)) return false;
-  if (!checkSeats()) return false;
+  if (!checkSeats() || !checkMoneyRules()) return false;
   mState = STATE_WAIT_NEW_ROUND;
   PlayerManager& players = *mPlayerManager;
   players.createPlayers(Setting::i().get(Setting::PLAYER_NUM));
@@ -99,7 +119,10 @@ bool PokerGameEngine::recvNewRound(JsonCmd& cmd) {
 bool PokerGameEngine::recvAnte(JsonCmd& cmd) {
   if (!checkValidCmd(STATE_WAIT_ANTE)) return false;
   PlayerManager& players = *mPlayerManager;
-  players.doAnte();
+  if (!players.doAnte()) {
+    sendCmd(_("パラメータ異常"));
+    return false;
+  }
   const std::int32_t ante = Rule::i().get(Rule::ANTE);
   sendCmd(_("アンティ完了！ ante:{0} bot:{1}", ante, players.getBot()));
   if (Rule::i().get(Rule::BETTING_ROUND_NUM) == Rule::BETTING_ROUND_NUM_ONE_AFTER_CHANGE) {
@@ -222,7 +245,7 @@ std::shared_ptr<RecvDataSubGameInfo> PokerGameEngine::createGameInfo() const {
   const Score& score = Score::i();
   info->totalScoreBest = score.get(Score::MAX_GAME_SCORE);
   info->isTotalScoreUpdating = score.get(Score::IS_GAME_SCORE_UPDATING) != 0;
-  info->currentFirstRenzokuNum = static_cast<std::int32_t>(score.get(Score::CURRENT_FIRST_RENZOKU_NUM));
+  info->currentFirstRenzokuNum = JsonRead::clampToInt32(score.get(Score::CURRENT_FIRST_RENZOKU_NUM));
   return info;
 }
 

@@ -99,6 +99,9 @@ bool PokerGameEngine::isPlayable() const {
                                                STATE_ROUND_END, STATE_GAME_END);
   if (!inRound) return true;
   if (players.getPlayersNum() < 2 || players.getDealerPlayer() == nullptr) return false;
+  // The bet lists grow to the betting round in play: a counter far beyond them is no game.
+  const bool paying = Common::checkValidState(mState, STATE_WAIT_ANTE, STATE_WAIT_BETTING, STATE_WAIT_CHANGE);
+  if (paying && static_cast<std::size_t>(players.getBettingRoundCounter()) > players.getBetSlots()) return false;
   const bool acting = Common::checkValidState(mState, STATE_WAIT_BETTING, STATE_WAIT_CHANGE);
   return !acting || players.getCurrentPlayer() != nullptr;
 }

@@ -54,7 +54,9 @@ bool PokerGameEngine::getRule(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::setRule(JsonCmd& cmd) {
-  return setInStore(cmd, *this, Rule::i(), cmd.paramInt(1), "ルール設定成功！\n", "設定失敗。ルールがありません:");
+  std::optional<std::int32_t> value = cmd.paramInt(1);
+  if (value && !isMoneyRule(cmd.paramText(0), *value)) value.reset();
+  return setInStore(cmd, *this, Rule::i(), value, "ルール設定成功！\n", "設定失敗。ルールがありません:");
 }
 
 bool PokerGameEngine::resetRule(JsonCmd&) {

@@ -205,8 +205,29 @@ TEST_F(PokerCliTest, FuzzedLinesAreEachAnswered) {
     ASSERT_TRUE(reply["engineState"].is_string()) << line;
   }
 
+  // Every line has an answer of at least one line in text mode too.
   CliRun text = run(dataArgs(), input);
   EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_GE(linesOf(text.out).size(), static_cast<std::size_t>(kLines));
+}
+
+// A 2 MB line is answered with one refusal, not run; the lines after it are.
+TEST_F(PokerCliTest, AnOverlongLineIsRefusedAndTheNextOneRuns) {
+  std::string huge = "gpi";
+  for (int i = 0; i < 1000000; ++i)
+    huge += " 0";
+  const std::string input = "init\n" + huge + "\ngetR nR\n";
+  CliRun text = run(dataArgs() + " --lang ja", input);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(linesOf(text.out), (Lines{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち",
+                                      "[e] NG,line too long: at most 4096 bytes are taken", "[e] Get Rule: nR:10"}));
+  CliRun json = run(dataArgs() + " --json", input);
+  const Lines lines = linesOf(json.out);
+  ASSERT_EQ(lines.size(), 3U);
+  const auto refused = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(refused["result"], false);
+  EXPECT_EQ(refused["engineState"], "wait_new_game");
+  EXPECT_EQ(refused["messages"], nlohmann::json::array({"NG,line too long: at most 4096 bytes are taken"}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/view/infoView/BotView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "platform/InputEvent.h"
+#include "platform/QuitSignals.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
@@ -393,8 +394,7 @@ TEST_F(GameSceneTest, ClosingTheWindowSavesTheGameInProgress) {
   quit.type = platform::InputEvent::Type::QUIT;
   harness->engine().handle(quit);
   EXPECT_TRUE(harness->engine().quitRequested());
-  scene.reset();
-  app.reset();
+  app->end();
   EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
 }
 
@@ -404,10 +404,15 @@ TEST_P(SignalTest, SavesTheGameAndEndsTheHeadlessRun) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
+  const auto frames = harness->engine().frameCount();
+  platform::QuitSignals::install();
   std::raise(GetParam());
-  harness->step();
-  EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
   EXPECT_TRUE(harness->engine().quitRequested());
+  harness->wait(10);
+  EXPECT_EQ(harness->engine().frameCount(), frames) << "frames stop once the signal is seen";
+  app->end();
+  platform::QuitSignals::clear();
+  EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT));

@@ -184,6 +184,11 @@ TEST_F(MenuSceneTest, IconsKeepTheirPlaceOverRefitsFromATinyWindow) {
         EXPECT_LT(picture.y + picture.height, bottom);
       }
     }
+    // Texts measured in the tiny window still centre once it has grown.
+    for (const char* name : {"titleMC", "startButtonMC", "settingButtonMC"}) {
+      const auto b = scene->element(name)->getBounds(nullptr);
+      EXPECT_NEAR(b.x + b.width / 2, 160, 1) << name;
+    }
   }
 }
 

@@ -118,8 +118,7 @@ void PlayerView::setDealer(bool isDealer) {
 }
 
 void PlayerView::updateInfoName() {
-  mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""),
-                              mGameScore);
+  mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""), mGameScore);
 }
 
 std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>& cardStrArray) {
@@ -280,6 +279,13 @@ void PlayerView::showFoldView() {
 
 void PlayerView::hideFoldView() {
   mFoldView->setVisible(false);
+}
+
+void PlayerView::updateLabels() {
+  if (mBetView->visible()) showBetView();
+  if (mBettingActionView->visible()) showBettingActionView();
+  if (mFoldView->visible()) showFoldView();
+  if (mHandView->visible()) showHandView();
 }
 
 std::string PlayerView::getBettingActionText(const std::string& action) {

@@ -59,6 +59,8 @@ class PlayerView : public display::Sprite {
   void hideHandView();
   void showFoldView();
   void hideFoldView();
+  // Puts the shown labels back at the seat after it has moved (a new layout).
+  void updateLabels();
 
   [[nodiscard]] static std::string getBettingActionText(const std::string& action);
   [[nodiscard]] static std::uint32_t getBettingActionColor(const std::string& action);

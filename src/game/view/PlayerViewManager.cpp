@@ -218,6 +218,8 @@ std::shared_ptr<CardView> PlayerViewManager::getMouseDownCard(display::Point glo
 
 void PlayerViewManager::recalcLayout() {
   mPlayerViewLayout->recalcLayout();
+  for (const auto& p : mPlayers)
+    p->updateLabels();
   const auto& area = mScene.getGameArea();
   mBotView->setPosition(area.width * BOT_X, area.height * BOT_Y);
   placeRoundText(area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height * ROUND_Y_TALL);

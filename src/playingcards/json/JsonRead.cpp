@@ -126,7 +126,10 @@ std::optional<std::int32_t> JsonRead::optIntOf(const nlohmann::json& obj, std::s
   if (!v.is_number()) return std::nullopt;
   if (auto i = toInt32(v)) return i;
   // A real out of the integer's range or with a fraction: truncated, clamped.
-  const double d = v.get<double>();
+  return clampToInt32(v.get<double>());
+}
+
+std::int32_t JsonRead::clampToInt32(double d) {
   if (!std::isfinite(d)) return 0;
   if (d <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
     return std::numeric_limits<std::int32_t>::min();

@@ -21,6 +21,8 @@ class JsonRead {
   [[nodiscard]] static std::optional<std::int32_t> toInt32(const nlohmann::json& value);
   // A finite JSON number or a decimal text (fraction and exponent allowed).
   [[nodiscard]] static std::optional<double> toReal(const nlohmann::json& value);
+  // A real truncated to a 32-bit integer, clamped to its range; 0 for NaN and infinities.
+  [[nodiscard]] static std::int32_t clampToInt32(double value);
   // Texts as they stand, numbers and booleans written out, null as "".
   [[nodiscard]] static std::string toText(const nlohmann::json& value);
 

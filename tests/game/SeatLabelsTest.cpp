@@ -1,0 +1,110 @@
+#include "game/GameLayer.h"
+#include "game/TableFixture.h"
+#include "game/view/CardView.h"
+#include "game/view/PlayerView.h"
+#include "game/view/PlayerViewManager.h"
+#include "game/view/animation/AnimationManager.h"
+#include "game/view/animation/BettingActionAnimation.h"
+#include "game/view/infoView/BetView.h"
+#include "game/view/infoView/BettingActionView.h"
+#include "game/view/infoView/PlayerInfoView.h"
+#include "playingcards/json/recvData/RecvDataBettingAction.h"
+
+namespace {
+
+class SeatLabelsTest : public TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    scene = enterTable();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
+  }
+  std::shared_ptr<poker::GameScene> scene;
+};
+
+TEST_F(SeatLabelsTest, BetAndScoreTextsAndColours) {
+  struct Case {
+    std::int64_t amount;
+    bool winner;
+    const char* text;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {
+      {1500, false, "1,500", 0xFFFFFF},
+      {-200, false, "-200", 16711680},
+      {1500, true, "+1,500", 16776960},
+      {0, true, "0", 16776960},
+  };
+  auto seat = scene->getPlayerViewManager().getPlayerById(1);
+  for (const auto& c : cases) {
+    seat->setBet(c.amount, c.winner);
+    EXPECT_EQ(seat->getBetView().text()->text(), c.text);
+    EXPECT_EQ(seat->getBetView().text()->color(), c.colour) << c.text;
+  }
+  seat->setGameScore(-1234);
+  EXPECT_EQ(seat->getPlayerInfoView().scoreText()->text(), "-1,234");
+  EXPECT_EQ(seat->getPlayerInfoView().scoreText()->color(), 16711680u);
+  seat->setDealer(true);
+  EXPECT_EQ(seat->getPlayerInfoView().nameText()->text(), seat->getName() + " (D)");
+}
+
+TEST_F(SeatLabelsTest, TurnMarksComeAndGo) {
+  auto& seats = scene->getPlayerViewManager();
+  auto seat = seats.getPlayerById(2);
+  seat->setBettingActionText("bet");
+  seat->showBettingActionView();
+  seat->showBetView();
+  seats.setTurn(2);
+  EXPECT_TRUE(seat->isTurn());
+  EXPECT_FALSE(seat->getBettingActionView().visible()) << "the turn mark hides the action label";
+  EXPECT_FALSE(seat->getBetView().visible());
+  EXPECT_EQ(seat->getPlayerInfoView().nameText()->color(), 16776960u);
+  seats.setTurn(-1);
+  for (const auto& p : seats.getPlayers())
+    EXPECT_FALSE(p->isTurn());
+  EXPECT_EQ(seats.getCurrentPlayerView(), seat) << "the current seat stays known";
+}
+
+TEST_F(SeatLabelsTest, EachBettingActionShowsItsLabelsAndSound) {
+  struct Case {
+    const char* action;
+    bool betShown;
+    const char* sound;
+  };
+  const Case cases[] = {{"check", false, "chipLay2"},
+                        {"call", true, "chipLay2"},
+                        {"raise", true, "chipsHandle1"},
+                        {"fold", false, "chipLay2"}};
+  auto& am = scene->getAnimationManager();
+  auto seat = scene->getPlayerViewManager().getPlayerById(1);
+  for (const auto& c : cases) {
+    seat->hideBetView();
+    auto data = std::make_shared<poker::RecvDataBettingAction>();
+    data->playerId = 1;
+    data->action = c.action;
+    data->total = 300;
+    data->score = 2700;
+    poker::JsonCmd reply = poker::JsonCmd::create("ba");
+    reply.recvData = data;
+    const auto before = sound->plays.size();
+    am.execute({am.bettingActionAnimation()}, reply, nullptr);
+    harness->wait(0.2);
+    EXPECT_EQ(seat->getBetView().visible(), c.betShown) << c.action;
+    if (c.betShown) {
+      EXPECT_EQ(seat->getBetView().text()->text(), "300");
+    }
+    EXPECT_EQ(seat->getPlayerInfoView().scoreText()->text(), "2,700");
+    ASSERT_GT(sound->plays.size(), before) << c.action;
+    EXPECT_NE(sound->plays.back().path.find(c.sound), std::string::npos) << c.action;
+  }
+  EXPECT_TRUE(seat->isFold());
+  EXPECT_TRUE(seat->getFoldView().visible());
+  for (const auto& card : seat->getCards())
+    EXPECT_TRUE(card->isGray()) << "a folded seat's cards are grayed";
+  seat->setGlayCard(false);
+  for (const auto& card : seat->getCards())
+    EXPECT_TRUE(card->isGray()) << "and stay grayed whatever the selection says";
+}
+
+}  // namespace
