@@ -4,17 +4,16 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 extern char** environ;
 
@@ -90,36 +89,43 @@ TEST_F(WholeGameScriptTest, HeadlessTapsPlayAWholeGameIntoTheScoreStore) {
   expectFinishedGame();
 }
 
-// A virtual X server on a display number nobody uses, ended with the test.
+// A virtual X server on a display number nobody uses (the server picks a
+// free one and tells it through a pipe), ended with the test.
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const std::string& program) {
-    for (int n = 90; n < 400; ++n) {
-      const std::string number = std::to_string(n);
-      const fs::path socket = fs::path("/tmp/.X11-unix") / ("X" + number);
-      if (fs::exists(fs::path("/tmp") / (".X" + number + "-lock")) || fs::exists(socket)) continue;
-      std::string display(1, ':');
-      display.append(number);
-      const char* argv[] = {program.c_str(), display.c_str(), "-screen", "0",
-                            "800x1280x24",   "-nolisten",     "tcp",     nullptr};
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-      const int rc = posix_spawn(&mPid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
-      posix_spawn_file_actions_destroy(&actions);
-      if (rc != 0) return;
-      for (int i = 0; i < 100; ++i) {
-        if (fs::exists(socket)) {
-          mDisplay = display;
-          return;
-        }
-        int status = 0;
-        if (waitpid(mPid, &status, WNOHANG) == mPid) break;  // taken meanwhile: try the next
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      stop();
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string writeFd = std::to_string(fds[1]);
+    const char* argv[] = {program.c_str(), "-displayfd", writeFd.c_str(), "-screen", "0",
+                          "800x1280x24",   "-nolisten",  "tcp",           nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawn(&mPid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+      mPid = -1;
+      close(fds[0]);
+      return;
     }
+    // The display number and a line feed once the server takes clients.
+    std::string number;
+    pollfd reader{fds[0], POLLIN, 0};
+    while (poll(&reader, 1, 10000) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number.push_back(c);
+    }
+    close(fds[0]);
+    if (number.empty()) {
+      stop();
+      return;
+    }
+    mDisplay = ":" + number;
   }
   ~VirtualDisplay() { stop(); }
   VirtualDisplay(const VirtualDisplay&) = delete;
