@@ -138,6 +138,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
   // A big picture goes as a grid of smaller quads: SDL's software renderer
   // (headless runs) misdraws or crashes on large textured triangles.
   constexpr int kTile = 256;
+  const bool quarterTurn = std::abs(state.matrix.a) < 1e-9 && std::abs(state.matrix.d) < 1e-9;
   const int nx = (r.width + 2 * Texture::MARGIN + kTile - 1) / kTile;
   const int ny = (r.height + 2 * Texture::MARGIN + kTile - 1) / kTile;
   for (int j = 0; j < ny; ++j) {
@@ -148,10 +149,14 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
       const double fx0 = double(i) / nx, fx1 = double(i + 1) / nx;
       const double xa = x0 + (x1 - x0) * fx0, xb = x0 + (x1 - x0) * fx1;
       const float ua = static_cast<float>(u0 + (u1 - u0) * fx0), ub = static_cast<float>(u0 + (u1 - u0) * fx1);
-      const SDL_Vertex v[4] = {{toF(state.matrix.transform(xa, ya)), c, {ua, va}},
-                               {toF(state.matrix.transform(xb, ya)), c, {ub, va}},
-                               {toF(state.matrix.transform(xa, yb)), c, {ua, vb}},
-                               {toF(state.matrix.transform(xb, yb)), c, {ub, vb}}};
+      SDL_Vertex v[4] = {{toF(state.matrix.transform(xa, ya)), c, {ua, va}},
+                         {toF(state.matrix.transform(xb, ya)), c, {ub, va}},
+                         {toF(state.matrix.transform(xa, yb)), c, {ua, vb}},
+                         {toF(state.matrix.transform(xb, yb)), c, {ub, vb}}};
+      // SDL's software renderer blits a quad whose corners line up on the
+      // screen axes, which draws a quarter-turned picture mirrored instead;
+      // a hair's shift of one corner makes it draw the triangles.
+      if (quarterTurn) v[3].position.x += 0.01f;
       push(t, v);
     }
   }

@@ -98,6 +98,24 @@ TEST_F(GameSceneTest, AfterTheHumanFoldsTheComputersPlayTheRoundToItsEnd) {
   EXPECT_EQ(human->getFoldView().text()->text(), poker::_("フォールド"));
 }
 
+TEST_F(GameSceneTest, WithTheSkipSettingOnAFoldFastForwardsTheRound) {
+  for (const int skip : {0, 1}) {
+    storeSettings({{"skipG", skip}});
+    auto scene = enterTable();
+    ASSERT_TRUE(scene);
+    scene->onNew(false);
+    ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
+    scene->inputAction(-1, "fold");
+    harness->step(8);  // the fold's animation, then 50 ms before the speed-up
+    EXPECT_EQ(scene->isSkipping(), skip == 1);
+    EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), skip ? GameScene::SKIP_TIME_SCALE : 1.0);
+    if (skip) {
+      // A few frames a move instead of half a second and more.
+      EXPECT_TRUE(runUntil([&] { return scene->getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 3));
+    }
+  }
+}
+
 TEST_F(GameSceneTest, ARefusedMoveChangesNothing) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
@@ -328,7 +346,9 @@ TEST_F(GameSceneTest, HidingPausesAndSavesShowingResumesTheOpenTurn) {
   EXPECT_TRUE(scene->getAnimationTimeline()->isHeld());
   EXPECT_EQ(scene->getPausePopup()->parent(), scene.get());
   EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
+  storeSettings({{"gSpeed", 300}});  // changed on the setting screen meanwhile
   poker::SceneManager::instance().onShow();
+  EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), 3);
   EXPECT_FALSE(scene->getMainTimeline()->isHeld());
   EXPECT_FALSE(scene->getAnimationTimeline()->isHeld());
   EXPECT_EQ(scene->getPausePopup()->parent(), nullptr);
