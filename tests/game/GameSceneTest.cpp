@@ -289,11 +289,13 @@ TEST_P(ResumeTest, RebuildsTheSavedTable) {
   EXPECT_EQ(scene->getEngineState(), state);
   auto& seats = scene->getPlayerViewManager();
   ASSERT_EQ(seats.getPlayersNum(), 4);
+  // A finished round comes back with its showdown: every hand face up.
+  const bool showdown = state == PokerGameEngine::STATE_ROUND_END || state == PokerGameEngine::STATE_GAME_END;
   for (const auto& seat : seats.getPlayers()) {
     EXPECT_EQ(seat->getCards().size(), 5u);
     for (const auto& card : seat->getCards()) {
       EXPECT_EQ(card->x(), card->mUnSelectedX) << "the deal is not seen";
-      EXPECT_EQ(card->getFaceUp(), seat->isHuman());
+      EXPECT_EQ(card->getFaceUp(), seat->isHuman() || showdown);
     }
     EXPECT_TRUE(seat->getPlayerInfoView().visible());
   }

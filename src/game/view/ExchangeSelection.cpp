@@ -1,7 +1,19 @@
 #include "game/view/ExchangeSelection.h"
 
+#include <algorithm>
+
 #include "display/TouchEvent.h"
+#include "game/GameScene.h"
 #include "game/view/CardView.h"
+#include "game/view/CardViewManager.h"
+#include "game/view/PlayerView.h"
+#include "game/view/PlayerViewManager.h"
+#include "game/view/button/BettingButtonManager.h"
+#include "game/view/button/ChangeButtonManager.h"
+#include "game/view/button/GameSkipButtonManager.h"
+#include "playingcards/json/recvData/RecvDataCanSelect.h"
+#include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
+#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
 
 namespace poker {
 
@@ -9,22 +21,159 @@ ExchangeSelection::ExchangeSelection(GameScene& scene) : mScene(scene) {}
 
 ExchangeSelection::~ExchangeSelection() = default;
 
-bool ExchangeSelection::canSelect(const CardView& /*card*/, const std::optional<std::string>& /*selectedCardsStr*/) {
-  (void)mScene;
-  return false;
+bool ExchangeSelection::canSelect(const CardView& card, const std::optional<std::string>& selectedCardsStr) {
+  if (mScene.mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISABLE) return false;
+  const std::string text = selectedCardsStr ? *selectedCardsStr : mSelectedCardsStr.value_or("");
+  if (!card.mCardStr.empty() && text.find(card.mCardStr) != std::string::npos) return true;
+  auto params = nlohmann::json::array({card.mCardStr});
+  if (!text.empty()) params.push_back(text);
+  const JsonCmd reply = mScene.sendCmd(JsonCmd::create("cS", params));
+  auto record = RecvDataCanSelect::get(reply.recvData);
+  return reply.result && record && record->canSelect;
 }
 
-void ExchangeSelection::onButtonCancel() {}
+std::vector<std::string> ExchangeSelection::selectableCards(const CardView* card) {
+  auto params = nlohmann::json::array({card ? nlohmann::json(card->mCardStr) : nlohmann::json()});
+  const std::string text = mSelectedCardsStr.value_or("");
+  if (!text.empty()) params.push_back(text);
+  const JsonCmd reply = mScene.sendCmd(JsonCmd::create("gSc", params));
+  auto record = RecvDataGetSelectableCards::get(reply.recvData);
+  if (!reply.result || !record) return {};
+  return record->cards;
+}
 
-void ExchangeSelection::onTouch(const display::TouchEvent& /*event*/) {}
+void ExchangeSelection::onButtonCancel() {
+  removeCards(mSelectedCards);
+  afterChange();
+}
 
-void ExchangeSelection::updateGlayCard() {}
+void ExchangeSelection::onTouch(const display::TouchEvent& event) {
+  if (mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_CHANGE) return;
+  const display::Point global{event.touch().globalX, event.touch().globalY};
+  if (event.phase() == display::TouchPhase::BEGAN) {
+    onTouchBegan(global);
+  } else if (event.phase() == display::TouchPhase::ENDED) {
+    onTouchEnded(global);
+  }
+}
+
+void ExchangeSelection::onTouchBegan(display::Point global) {
+  mSelectedCard.reset();
+  const bool quick = mScene.getCardSelectdMode() == GameScene::CARD_SELECT_MODE_QUICK;
+  auto card = mScene.getPlayerViewManager().getMouseDownCard(global);
+  if (!card) {
+    // Beside a button the button takes the touch.
+    if (!isButtonArea(global)) onButtonCancel();
+    return;
+  }
+  if (isSelected(card.get())) {
+    mSelectedCard = card;
+    return;
+  }
+  if (canSelect(*card)) {
+    if (quick) {
+      addCards(selectableCards(card.get()));
+    } else {
+      addCard(card);
+    }
+  } else if (canSelect(*card, std::string())) {
+    // The card starts a selection of its own: keep what may go with it.
+    if (quick) {
+      auto params = nlohmann::json::array();
+      if (mSelectedCardsStr && !mSelectedCardsStr->empty()) params.push_back(*mSelectedCardsStr);
+      const JsonCmd reply = mScene.sendCmd(JsonCmd::create("sDs", params));
+      auto sorted = RecvDataSortSelectedCardsBySuit::get(reply.recvData);
+      if (reply.result && sorted) {
+        mSelectedCards.clear();
+        for (const auto& str : sorted->cards) {
+          if (auto view = mScene.getCardViewManager().getCardViewFromString(str)) addCard(view, false);
+        }
+        updateSelectedCardsStr();
+      }
+    }
+    std::string text = card->mCardStr;
+    std::vector<std::shared_ptr<CardView>> dropped;
+    for (const auto& selected : mSelectedCards) {
+      if (!selected->isJoker() && canSelect(*selected, text)) {
+        text += ' ';
+        text += selected->mCardStr;
+      } else {
+        dropped.push_back(selected);
+      }
+    }
+    removeCards(dropped);
+    addCard(card);
+    if (quick) addCards(selectableCards(nullptr));
+  } else {
+    onButtonCancel();
+    return;
+  }
+  afterChange();
+}
+
+void ExchangeSelection::onTouchEnded(display::Point global) {
+  if (!mSelectedCard) return;
+  mSelectedCard.reset();
+  auto card = mScene.getPlayerViewManager().getMouseDownCard(global);
+  if (!card || !isSelected(card.get())) return;
+  removeCards({card});
+  afterChange();
+}
+
+bool ExchangeSelection::isButtonArea(display::Point global) const {
+  const display::Point pt = mScene.globalToLocal(global);
+  return mScene.getBettingButtonManager().isButtonArea(pt) || mScene.getChangeButtonManager().isButtonArea(pt) ||
+         mScene.getGameSkipButtonManager().isButtonArea(pt);
+}
+
+bool ExchangeSelection::isSelected(const CardView* card) const {
+  return std::any_of(mSelectedCards.begin(), mSelectedCards.end(), [card](const auto& c) { return c.get() == card; });
+}
+
+void ExchangeSelection::addCard(const std::shared_ptr<CardView>& card, bool animate) {
+  if (!card || isSelected(card.get())) return;
+  mSelectedCards.push_back(card);
+  updateSelectedCardsStr();
+  if (animate) mScene.getPlayerViewManager().selectCardAnimation(card);
+}
+
+void ExchangeSelection::addCards(const std::vector<std::string>& cardStrs) {
+  for (const auto& str : cardStrs)
+    addCard(mScene.getCardViewManager().getCardViewFromString(str));
+}
+
+void ExchangeSelection::removeCards(const std::vector<std::shared_ptr<CardView>>& cards) {
+  if (cards.empty()) return;
+  // A copy: `cards` may be the selection itself.
+  const std::vector<std::shared_ptr<CardView>> gone = cards;
+  std::erase_if(mSelectedCards, [&](const auto& c) { return std::find(gone.begin(), gone.end(), c) != gone.end(); });
+  updateSelectedCardsStr();
+  mScene.getPlayerViewManager().unSelectCardsAnimation(gone);
+}
+
+void ExchangeSelection::updateSelectedCardsStr() {
+  std::string text;
+  for (const auto& card : mSelectedCards) {
+    if (!text.empty()) text += ' ';
+    text += card->mCardStr;
+  }
+  mSelectedCardsStr = std::move(text);
+}
+
+void ExchangeSelection::afterChange() {
+  if (auto* buttons = mScene.getCurrentButtonManager()) buttons->show();
+  updateGlayCard();
+}
+
+void ExchangeSelection::updateGlayCard() {
+  if (auto human = mScene.getPlayerViewManager().getHumanPlayer()) human->setGlayCard(true);
+}
 
 void ExchangeSelection::clear() {
+  mSelectedCard.reset();
   if (mSelectedCards.empty()) return;
   mSelectedCards.clear();
   mSelectedCardsStr = "";
-  mSelectedCard.reset();
 }
 
 }  // namespace poker

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "display/Point.h"
+
 namespace display {
 class TouchEvent;
 }
@@ -39,6 +41,20 @@ class ExchangeSelection {
   void clear();
 
  private:
+  void onTouchBegan(display::Point global);
+  void onTouchEnded(display::Point global);
+  // A visible action button's enlarged area holds the stage point.
+  [[nodiscard]] bool isButtonArea(display::Point global) const;
+  [[nodiscard]] bool isSelected(const CardView* card) const;
+  void addCard(const std::shared_ptr<CardView>& card, bool animate = true);
+  void addCards(const std::vector<std::string>& cardStrs);
+  void removeCards(const std::vector<std::shared_ptr<CardView>>& cards);
+  void updateSelectedCardsStr();
+  // The current buttons again and the grayed cards, after a change.
+  void afterChange();
+  // The cards "gSc" brings along with the card (none: with the selection alone).
+  [[nodiscard]] std::vector<std::string> selectableCards(const CardView* card);
+
   GameScene& mScene;
   std::vector<std::shared_ptr<CardView>> mSelectedCards;
   std::optional<std::string> mSelectedCardsStr;

@@ -1,9 +1,156 @@
 #include "game/view/animation/RoundEndAnimation.h"
 
+#include <algorithm>
+
+#include "Translate.h"
+#include "common/CommonDisplay.h"
+#include "common/SoundManager.h"
+#include "common/TimeLineCustom.h"
+#include "common/admediation/Config/PokerAdConfig.h"
+#include "common/admediation/NativeAdManager.h"
+#include "game/GameLayer.h"
+#include "game/GameScene.h"
+#include "game/view/CardView.h"
+#include "game/view/CardViewManager.h"
+#include "game/view/PlayerView.h"
+#include "game/view/PlayerViewManager.h"
+#include "game/view/animation/AnimationManager.h"
+#include "game/view/animation/StartAnimation.h"
+#include "game/view/button/ButtonManager.h"
+#include "playingcards/PokerGameEngine.h"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "tween/Tween.h"
+
 namespace poker {
 
+RoundEndAnimation::RoundEndAnimation(AnimationManager& manager) : AnimationBase(manager) {}
+
+RoundEndAnimation::~RoundEndAnimation() {
+  if (mNextRoundButton) mNextRoundButton->removeFromParent();
+}
+
+const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
+  if (mNextRoundButton) return mNextRoundButton;
+  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
+  if (!mNextRoundButton) return mNextRoundButton;
+  auto& b = *mNextRoundButton;
+  b.setName("nextRoundButton");
+  CommonDisplay::setPivot(&b, 0.5, 0.5);
+  b.setScale(BUTTON_SCALE);
+  b.addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { gameScene().onNextRound(); });
+  // The round-end native ad is up while the button is.
+  b.addEventListener(display::Event::ADDED_TO_STAGE, [](display::Event&) {
+    const std::string slot = PokerAdConfig::NATIVE_AD_ROUND_END();
+    NativeAdManager::i().nativeAdLoad(slot);
+    NativeAdManager::i().nativeAdShow(slot, static_cast<int>(AD_X), static_cast<int>(AD_Y), AD_WIDTH, AD_HEIGHT,
+                                      AD_ALPHA);
+  });
+  b.addEventListener(display::Event::REMOVED_FROM_STAGE, [](display::Event&) {
+    const std::string slot = PokerAdConfig::NATIVE_AD_ROUND_END();
+    NativeAdManager::i().nativeAdHide(slot);
+    NativeAdManager::i().nativeAdLoad(slot);
+  });
+  return mNextRoundButton;
+}
+
 void RoundEndAnimation::execute() {
-  end();
+  const JsonCmd& reply = param();
+  const bool roundEnd = reply.engineState == PokerGameEngine::STATE_ROUND_END;
+  const bool gameEnd = reply.engineState == PokerGameEngine::STATE_GAME_END;
+  auto info = reply.recvData ? reply.recvData->getGameInfo() : nullptr;
+  if ((!roundEnd && !gameEnd) || !info) {
+    end();
+    return;
+  }
+  GameScene& scene = gameScene();
+  // No spacer: the showdown title starts at once.
+  auto root = TimeLineCustom::create("RoundEnd", {}, nullptr);
+  if (gameEnd) {
+    const std::uint64_t run = ++mRootRun;
+    root->eventCallback("onComplete", [this, run] {
+      if (mRootRun == run) end();
+    });
+  }
+  root->add(mManager.startAnimation()->getTextAnimationTimeLine(_("ショーダウン")));
+
+  root->add(tween::Tween::wait(PAUSE));
+  auto faceUp = TimeLineCustom::create("RoundEndFaceUp", {}, nullptr);
+  faceUp->addCallback([] { SoundManager::play("cardSlide5.mp3", 0.3); });
+  for (const auto& seat : scene.getPlayerViewManager().getPlayers()) {
+    if (seat->isHuman()) continue;
+    const auto cards = seat->getCards();
+    double at = 0;
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it, at += FACE_UP_STEP) {
+      std::weak_ptr<CardView> card = *it;
+      faceUp->insertCallback(
+          [card] {
+            if (auto c = card.lock()) c->setFaceUp(true);
+          },
+          at);
+    }
+  }
+  root->add(faceUp);
+  root->addCallback([&scene] { scene.endSkip(); });
+
+  root->add(tween::Tween::wait(PAUSE));
+  auto hands = TimeLineCustom::create("RoundEndHands", {}, nullptr);
+  hands->insertCallback([this] { showHands(); }, HAND_TIME);
+  hands->insertCallback(
+      [&scene, info] {
+        auto human = scene.getPlayerViewManager().getHumanPlayer();
+        const auto& winners = info->winnerListIds.value_or(std::vector<std::int32_t>{});
+        const bool won = human && std::find(winners.begin(), winners.end(), human->getId()) != winners.end();
+        SoundManager::play(won || (human && human->isFold()) ? WIN_SOUND : LOSE_SOUND, 1);
+      },
+      SOUND_TIME);
+  root->add(hands);
+  // After a round the sequence stays open until the button resets the scene.
+  if (roundEnd) root->addCallback([this] { putNextRoundButton(); });
+  playRoot(root);
+}
+
+void RoundEndAnimation::showHands() {
+  auto info = param().recvData ? param().recvData->getGameInfo() : nullptr;
+  if (!info) return;
+  GameScene& scene = gameScene();
+  PlayerViewManager& seats = scene.getPlayerViewManager();
+  const auto& names = info->handNameList.value_or(std::vector<std::string>{});
+  const auto& winners = info->winnerListIds.value_or(std::vector<std::int32_t>{});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto seat = seats.getPlayerById(static_cast<int>(i));
+    if (!seat) continue;
+    const bool winner = std::find(winners.begin(), winners.end(), static_cast<std::int32_t>(i)) != winners.end();
+    seat->hideBettingActionView();
+    seat->setHandName(names[i], winner);
+    seat->showHandView();
+    if (info->gameScoreList && i < info->gameScoreList->size()) seat->setGameScore((*info->gameScoreList)[i]);
+    if (winner) {
+      seat->setBet(info->winnerScore.value_or(0), true);
+      seat->showBetView();
+    }
+    if (info->hilightCardsList && i < info->hilightCardsList->size()) {
+      for (const auto& str : (*info->hilightCardsList)[i]) {
+        if (auto card = scene.getCardViewManager().getCardViewFromString(str)) card->setHighlight(true);
+      }
+    }
+  }
+}
+
+void RoundEndAnimation::putNextRoundButton() {
+  auto button = nextRoundButton();
+  if (!button) return;
+  const auto& area = gameScene().getGameArea();
+  button->setPosition(BUTTON_X * area.width, BUTTON_Y * area.height);
+  gameScene().getGameLayer()->addChild(button);
+}
+
+void RoundEndAnimation::reset() {
+  if (mNextRoundButton) mNextRoundButton->removeFromParent();
+}
+
+void RoundEndAnimation::end() {
+  ++mRootRun;
+  AnimationBase::end();
 }
 
 }  // namespace poker

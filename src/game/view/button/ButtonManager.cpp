@@ -55,7 +55,7 @@ ButtonManager::~ButtonManager() {
     b->removeFromParent();
 }
 
-std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label) {
+std::shared_ptr<ButtonCustom> ButtonManager::createActionButton(const std::string& label) {
   auto* store = CommonDisplay::mainAssets.get();
   auto button = store ? ButtonCustom::create(store->getTexture(TEXTURE_NAME), label) : nullptr;
   // A missing picture leaves the button out.
@@ -66,10 +66,19 @@ std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label
   button->setFontName("MiguMix1PR");
   button->setFontSize(FONT_SIZE);
   button->setFontColor(0xFFFFFF);
+  // A long label shrinks to fit inside the rounded ends, not up to the edge.
+  const display::Rectangle full = button->textBounds();
+  button->setTextBounds({full.x + full.width * LABEL_INSET, full.y, full.width * (1 - 2 * LABEL_INSET), full.height});
+  button->setName(label);
+  return button;
+}
+
+std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label) {
+  auto button = createActionButton(label);
+  if (!button) return nullptr;
   CommonDisplay::setPivot(button.get(), mTemplatePivotFx, mTemplatePivotFy);
   button->setScaleX(mTemplateScaleX);
   button->setScaleY(mTemplateScaleY);
-  button->setName(label);
   mAll.push_back(button);
   return button;
 }

@@ -32,6 +32,8 @@ class ButtonManager {
   // A touch this far (a fraction of the button's size) beside a button is the button's.
   static constexpr double AREA_MARGIN = 0.3;
   static constexpr double FONT_SIZE = 20;
+  // Share of the button's width kept free of the label on each side.
+  static constexpr double LABEL_INSET = 0.07;
   static constexpr const char* TEMPLATE_NAME = "discardButtonMC";
   static constexpr const char* TEXTURE_NAME = "DiscardButtonMC";
 
@@ -57,6 +59,9 @@ class ButtonManager {
 
   // The y of the button row, from the usable screen's aspect.
   [[nodiscard]] static double calcButtonY();
+  // A button of the table: the action-button picture with a white label, no
+  // shrink and darkening while pressed; nullptr without the picture.
+  [[nodiscard]] static std::shared_ptr<ButtonCustom> createActionButton(const std::string& label);
 
  protected:
   void showButton(const std::shared_ptr<ButtonCustom>& button, display::Point& pt);
