@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "display/AssetManager.h"
 #include "display/Diagnostics.h"
 #include "display/Image.h"
 #include "display/TextField.h"
@@ -28,6 +29,8 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   e->mWindow = platform::Window::create(options, error);
   if (!e->mWindow) return nullptr;
   TextureSource::setReleasePixelsAfterUpload(!options.headless);
+  // Headless runs are stepped frame by frame and must load the same way each time.
+  AssetManager::setWaitForWorker(options.headless);
   e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
@@ -284,8 +287,8 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
       timeout = toTimer < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(toTimer, timeout, 1 << 30));
     }
     if (until) {
-      const auto left = static_cast<int>(std::max<std::int64_t>(
-          0, static_cast<std::int64_t>(*until) - static_cast<std::int64_t>(SDL_GetTicks64())));
+      const auto left = static_cast<int>(
+          std::max<std::int64_t>(0, static_cast<std::int64_t>(*until) - static_cast<std::int64_t>(SDL_GetTicks64())));
       timeout = timeout < 0 ? left : std::min(timeout, left);
     }
     // Then take all pending events, so a stream of them cannot starve the
