@@ -11,6 +11,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "display/Diagnostics.h"
@@ -35,23 +36,32 @@ void prepareDecoders() {
 // results. Stopping waits for the item being decoded, then drops the rest.
 class AssetManager::Worker {
  public:
-  Worker(std::vector<Item> items, double scaleFactor)
-      : mThread([this, items = std::move(items), scaleFactor] { run(items, scaleFactor); }) {}
+  Worker(std::vector<Item> items, double scaleFactor) : mItems(std::move(items)), mScaleFactor(scaleFactor) {
+    try {
+      mThread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: take() decodes one item a frame itself.
+    }
+  }
   ~Worker() {
     {
       std::lock_guard lock(mMutex);
       mStop = true;
     }
-    mThread.join();
+    if (mThread.joinable()) mThread.join();
   }
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
   // The finished items: the next one, waiting for it, or whatever is there.
   std::vector<Decoded> take(bool wait) {
+    std::vector<Decoded> out;
+    if (!mThread.joinable()) {
+      if (mNext < mItems.size()) out.push_back(decode(mItems[mNext++], mScaleFactor));
+      return out;
+    }
     std::unique_lock lock(mMutex);
     if (wait) mReady.wait(lock, [this] { return !mDone.empty(); });
-    std::vector<Decoded> out;
     const std::size_t n = wait ? 1 : mDone.size();
     for (std::size_t i = 0; i < n; ++i) {
       out.push_back(std::move(mDone.front()));
@@ -61,24 +71,26 @@ class AssetManager::Worker {
   }
 
  private:
-  void run(const std::vector<Item>& items, double scaleFactor) {
-    for (const Item& item : items) {
+  void run() {
+    for (const Item& item : mItems) {
       {
         std::lock_guard lock(mMutex);
         if (mStop) return;
       }
-      Decoded decoded = decode(item, scaleFactor);
+      Decoded decoded = decode(item, mScaleFactor);
       std::lock_guard lock(mMutex);
       mDone.push_back(std::move(decoded));
       mReady.notify_one();
     }
   }
 
+  const std::vector<Item> mItems;
+  const double mScaleFactor;
+  std::size_t mNext = 0;  // without a thread only
   std::mutex mMutex;
   std::condition_variable mReady;
   std::deque<Decoded> mDone;
   bool mStop = false;
-  // Last: the thread starts once the rest exists.
   std::thread mThread;
 };
 
