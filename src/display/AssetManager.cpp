@@ -1,5 +1,6 @@
 #include "display/AssetManager.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -38,7 +39,11 @@ class AssetManager::Worker {
  public:
   Worker(std::vector<Item> items, double scaleFactor) : mItems(std::move(items)), mScaleFactor(scaleFactor) {
     try {
-      mThread = std::thread([this] { run(); });
+      mThread = std::thread([this] {
+        run();
+        // SDL keeps per-thread data (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+      });
     } catch (const std::system_error&) {
       // No thread to be had: take() decodes one item a frame itself.
     }
