@@ -17,8 +17,10 @@
 #include "common/ui/Popup.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
+#include "platform/QuitSignals.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Records.h"
@@ -38,14 +40,6 @@ std::string dataDir(const AppOptions& o) {
   return platform::defaultCliDataDir();
 }
 
-// "ja" stays Japanese; any other code reads the English catalogue.
-std::string languageOf(const AppOptions& o) {
-  std::string code = o.lang.empty() ? platform::DeviceFacts::current().facts().language : o.lang;
-  const auto cut = code.find_first_of("_-.");
-  if (cut != std::string::npos) code.resize(cut);
-  return code.empty() ? "en" : code;
-}
-
 // Without a display SDL falls back to drivers that show nothing.
 bool checkDisplay() {
   const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -62,7 +56,7 @@ bool checkDisplay() {
 void setWindowIcon(display::DisplayEngine& engine) {
   SDL_Window* window = engine.window().sdlWindow();
   if (!window) return;
-  const std::string path = CommonApp::shareDir() + "/icons/icon-512.png";
+  const std::string path = platform::shareDir() + "/icons/icon-512.png";
   if (SDL_Surface* icon = IMG_Load(path.c_str())) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
@@ -83,9 +77,8 @@ bool AppServices::start() {
   platform::Records::install(std::make_shared<platform::FileRecords>(dataDir(mOptions)));
 
   // The language first: every later lookup, the constants' texts included, sees it.
-  CommonApp::setLang(languageOf(mOptions));
+  CommonApp::setLang(CommonApp::preferredLang(mOptions.lang));
   GetText::i().init(CommonApp::lang());
-  SoundManager::setSoundDir(CommonApp::shareDir() + "/sounds");
 
   platform::WindowOptions w;
   w.width = mOptions.width.value_or(640);
@@ -93,6 +86,7 @@ bool AppServices::start() {
   w.headless = mOptions.headless;
   w.title = Config::appDispName();
   w.resizable = true;
+  w.fitToDisplay = !mOptions.width;
   std::string error;
   mEngine = display::DisplayEngine::create(w, &error, Config::FRAME_RATE);
   if (!mEngine) {
@@ -108,13 +102,21 @@ bool AppServices::start() {
   return true;
 }
 
-int AppServices::run(Main& /*app*/) {
-  if (mOptions.script.empty()) return mEngine->run();
-  display::ScriptDriver driver(*mEngine, [](const std::string& id) { return _(id); });
-  const auto result = driver.runFile(mOptions.script);
-  if (result.ok) return 0;
-  std::cerr << "poker: " << result.message << '\n';
-  return 1;
+int AppServices::run(Main& app) {
+  platform::QuitSignals::install();
+  int rc = 0;
+  if (mOptions.script.empty()) {
+    rc = mEngine->run();
+  } else {
+    display::ScriptDriver driver(*mEngine, [](const std::string& id) { return _(id); });
+    const auto result = driver.runFile(mOptions.script);
+    if (!result.ok) {
+      std::cerr << "poker: " << result.message << '\n';
+      rc = 1;
+    }
+  }
+  app.end();
+  return rc;
 }
 
 AppServices::~AppServices() {

@@ -28,7 +28,8 @@ class AppServices {
   bool start();
   [[nodiscard]] display::DisplayEngine& engine() { return *mEngine; }
 
-  // Runs the script, or the frame loop until the window is closed; the exit status.
+  // Runs the script, or the frame loop until the window is closed or
+  // SIGINT/SIGTERM comes; then ends the app. The exit status.
   int run(Main& app);
 
  private:

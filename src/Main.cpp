@@ -1,7 +1,6 @@
 #include "Main.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -21,18 +20,6 @@
 #include "platform/core/Timers.h"
 
 namespace poker {
-
-namespace {
-
-// A window hears SIGINT and SIGTERM as SDL's quit event; a headless run has
-// no event queue, so the signal only raises this flag for the frame loop.
-volatile std::sig_atomic_t gQuitSignal = 0;
-
-extern "C" void onQuitSignal(int) {
-  gQuitSignal = 1;
-}
-
-}  // namespace
 
 Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
     : mSurfaceObject(std::make_shared<display::Sprite>()) {
@@ -59,10 +46,6 @@ Main::~Main() {
       mEngine->stage().removeEventListener(id);
     if (mSoundHook) mEngine->removeFrameHook(mSoundHook);
   }
-  if (mSignalsInstalled) {
-    std::signal(SIGINT, mPreviousSigInt);
-    std::signal(SIGTERM, mPreviousSigTerm);
-  }
   // Every way out of the app ends here: a game in progress is saved first.
   SceneManager::instance().onAppQuit();
   SceneManager::instance().reset();
@@ -85,21 +68,8 @@ void Main::attach(display::DisplayEngine& engine) {
   // The engine was made with Config::FRAME_RATE frames a second.
   display::Stage& stage = engine.stage();
   mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
-  if (engine.headless()) {
-    mPreviousSigInt = std::signal(SIGINT, onQuitSignal);
-    mPreviousSigTerm = std::signal(SIGTERM, onQuitSignal);
-    mSignalsInstalled = true;
-  }
   // Frames go on while a sound plays, so that its end is reported on time.
-  mSoundHook = engine.addFrameHook([this](double) {
-    const bool playing = SoundManager::update();
-    if (gQuitSignal) {
-      gQuitSignal = 0;
-      SceneManager::instance().onAppQuit();
-      if (mEngine) mEngine->requestQuit();
-    }
-    return playing;
-  });
+  mSoundHook = engine.addFrameHook([](double) { return SoundManager::update(); });
   mAppRoot = std::make_shared<AppRoot>();
   stage.addChild(mAppRoot);
   onResize();
@@ -160,6 +130,10 @@ void Main::onCompleteRootStart() {
   AdANE& ane = CommonApp::adMediation->getAdANE();
   ane.rateExecute(Config::RATE_STORE_ID, 1, 5, 1, false);
   ane.iVersionLoad();
+}
+
+void Main::end() {
+  if (SceneManager::instance().currentSceneVisible()) SceneManager::instance().onHide();
 }
 
 void Main::onActivate() {

@@ -33,6 +33,10 @@ class Main {
 
   // Attachment to the display surface: handled once.
   void attach(display::DisplayEngine& engine);
+  // The app ends (window closed, "quit", SIGINT or SIGTERM): the current
+  // scene is hidden as when a phone app goes to the background, so a game in
+  // progress is saved.
+  void end();
   // Called by AppRoot once start-up is complete.
   void onCompleteRootStart();
 
@@ -65,9 +69,6 @@ class Main {
   std::shared_ptr<AppRoot> mAppRoot;
   std::vector<display::ListenerId> mListeners;
   std::uint64_t mSoundHook = 0;
-  bool mSignalsInstalled = false;
-  void (*mPreviousSigInt)(int) = nullptr;
-  void (*mPreviousSigTerm)(int) = nullptr;
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/core/Locale.h"
 #include "platform/core/Records.h"
+#include "playingcards/PokerGameEngine.h"
 
 namespace poker {
 
@@ -14,16 +16,6 @@ std::optional<std::int64_t> readInteger(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::string langFromCode(const std::string& code) {
-  return code.rfind("ja", 0) == 0 ? "ja" : "en";
-}
-
-// "C" and "POSIX" name no language: the program then speaks its own texts,
-// which are the Japanese message ids.
-bool namesNoLanguage(const std::string& code) {
-  return code == "C" || code == "POSIX" || code.rfind("C.", 0) == 0;
 }
 
 }  // namespace
@@ -99,20 +91,24 @@ std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args
 }
 
 std::string CliOptions::usage() {
+  const std::string lineLimit = std::to_string(PokerGameEngine::MAX_LINE_BYTES);
+  const std::string paramLimit = std::to_string(PokerGameEngine::MAX_PARAMS);
   return "usage: poker-cli [--json] [--data-dir DIR] [--lang CODE]\n"
          "       poker-cli --simulate GAMES [--players N] [--seed S]\n"
          "       poker-cli --help | --version\n"
          "\n"
          "Reads one engine command per line from standard input (the command, then its\n"
          "parameters separated by single blanks, e.g. \"setR nR 5\") and prints each message\n"
-         "as \"[e] ...\" and each prompt as \"[eP] ...\".\n"
+         "as \"[e] ...\" and each prompt as \"[eP] ...\"; a command with nothing to say prints\n"
+         "\"[e] OK\" (with its reply record) or \"[e] NG,<command> failed\". A line longer than\n" +
+         lineLimit + " bytes or with more than " + paramLimit + " parameters is refused without being run.\n" +
          "\n"
          "  --json           print one JSON object per command: cmd, result, engineState,\n"
          "                   messages, prompts, recvData\n"
          "  --data-dir DIR   where the records are kept (else $POKER_DATA_DIR, else\n"
          "                   $XDG_DATA_HOME/tarnwick/poker)\n"
          "  --lang CODE      message language: ja shows the message ids, anything else English\n"
-         "                   (else from LC_ALL, LC_MESSAGES, LANG; C or none: ja)\n"
+         "                   (else from LC_ALL, LC_MESSAGES, LANG; C, POSIX or none: English)\n"
          "  --simulate GAMES play whole games with every seat on auto and print a summary;\n"
          "                   --players N seats, --seed S for a reproducible run\n";
 }
@@ -125,12 +121,7 @@ std::string CliOptions::resolveDataDir() const {
 }
 
 std::string CliOptions::resolveLang() const {
-  if (!lang.empty()) return langFromCode(lang);
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* env = std::getenv(name);
-    if (env && *env) return namesNoLanguage(env) ? "ja" : langFromCode(env);
-  }
-  return "ja";
+  return platform::userLanguage(lang) == "ja" ? "ja" : "en";
 }
 
 }  // namespace poker

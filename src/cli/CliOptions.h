@@ -27,7 +27,7 @@ class CliOptions {
 
   // --data-dir, else $POKER_DATA_DIR, else the per-user data folder.
   [[nodiscard]] std::string resolveDataDir() const;
-  // --lang, else LC_ALL / LC_MESSAGES / LANG (first set); "ja..." gives "ja", anything else "en".
+  // --lang, else LC_ALL / LC_MESSAGES / LANG (first set); "ja" gives "ja", anything else "en".
   [[nodiscard]] std::string resolveLang() const;
 };
 

@@ -13,16 +13,25 @@
 #include "cli/Simulation.h"
 #include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
-#include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
-#include "playingcards/json/CommandLine.h"
 
 namespace {
 
-class StdoutConsole final : public poker::EngineConsole {
- public:
-  void print(const std::string& line) override { std::cout << line << '\n'; }
-};
+// One input line without its newline, kept to at most limit + 1 bytes: the
+// rest of a longer line is read and dropped, so that the engine refuses it as
+// too long without the program ever holding it. False at the end of input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() <= limit) line.push_back(static_cast<char>(c));
+  }
+  in.setstate(std::ios::eofbit);
+  return any;
+}
 
 nlohmann::json replyObject(const poker::JsonCmd& cmd) {
   nlohmann::json obj = nlohmann::json::object();
@@ -41,17 +50,14 @@ int runCommands(bool json) {
   std::string line;
   while (true) {
     if (interactive) std::cout << "> " << std::flush;
-    if (!std::getline(std::cin, line)) break;
-    // The developer console's line form: trailing blanks (and a CR) cut.
-    const poker::CommandLine parsed = poker::CommandLine::parse(poker::CommandLine::trimEnd(line));
-    const std::string params = parsed.joinedParams();
+    if (!readLine(std::cin, line, poker::PokerGameEngine::MAX_LINE_BYTES)) break;
+    const poker::JsonCmd cmd = engine.recvLine(line);
     if (json) {
-      poker::JsonCmd cmd = poker::JsonCmd::createFromText(parsed.command, params);
-      engine.recvCmd(cmd);
       // Input that is not UTF-8 comes back with replacement characters, never an error.
       std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     } else {
-      engine.recvCmdStr(parsed.command, params);
+      for (const auto& text : poker::PokerGameEngine::consoleLines(cmd))
+        std::cout << text << '\n';
     }
     if (interactive) std::cout << std::flush;
   }
@@ -94,7 +100,6 @@ int main(int argc, char** argv) {
   }
 
   platform::Records::install(std::make_shared<platform::FileRecords>(options->resolveDataDir()));
-  poker::EngineConsole::install(std::make_shared<StdoutConsole>());
   try {
     return runCommands(options->json);
   } catch (const std::exception& e) {

@@ -28,14 +28,12 @@ class CommonApp {
   static std::shared_ptr<MyAdConfig> myAdConfig;
 
   // The user-interface language code ("ja", "en"...): the one given to
-  // setLang before first use, else the platform's, read once.
+  // setLang before first use, else preferredLang(), read once.
   [[nodiscard]] static const std::string& lang();
   static void setLang(std::string code);
-
-  // The folder of the installed data (fonts, skin, sounds, images):
-  // $POKER_SHARE_DIR, else share/poker beside or above the program.
-  [[nodiscard]] static std::string shareDir();
-  static void setShareDir(std::string dir);
+  // `chosen` when given, else the locale of the environment (LC_ALL,
+  // LC_MESSAGES, LANG), else the platform's preferred language; as a code.
+  [[nodiscard]] static std::string preferredLang(const std::string& chosen = "");
 };
 
 }  // namespace poker

@@ -57,6 +57,9 @@ void MixerAudioDevice::openInBackground() {
   mOpener = std::thread([this] {
     openNow();
     mOpening = false;
+    // SDL keeps per-thread data (its error text) for threads it did not
+    // start; it goes with this thread.
+    SDL_TLSCleanup();
   });
 }
 

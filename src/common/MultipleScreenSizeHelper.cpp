@@ -1,5 +1,6 @@
 #include "common/MultipleScreenSizeHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/ContentScale.h"
@@ -52,7 +53,12 @@ void MultipleScreenSizeHelper::initScreenSize(const std::shared_ptr<display::Dis
                                               const std::string& /*adLayoutPortrait*/) {
   State& st = state();
   std::optional<display::Rectangle> screen = st.sources.screenRect ? st.sources.screenRect() : std::nullopt;
-  const display::Rectangle s = screen ? *screen : st.surface;
+  display::Rectangle s = screen ? *screen : st.surface;
+  if (s.width > s.height * MAX_WIDTH_PER_HEIGHT) {
+    const double w = std::round(s.height * MAX_WIDTH_PER_HEIGHT);
+    s.x += std::round((s.width - w) / 2);
+    s.width = w;
+  }
   std::optional<display::Rectangle> ad = st.sources.adRect ? st.sources.adRect() : std::nullopt;
   const display::Rectangle a = ad ? *ad : display::Rectangle{0, 0, s.width, dpToPixel(50)};
 
@@ -77,16 +83,19 @@ void MultipleScreenSizeHelper::initScreenSize(const std::shared_ptr<display::Dis
     st.appRect = {0, 0, DESIGN_WIDTH, 0};
   }
   st.adScreenRect = {rx, a.y, DESIGN_WIDTH * scale, a.height};
-  if (scale > 0) display::setContentScaleFactor(scale);
+  // Pictures and labels are made at no less than a pixel per unit: measured
+  // on a tiny window, texts would keep sizes rounded to whole pixels after it
+  // grows.
+  if (scale > 0) display::setContentScaleFactor(std::max(scale, MIN_TEXTURE_SCALE));
 }
 
 void MultipleScreenSizeHelper::fitEngine(display::DisplayEngine& engine,
                                          const std::shared_ptr<display::DisplayObjectContainer>& root) {
-  engine.stage().setColor(0x000000);
-  setSurfaceRect(
-      {0, 0, static_cast<double>(engine.window().pixelWidth()), static_cast<double>(engine.window().pixelHeight())});
+  const double width = engine.window().pixelWidth();
+  setSurfaceRect({0, 0, width, static_cast<double>(engine.window().pixelHeight())});
   initScreenSize(root, AD_BOTTOM);
   const State& st = state();
+  engine.stage().setColor(st.appScreenRect.width < width ? SURROUND_COLOR : 0x000000);
   if (st.contentScaleFactor <= 0) return;
   engine.setViewport(st.appScreenRect);
   engine.stage().setStageSize(std::round(st.appScreenRect.width / st.contentScaleFactor),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,13 @@ class MultipleScreenSizeHelper {
   static constexpr const char* AD_BOTTOM = "ad bottom";
   static constexpr const char* AD_NONE = "ad none";
   static constexpr double DESIGN_WIDTH = 320;
+  // A screen wider than this many widths per height (tablet shapes) shows the
+  // app area at that shape, centred.
+  static constexpr double MAX_WIDTH_PER_HEIGHT = 0.75;
+  // Around such an app area: the colour of the felt's edge.
+  static constexpr std::uint32_t SURROUND_COLOR = 0x1A5F34;
+  // The fewest pixels per design unit pictures and labels are made at.
+  static constexpr double MIN_TEXTURE_SCALE = 1;
   // The name of the paint rectangle initScreenSize puts into the root.
   static constexpr const char* PAINT_NAME = "screenFitPaint";
 
@@ -45,7 +53,8 @@ class MultipleScreenSizeHelper {
   // Removes the paint that initScreenSize put into the root.
   static void clearPaint(display::DisplayObjectContainer& root);
   // The resize handling of the start-up in one call: the surface is the
-  // engine's window, the surface colour becomes black, the root is fitted,
+  // engine's window, the surface colour becomes black (the felt's colour
+  // around an app area narrower than the surface), the root is fitted,
   // and the engine's viewport and stage size follow the root; the paint is
   // cleared again.
   static void fitEngine(display::DisplayEngine& engine, const std::shared_ptr<display::DisplayObjectContainer>& root);

@@ -7,25 +7,12 @@
 #include <filesystem>
 
 #include "common/MixerAudioDevice.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Records.h"
 
 namespace poker {
 
 namespace {
-
-std::string defaultSoundDir() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (const char* share = std::getenv("POKER_SHARE_DIR"); share && *share) return std::string(share) + "/sounds";
-  if (char* base = SDL_GetBasePath()) {
-    const std::string b(base);
-    SDL_free(base);
-    for (const char* rel : {"../share/poker/sounds", "share/poker/sounds"}) {
-      if (fs::is_directory(b + rel, ec)) return b + rel;
-    }
-  }
-  return "sounds";
-}
 
 // The "Setting" record's seVol (0 to 100, 100 when missing) / 100; 1 without a record.
 double storedVolume() {
@@ -45,7 +32,7 @@ SoundManager& SoundManager::instance() {
   return manager;
 }
 
-SoundManager::SoundManager() : mVolume(storedVolume()), mSoundDir(defaultSoundDir()) {}
+SoundManager::SoundManager() : mVolume(storedVolume()), mSoundDir(platform::shareDir() + "/sounds") {}
 
 SoundManager::~SoundManager() {
   mActiveSoundObjects.clear();

@@ -13,6 +13,7 @@
 #include "display/Diagnostics.h"
 #include "display/Image.h"
 #include "display/TextField.h"
+#include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
@@ -169,6 +170,9 @@ void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
       defaultViewport();
       ResizeEvent r(mWindow->pixelWidth(), mWindow->pixelHeight());
       mStage->dispatchEvent(r);
+      // Stopped (a window without focus), no frame draws: the new size is
+      // shown at once instead of a stretched or empty window.
+      if (!mStarted && !mWindow->headless()) render();
       return;
     }
     case T::ACTIVATE:
@@ -247,7 +251,7 @@ int DisplayEngine::run() {
   const double frameMs = 1000.0 / mFrameRate;
   if (mWindow->headless()) {
     // No window, no events: the virtual clock runs at the real pace.
-    while (!mQuit) {
+    while (!quitRequested()) {
       step();
       SDL_Delay(static_cast<Uint32>(frameMs));
     }
@@ -276,20 +280,21 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
   std::uint64_t last = SDL_GetTicks64();
   double next = static_cast<double>(last) + frameMs;
   bool idle = false;
-  while (!mQuit && (!until || SDL_GetTicks64() < *until)) {
+  while (!quitRequested() && (!until || SDL_GetTicks64() < *until)) {
     const double untilFrame = next - static_cast<double>(SDL_GetTicks64());
     int timeout = untilFrame >= 1 ? static_cast<int>(std::ceil(untilFrame)) : 0;
     if (idle) {
       // Nothing moves and nothing waits to be drawn: sleep until an event
       // comes or the next timer is due (at the frame rate at most), instead
       // of waking every frame.
+      // The wait stays bounded so that a quit signal is seen within it.
       const std::int64_t toTimer = platform::Timers::current().millisToNext();
-      timeout = toTimer < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(toTimer, timeout, 1 << 30));
+      timeout = static_cast<int>(std::clamp<std::int64_t>(toTimer < 0 ? IDLE_WAIT_MS : toTimer, timeout, IDLE_WAIT_MS));
     }
     if (until) {
       const auto left = static_cast<int>(
           std::max<std::int64_t>(0, static_cast<std::int64_t>(*until) - static_cast<std::int64_t>(SDL_GetTicks64())));
-      timeout = timeout < 0 ? left : std::min(timeout, left);
+      timeout = std::min(timeout, left);
     }
     // Then take all pending events, so a stream of them cannot starve the
     // frames.
@@ -320,6 +325,10 @@ bool DisplayEngine::isIdle() const {
          !mStage->hasEventListener(Event::ENTER_FRAME);
 }
 
+bool DisplayEngine::quitRequested() const {
+  return mQuit || platform::QuitSignals::raised();
+}
+
 void DisplayEngine::step() {
   if (mVirtualClock) {
     mVirtualClock->set(std::llround(static_cast<double>(mFrameCount + 1) * 1000.0 / mFrameRate));
@@ -328,7 +337,7 @@ void DisplayEngine::step() {
 }
 
 void DisplayEngine::stepFrames(int frames) {
-  for (int i = 0; i < frames && !mQuit; ++i)
+  for (int i = 0; i < frames && !quitRequested(); ++i)
     step();
 }
 

@@ -94,6 +94,8 @@ class DisplayEngine {
   // Nothing animates, nothing is left to draw, no touch is down and nobody
   // listens for frames: the loop may sleep until the next event or timer.
   [[nodiscard]] bool isIdle() const;
+  // The longest sleep of an idle loop (a quit signal is seen within it).
+  static constexpr int IDLE_WAIT_MS = 500;
 
   // Stopped (the app is in the background), hooks are not run and nothing
   // is drawn; timers and input still arrive.
@@ -102,7 +104,8 @@ class DisplayEngine {
   [[nodiscard]] bool isStarted() const { return mStarted; }
   [[nodiscard]] bool isActive() const { return mActive; }
   void requestQuit() { mQuit = true; }
-  [[nodiscard]] bool quitRequested() const { return mQuit; }
+  // Asked by a quit event, requestQuit() or SIGINT/SIGTERM (QuitSignals).
+  [[nodiscard]] bool quitRequested() const;
 
   // The stage drawn afresh into a picture of the surface's size.
   SurfacePtr capture();

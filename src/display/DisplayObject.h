@@ -88,6 +88,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   // space, or nullptr. Invisible or untouchable objects and their children
   // are never hit.
   [[nodiscard]] virtual DisplayObject* hitTest(Point local);
+  // Over this object (or a child of it) the mouse pointer is a hand: it can
+  // be pressed.
+  [[nodiscard]] virtual bool showsHandCursor() const { return false; }
 
   // Delivers the event to this object and, when it bubbles, to every ancestor
   // until one stops it. Every object on the path is kept alive meanwhile.

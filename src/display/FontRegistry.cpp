@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "display/Diagnostics.h"
+#include "platform/ShareDir.h"
 
 namespace display {
 
@@ -15,13 +16,7 @@ constexpr std::size_t MAX_OPEN_FONTS = 48;
 
 std::vector<std::string> defaultPaths() {
   std::vector<std::string> paths;
-  if (const char* share = std::getenv("POKER_SHARE_DIR"); share && *share)
-    paths.push_back(std::string(share) + "/fonts");
-  if (char* base = SDL_GetBasePath()) {
-    paths.push_back(std::string(base) + "../share/poker/fonts");
-    paths.push_back(std::string(base) + "share/poker/fonts");
-    SDL_free(base);
-  }
+  paths.push_back(platform::shareDir() + "/fonts");
   paths.emplace_back("/usr/share/fonts/truetype/migmix");
   return paths;
 }

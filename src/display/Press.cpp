@@ -1,23 +1,8 @@
 #include "display/Press.h"
 
-#include <SDL.h>
-
 #include "display/DisplayObject.h"
 
 namespace display {
-
-namespace {
-
-// The hand pointer over buttons, on systems with a mouse pointer.
-void setHandCursor(bool hand) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GetMouseFocus()) return;
-  static SDL_Cursor* handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  static SDL_Cursor* arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  SDL_Cursor* c = hand ? handCursor : arrowCursor;
-  if (c && SDL_GetCursor() != c) SDL_SetCursor(c);
-}
-
-}  // namespace
 
 Press::Press(DisplayObject& owner, Hooks hooks) : mOwner(owner), mHooks(std::move(hooks)) {
   mTouchListener = mOwner.addEventListener(TouchEvent::TOUCH, [this](Event& e) {
@@ -37,6 +22,10 @@ Press::~Press() {
   mOwner.removeEventListener(mCancelListener);
 }
 
+bool Press::showsHandCursor() const {
+  return mUseHandCursor && mOwner.touchable() && (!mHooks.accepts || mHooks.accepts());
+}
+
 void Press::reset() {
   mIsDown = false;
   if (mHooks.showUp) mHooks.showUp();
@@ -44,7 +33,6 @@ void Press::reset() {
 
 void Press::onTouch(TouchEvent& e) {
   const Touch* touch = e.getTouch(&mOwner);
-  if (mUseHandCursor && touch) setHandCursor(touch->phase != TouchPhase::ENDED);
   if (mHooks.accepts && !mHooks.accepts()) return;
   if (!mOwner.touchable() || !touch) return;
   // Kept alive: a listener may remove or drop the owner.

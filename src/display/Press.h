@@ -12,7 +12,8 @@ class DisplayObject;
 // What a press does on any object that acts as a button: pressed when a touch
 // begins on it (the down look), cancelled when the touch wanders more than
 // DRAG_LIMIT units outside its bounds on the stage, released when the touch
-// ends; the hand pointer while a touch or hover is on it. The app's buttons
+// ends; the hand pointer over it while it takes touches (the stage asks the
+// object under the pointer, see DisplayObject::showsHandCursor). The app's buttons
 // and the UI kit's controls share this one piece; the owner supplies the
 // looks and the events through the hooks.
 class Press {
@@ -50,6 +51,8 @@ class Press {
   void setStopPropagation(bool v) { mStopPropagation = v; }
   [[nodiscard]] bool useHandCursor() const { return mUseHandCursor; }
   void setUseHandCursor(bool v) { mUseHandCursor = v; }
+  // What the owner's showsHandCursor answers.
+  [[nodiscard]] bool showsHandCursor() const;
 
  private:
   void onTouch(TouchEvent& e);

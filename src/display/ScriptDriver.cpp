@@ -135,10 +135,10 @@ std::optional<std::string> ScriptDriver::touch(platform::InputEvent::Type type, 
   const int wx = static_cast<int>(std::lround(px.x / mEngine.window().pointScaleX()));
   const int wy = static_cast<int>(std::lround(px.y / mEngine.window().pointScaleY()));
   const Uint32 window = SDL_GetWindowID(mEngine.window().sdlWindow());
-  if (type == T::TOUCH_MOVE) {
+  if (type == T::TOUCH_MOVE || type == T::HOVER) {
     e.type = SDL_MOUSEMOTION;
     e.motion.windowID = window;
-    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.state = type == T::HOVER ? 0 : SDL_BUTTON_LMASK;
     e.motion.x = wx;
     e.motion.y = wy;
   } else {
@@ -225,6 +225,7 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   }
   if (cmd == "press") return point(T::TOUCH_DOWN);
   if (cmd == "move") return point(T::TOUCH_MOVE);
+  if (cmd == "hover") return point(T::HOVER);
   if (cmd == "release") return point(T::TOUCH_UP);
   if (cmd == "tapText") {
     const std::string text = textArgument(restAfterCommand(line));

@@ -21,6 +21,7 @@ class DisplayObject;
 //   wait SECONDS         run frames for that long (one frame per 1/rate s)
 //   tap X Y              press and release at a point in design units
 //   press X Y / move X Y / release X Y
+//   hover X Y            the mouse moves there with no button down
 //   tapText TEXT         tap the centre of the front-most visible text TEXT
 //   waitText TEXT SECS   run frames until such a text is visible
 //   key NAME             press and release a key (enter, escape, backspace,

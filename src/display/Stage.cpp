@@ -1,5 +1,7 @@
 #include "display/Stage.h"
 
+#include "platform/Cursor.h"
+
 namespace display {
 
 void Stage::setStageSize(double width, double height) {
@@ -19,7 +21,17 @@ DisplayObject* Stage::hitTest(Point local) {
   return this;
 }
 
+void Stage::updatePointer(double x, double y) {
+  bool hand = false;
+  for (const DisplayObject* o = hitTest(Point{x, y}); o && !hand; o = o->parent())
+    hand = o->showsHandCursor();
+  platform::Cursor::setHand(hand);
+}
+
 void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
+  // The mouse pointer follows what it is over, so it turns back to an arrow
+  // once it leaves a button; during a press it keeps its shape.
+  if (id == 0 && phase != TouchPhase::MOVED) updatePointer(x, y);
   Touch t;
   t.id = id;
   t.phase = phase;

@@ -25,6 +25,8 @@ class Stage : public DisplayObjectContainer {
   // A touch at a point in stage units. The object under the finger when it
   // began receives every later phase of the same touch id.
   void processTouch(int id, TouchPhase phase, double x, double y);
+  // The mouse pointer's shape for what lies under (x, y).
+  void updatePointer(double x, double y);
   // Forgets every touch in progress (the app went to the background).
   void cancelTouches();
   [[nodiscard]] std::size_t activeTouches() const { return mTouches.size(); }

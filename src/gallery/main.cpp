@@ -13,25 +13,13 @@
 #include "display/AssetManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
+#include "platform/ShareDir.h"
 
 namespace {
 
 int usage() {
   std::fprintf(stderr, "usage: poker-gallery OUT.png [--size WxH] [--lang CODE]\n");
   return 2;
-}
-
-// share/poker beside the program (build tree or install tree), or $POKER_SHARE_DIR.
-std::string findShareDir() {
-  if (const char* env = std::getenv("POKER_SHARE_DIR")) return env;
-  char* base = SDL_GetBasePath();
-  const std::filesystem::path bin = base ? base : ".";
-  SDL_free(base);
-  for (const auto& candidate : {bin / ".." / "share" / "poker", bin / "share" / "poker"}) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
-  }
-  return (bin / ".." / "share" / "poker").lexically_normal().string();
 }
 
 }  // namespace
@@ -76,7 +64,7 @@ int main(int argc, char** argv) {
   display::AssetManager assets(2);
   for (const auto& atlas : poker::EmbeddedAssets::atlases())
     assets.enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
-  const std::string share = findShareDir();
+  const std::string share = platform::shareDir();
   display::AssetManager skin(1);
   skin.enqueueFolder(share + "/images/skin");
   assets.loadQueueNow();

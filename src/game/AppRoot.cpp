@@ -14,6 +14,7 @@
 #include "game/SettingScene.h"
 #include "game/WebViewPanelScene.h"
 #include "game/WebViewScene.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
 
 namespace poker {
@@ -66,7 +67,7 @@ void AppRoot::start(Callback completeCallback) {
   addChild(mLoadingProgress);
 
   if (!mPresetStores) {
-    mMainStore = makeMainStore(scale, CommonApp::shareDir() + "/atlas/3x");
+    mMainStore = makeMainStore(scale, platform::shareDir() + "/atlas/3x");
     mMainStore->loadQueue([this](double r) { onMainProgress(r); });
   }
   CommonDisplay::mainAssets = mMainStore;
@@ -111,7 +112,7 @@ std::shared_ptr<display::AssetManager> AppRoot::makeMainStore(double contentScal
 void AppRoot::loadSkinAssets() {
   if (!mPresetStores) {
     mSkinStore = std::make_shared<display::AssetManager>(1);
-    mSkinStore->enqueueFolder(CommonApp::shareDir() + "/images/skin");
+    mSkinStore->enqueueFolder(platform::shareDir() + "/images/skin");
     mSkinStore->loadQueue([this](double r) { onSkinProgress(r); });
   }
   CommonDisplay::skinAssets = mSkinStore;

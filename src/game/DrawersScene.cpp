@@ -16,16 +16,19 @@ DrawersScene::~DrawersScene() = default;
 void DrawersScene::initScene() {
   SceneBase::initScene();
   // The ground of the screens, so the scene does not slide in see-through.
-  auto ground = std::make_shared<display::Quad>(MultipleScreenSizeHelper::DESIGN_WIDTH, designHeight(),
-                                                ScreenDrawers::appTheme()->groundColor);
-  ground->setName("ground");
-  addChild(ground);
+  mGround = std::make_shared<display::Quad>(MultipleScreenSizeHelper::DESIGN_WIDTH, designHeight(),
+                                            ScreenDrawers::appTheme()->groundColor);
+  mGround->setName("ground");
+  addChild(mGround);
   std::weak_ptr<display::DisplayObject> weak = weakSelf();
   platform::Timers::current().after(CONTENT_DELAY_MS, [weak] {
     auto scene = std::dynamic_pointer_cast<DrawersScene>(weak.lock());
     if (!scene || scene->mDrawers) return;
     scene->mDrawers = scene->makeDrawers(scene->mFirstScreen);
-    if (scene->mDrawers) scene->addChild(scene->mDrawers);
+    if (!scene->mDrawers) return;
+    scene->addChild(scene->mDrawers);
+    // Covered from now on: not drawn for nothing in every frame of a slide.
+    scene->mGround->setVisible(false);
   });
 }
 

@@ -32,6 +32,7 @@ class DrawersScene : public SceneBase {
  private:
   std::string mFirstScreen;
   std::shared_ptr<uikit::Drawers> mDrawers;
+  std::shared_ptr<display::DisplayObject> mGround;
 };
 
 }  // namespace poker

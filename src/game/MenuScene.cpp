@@ -86,6 +86,7 @@ void MenuScene::initScene() {
     auto icon = std::make_unique<MyAdIcon>(*CommonApp::myAdConfig, bounds, sceneMC_);
     icon->show();
     mPromoIcons.push_back(std::move(icon));
+    mIconSlots.push_back({bounds.y + bounds.height / 2, bounds.height / 2});
   }
 }
 
@@ -96,11 +97,10 @@ void MenuScene::recalcLayout() {
   if (!bg || before <= 0) return;
   // The icons are placed by their top edge; the template moves centres.
   const double ratio = bg->height() / before;
-  for (const auto& icon : mPromoIcons) {
-    if (const auto& button = icon->button()) {
-      const double half = button->height() / 2;
-      button->setY((button->y() + half) * ratio - half);
-    }
+  for (std::size_t i = 0; i < mPromoIcons.size(); ++i) {
+    Slot& slot = mIconSlots[i];
+    slot.centreY *= ratio;
+    if (const auto& button = mPromoIcons[i]->button()) button->setY(slot.centreY - slot.halfHeight);
   }
 }
 

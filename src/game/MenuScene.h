@@ -31,6 +31,14 @@ class MenuScene : public SceneBase {
 
  private:
   std::vector<std::unique_ptr<MyAdIcon>> mPromoIcons;
+  // Each icon's slot: its centre, moved by the template like the other
+  // elements, and half the picture's height (the "AD" badge reaches above
+  // the picture, so the icon's bounds do not give its centre).
+  struct Slot {
+    double centreY = 0;
+    double halfHeight = 0;
+  };
+  std::vector<Slot> mIconSlots;
 };
 
 }  // namespace poker

@@ -4,12 +4,14 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/ui/ButtonCustom.h"
+#include "common/ui/ScreenDrawers.h"
 #include "common/ui/webview/WebView.h"
 #include "display/AssetManager.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
+#include "uikit/Theme.h"
 
 namespace poker {
 
@@ -75,7 +77,9 @@ void WebViewScene::initScene() {
     mCloseButton->addEventListener("click", [this](display::Event&) { popScene(); });
   }
 
-  auto title = CommonDisplay::createTextField(TITLE_FONT_SIZE, 0xFFFFFF, "MiguMix1PB", false);
+  // The header skin is light: the title takes the kit's title colour, not white, to stay readable.
+  auto title =
+      CommonDisplay::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor, "MiguMix1PB", false);
   title->setName("title");
   title->setText(_("ヘルプ"));
   CommonDisplay::setPivot(title.get());

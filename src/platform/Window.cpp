@@ -2,7 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
+
+WindowSize fitWindowSize(WindowSize wanted, WindowSize usable) {
+  if (wanted.width <= 0 || wanted.height <= 0 || usable.width <= 0 || usable.height <= 0) return wanted;
+  const double scale = std::min(
+      {1.0, static_cast<double>(usable.width) / wanted.width, static_cast<double>(usable.height) / wanted.height});
+  return {std::max(1, static_cast<int>(std::floor(wanted.width * scale))),
+          std::max(1, static_cast<int>(std::floor(wanted.height * scale)))};
+}
 
 std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* error) {
   std::unique_ptr<Window> w(new Window());
@@ -20,19 +31,33 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
   }
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Rect usable{0, 0, 0, 0};
+  const bool fit = o.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  WindowSize size{o.width, o.height};
+  if (fit) size = fitWindowSize(size, {usable.w, usable.h});
   // Made for OpenGL at once: otherwise the accelerated renderer makes SDL
   // destroy the window and create it again.
   if (!o.software) {
-    w->mWindow = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                  flags | SDL_WINDOW_OPENGL);
+    w->mWindow = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                  size.width, size.height, flags | SDL_WINDOW_OPENGL);
   }
   if (!w->mWindow) {
-    w->mWindow =
-        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    w->mWindow = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                  size.width, size.height, flags);
   }
   if (!w->mWindow) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // The frame is known only once the window exists: it must fit as well.
+  if (fit && SDL_GetWindowBordersSize(w->mWindow, &top, &left, &bottom, &right) == 0 &&
+      top + bottom + left + right > 0) {
+    const WindowSize framed = fitWindowSize(size, {usable.w - left - right, usable.h - top - bottom});
+    if (!(framed == size)) {
+      SDL_SetWindowSize(w->mWindow, framed.width, framed.height);
+      SDL_SetWindowPosition(w->mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
+    }
   }
   if (!o.software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
   if (!w->mRenderer) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_SOFTWARE);

@@ -18,7 +18,18 @@ struct WindowOptions {
   // A window, but drawn with the software renderer.
   bool software = false;
   bool resizable = true;
+  // The size is scaled down, keeping its shape, to fit the usable area of the
+  // display the window opens on (window frame included).
+  bool fitToDisplay = false;
 };
+
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+// The largest size of the shape of `wanted` that fits into `usable`, never
+// larger than `wanted`.
+[[nodiscard]] WindowSize fitWindowSize(WindowSize wanted, WindowSize usable);
 
 // The display surface: a window with SDL's accelerated renderer, or in
 // headless runs an off-screen surface with the software renderer.

@@ -669,8 +669,12 @@ std::size_t PlayerManager::getBetSlots() const {
 }
 
 bool PlayerManager::isLoadedMoneyValid() const {
-  if (mBettingRoundCounter < 0 || mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0)
-    return false;
+  // Counters only grow by one in play: far from the 32-bit end, so play never runs them past it.
+  for (const std::int32_t counter : {mRoundCounter, mBettingRoundCounter, mBetCounter}) {
+    if (counter < 0 || counter > COUNTER_MAX) return false;
+  }
+  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
+  if (mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0) return false;
   // The bets still to be called must fit, as they did when they were made.
   return canHoldBetTotal(mBettedScoreTotal);
 }

@@ -29,6 +29,8 @@ class PlayerManager {
   // The largest amount a money rule or a bet may name: one seat can then win
   // the whole money of a full table without leaving 32 bits.
   static constexpr std::int32_t MONEY_MAX = INT32_MAX / PLAYER_NUM_MAX;
+  // The largest round, betting-round or payment count a saved game may hold.
+  static constexpr std::int32_t COUNTER_MAX = 1000000000;
 
   // Wires itself into the card manager for the deal and the printout.
   explicit PlayerManager(CardManager& cardManager);
@@ -122,8 +124,8 @@ class PlayerManager {
   [[nodiscard]] std::string printHands() const;
 
   [[nodiscard]] nlohmann::json save() const;
-  // False when a field is missing or of the wrong kind, or the money or the
-  // betting round is beyond what a game reaches (fields read before stay).
+  // False when a field is missing or of the wrong kind, or the money or a
+  // counter is beyond what a game reaches (fields read before stay).
   bool load(const nlohmann::json& obj);
 
   [[nodiscard]] CardManager& getCardManager() const { return mCardManager; }
@@ -133,7 +135,7 @@ class PlayerManager {
   Player* startAction(JsonCmd& cmd);
   // Pays the difference between the seat's bet and `amount` above the bet total (checked by canHoldBetTotal).
   void addBet(Player& player, std::int32_t amount, bool isBetOrRaise);
-  // The pot, bet totals and betting round of a loaded game are ones play can reach.
+  // The pot, bet totals and counters of a loaded game are ones play can reach.
   [[nodiscard]] bool isLoadedMoneyValid() const;
   void initTurn();
   void clearLastActions();

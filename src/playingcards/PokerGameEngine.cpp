@@ -10,6 +10,7 @@
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/json/CommandLine.h"
 #include "playingcards/setting/StoreWriteBatch.h"
 
 namespace poker {
@@ -103,7 +104,9 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
     StoreWriteBatch batch;
     try {
       bool withPrompt = true;
-      if (auto it = mHandlers.find(jsonCmd.cmd); it != mHandlers.end() && it->second.handler) {
+      if (jsonCmd.params.is_array() && jsonCmd.params.size() > MAX_PARAMS) {
+        sendCmd(formatText("NG,too many parameters: at most {0} are taken", MAX_PARAMS));
+      } else if (auto it = mHandlers.find(jsonCmd.cmd); it != mHandlers.end() && it->second.handler) {
         withPrompt = it->second.prompt;
         // No shared copy on this path: setHandler keeps a replaced handler alive (mRetiredHandlers).
         const Handler& handler = *it->second.handler;
@@ -136,11 +139,51 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
   return jsonCmd;
 }
 
-void PokerGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
-  if (!EngineConsole::current()) return;
-  JsonCmd jsonCmd = JsonCmd::createFromText(command, params);
+JsonCmd PokerGameEngine::recvText(std::string command, std::string_view params) {
+  // The line is command, a blank and the parameters.
+  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) {
+    JsonCmd refused;
+    refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
+    refused.engineState = mState;
+    return refused;
+  }
+  JsonCmd jsonCmd = JsonCmd::createFromText(std::move(command), std::string(params));
   recvCmd(jsonCmd);
-  EngineConsole::printReply(jsonCmd);
+  return jsonCmd;
+}
+
+JsonCmd PokerGameEngine::recvLine(std::string_view line) {
+  line = CommandLine::trimEnd(line);
+  // A line too long is refused before it is split.
+  if (line.size() > MAX_LINE_BYTES) return recvText(std::string(line), {});
+  const CommandLine parsed = CommandLine::parse(line);
+  return recvText(parsed.command, parsed.joinedParams());
+}
+
+void PokerGameEngine::recvCmdStr(const std::string& command, const std::string& params) {
+  EngineConsole* console = EngineConsole::current();
+  if (!console) return;
+  for (const auto& line : consoleLines(recvText(command, params)))
+    console->print(line);
+}
+
+std::vector<std::string> PokerGameEngine::consoleLines(const JsonCmd& cmd) {
+  std::vector<std::string> lines;
+  lines.reserve(cmd.messages.size() + cmd.prompts.size());
+  for (const auto& message : cmd.messages)
+    lines.push_back("[e] " + message);
+  for (const auto& prompt : cmd.prompts)
+    lines.push_back("[eP] " + prompt);
+  if (!lines.empty()) return lines;
+  if (!cmd.result) {
+    lines.push_back("[e] NG," + cmd.cmd + " failed");
+  } else if (cmd.recvData) {
+    // Bad UTF-8 in a parameter comes back as replacement characters, never an error.
+    lines.push_back("[e] OK " + cmd.recvData->to_json().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  } else {
+    lines.push_back("[e] OK");
+  }
+  return lines;
 }
 
 void PokerGameEngine::sendCmd(std::string message) {

@@ -53,10 +53,23 @@ class PokerGameEngine {
   // messages, prompts and recvData filled. A command arriving while another is
   // in progress (and not `immediate`) is refused as busy.
   JsonCmd& recvCmd(JsonCmd& jsonCmd);
+  // The longest command line and the most parameters a command takes; a
+  // longer line or list is refused without being run.
+  static constexpr std::size_t MAX_LINE_BYTES = 4096;
+  static constexpr std::size_t MAX_PARAMS = 64;
+
+  // One line of the console's text form: trailing blanks (and a CR) cut, the
+  // first word the command, the rest its parameters split at single blanks
+  // (two blanks give an empty parameter). Returns the handled envelope.
+  JsonCmd recvLine(std::string_view line);
   // The console's text entry: `params` split at single blanks, sent through
-  // recvCmd, messages and prompts printed to the installed EngineConsole with
-  // "[e] " and "[eP] ". Does nothing when no console is installed.
+  // recvCmd, consoleLines printed to the installed EngineConsole. Does nothing
+  // when no console is installed.
   void recvCmdStr(const std::string& command, const std::string& params);
+  // What the console shows for a handled command: "[e] " and each message,
+  // "[eP] " and each prompt; a command with neither shows "[e] OK" (and its
+  // reply record as JSON when it has one) or "[e] NG,<command> failed".
+  [[nodiscard]] static std::vector<std::string> consoleLines(const JsonCmd& cmd);
   // Appends `message` to the envelope in progress (dropped between commands).
   void sendCmd(std::string message);
 
@@ -103,6 +116,8 @@ class PokerGameEngine {
     bool prompt = false;
   };
   using Member = bool (PokerGameEngine::*)(JsonCmd&);
+  // The text form's command: refused unrun when command and parameters exceed MAX_LINE_BYTES.
+  JsonCmd recvText(std::string command, std::string_view params);
   void addHandler(const char* name, Member member, bool prompt);
   void registerHandlers();
 

@@ -20,6 +20,7 @@ namespace poker {
 
 namespace {
 
+// A flag parameter: a boolean, a non-zero number, or the text "true" or a non-zero integer.
 bool readFlag(const nlohmann::json& value) {
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_string() && value.get_ref<const std::string&>() == "true") return true;

@@ -126,10 +126,17 @@ std::string hex(std::uint32_t v, int width) {
 // to 4) add up to the offset of the block for n.
 class PokerHand::HandTable {
  public:
-  // Bits 0-47 the total rank as a 48-bit number (category, then the adjusted
-  // codes of ranking places 0 to 4, a byte each); 48-54 the ordering (see
-  // placeShifts); 55-57 the highlight length; 58 a highlight; 59 a kicker list.
-  using Entry = std::uint64_t;
+  // What one pattern evaluates to, in one 64-bit word.
+  struct Entry {
+    // The category, then the adjusted codes of ranking places 0 to 4, a byte each.
+    std::uint64_t total48 : 48;
+    // Which ordering of the five places (see placeShifts).
+    std::uint64_t order : 7;
+    std::uint64_t highlightCount : 3;
+    std::uint64_t hasHighlight : 1;
+    std::uint64_t hasKicker : 1;
+  };
+  static_assert(sizeof(Entry) == 8);
 
   static const HandTable& get() {
     static const HandTable table;
@@ -143,7 +150,7 @@ class PokerHand::HandTable {
     return mEntries[index + (oneSuit ? mOneSuitBase : 0u)];
   }
   // Byte j: 8 times the ranking place of the card at index j in evaluation order.
-  [[nodiscard]] std::uint64_t placeShifts(Entry e) const { return mPlaceShifts[(e >> 48) & 127u]; }
+  [[nodiscard]] std::uint64_t placeShifts(Entry e) const { return mPlaceShifts[e.order]; }
 
  private:
   static std::uint32_t binomial(int n, int k) {
@@ -169,7 +176,7 @@ class PokerHand::HandTable {
       mShare[row + 54] = block;
     }
     mOneSuitBase = total;
-    mEntries.assign(2 * std::size_t{total}, 0);
+    mEntries.assign(2 * std::size_t{total}, Entry{});
     std::vector<std::uint64_t> orders;
 
     PokerHand scratch;
@@ -190,21 +197,20 @@ class PokerHand::HandTable {
           for (int j = nn; j < CARDS_LENGTH; ++j)
             hand.push_back(Card::create(j == nn ? 1 : 2, Card::CARD_SUIT_JOKER));
           scratch.evaluateGeneric(hand);
-          Entry total48 = static_cast<Entry>(scratch.mHandRank) << 40;
+          std::uint64_t total48 = static_cast<std::uint64_t>(scratch.mHandRank) << 40;
           std::uint64_t shifts = 0;
           for (std::size_t k = 0; k < static_cast<std::size_t>(CARDS_LENGTH); ++k) {
             unsigned j = 0;
             while (scratch.mSorted[j] != scratch.mByRank[k])
               ++j;
-            total48 |= static_cast<Entry>(adjusted(scratch.mCardRanks[k])) << (8 * (4 - k));
+            total48 |= static_cast<std::uint64_t>(adjusted(scratch.mCardRanks[k])) << (8 * (4 - k));
             shifts |= static_cast<std::uint64_t>(8 * k) << (8 * j);
           }
           auto found = std::find(orders.begin(), orders.end(), shifts);
-          const auto orderId = static_cast<Entry>(found - orders.begin());
+          const auto order = static_cast<std::uint64_t>(found - orders.begin());
           if (found == orders.end()) orders.push_back(shifts);
           mEntries[index + (oneSuit != 0 ? total : 0u)] =
-              total48 | orderId << 48 | static_cast<Entry>(scratch.mHighlightCount) << 55 |
-              static_cast<Entry>(scratch.mHasHighlight) << 58 | static_cast<Entry>(scratch.mHasKicker) << 59;
+              Entry{total48, order, scratch.mHighlightCount, scratch.mHasHighlight, scratch.mHasKicker};
         }
         // Next multiset: raise the last place that can rise, the later ones follow it.
         int i = nn - 1;
@@ -502,21 +508,19 @@ bool PokerHand::evaluate(const CardList& cards) {
     sorted |= std::uint64_t{i} << at;
     placed |= std::uint64_t{i | ((info[i] >> 8) & 0x70u)} << ((shifts >> at) & 63u);
   }
-  const std::uint64_t total48 = e & 0xFFFFFFFFFFFFull;
+  const std::uint64_t total48 = e.total48;
   const std::uint64_t played = (byteSwap(total48 << 16) >> 8) & 0xF0F0F0F0F0ull;
   storeBytes(mSorted, sorted);
   storeBytes(mByRank, placed & 0x0707070707ull);
   storeBytes(mCardRanks, played | ((placed >> 4) & 0x0707070707ull));
   mTotalRanks[0] = static_cast<std::uint32_t>(total48 >> 16);
   mTotalRanks[1] = static_cast<std::uint32_t>(total48 << 16);
-  const auto highlight = static_cast<std::uint8_t>((e >> 55) & 7u);
-  const bool hasKicker = ((e >> 59) & 1u) != 0;
   mHandRank = static_cast<std::int32_t>(total48 >> 40);
   mHasLists = true;
-  mHighlightCount = highlight;
-  mHasHighlight = ((e >> 58) & 1u) != 0;
-  mHasKicker = hasKicker;
-  mKickerCount = static_cast<std::uint8_t>(hasKicker ? N - highlight : 0);
+  mHighlightCount = static_cast<std::uint8_t>(e.highlightCount);
+  mHasHighlight = e.hasHighlight != 0;
+  mHasKicker = e.hasKicker != 0;
+  mKickerCount = static_cast<std::uint8_t>(mHasKicker ? N - mHighlightCount : 0);
   return true;
 }
 

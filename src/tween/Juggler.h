@@ -26,7 +26,7 @@ class Juggler {
   Juggler(const Juggler&) = delete;
   Juggler& operator=(const Juggler&) = delete;
 
-  // The app's frame clock, created on first use; TimeLineCustom attaches to it.
+  // The app's frame clock, created on first use; timelines attach to it.
   static Juggler& main();
 
   // Owned: dropped once it has finished or been killed. Returns its id (0 for

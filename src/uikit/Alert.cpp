@@ -21,6 +21,11 @@ std::shared_ptr<Alert> Alert::show(std::string title, std::string message, std::
   if (!parent) parent = overlayParent(near);
   auto alert = std::make_shared<Alert>(std::move(title), std::move(message), std::move(buttons), std::move(theme));
   alert->setCallback(std::move(onClose));
+  alert->mNear = near.weakSelf();
+  std::weak_ptr<Alert> weak = alert;
+  alert->mNearListener = near.addEventListener(display::Event::REMOVED_FROM_STAGE, [weak](display::Event&) {
+    if (auto a = weak.lock()) a->close(-1);
+  });
   if (parent) parent->addChild(alert);
   return alert;
 }
@@ -57,15 +62,20 @@ Alert::Alert(std::string title, std::string message, std::vector<std::string> bu
     mPanel->addChild(b);
     mButtons.push_back(std::move(b));
   }
+  setFollowsStageResize(true);
   // Modal: no touch gets past the alert to what lies beneath.
   addEventListener(display::TouchEvent::TOUCH, [](display::Event& e) { e.stopPropagation(); });
 }
 
-Alert::~Alert() = default;
+Alert::~Alert() {
+  if (auto near = mNear.lock()) near->removeEventListener(mNearListener);
+}
 
 void Alert::close(int index) {
   if (!parent()) return;
   auto self = weakSelf().lock();
+  if (auto near = mNear.lock()) near->removeEventListener(mNearListener);
+  mNear.reset();
   removeFromParent();
   dispatchEventWith(CLOSE, false, index);
   if (auto cb = std::move(mCallback)) cb(index);

@@ -24,7 +24,8 @@ class Alert : public Control {
   using Callback = std::function<void(int)>;
 
   // Shows an alert centred on the overlay parent of `near` (see
-  // overlayParent), or on `parent` when given, and returns it.
+  // overlayParent), or on `parent` when given, and returns it. When `near`
+  // leaves the stage (its scene was closed) the alert closes with index -1.
   static std::shared_ptr<Alert> show(std::string title, std::string message, std::vector<std::string> buttons,
                                      display::DisplayObject& near, Callback onClose = nullptr,
                                      std::shared_ptr<const Theme> theme = nullptr,
@@ -59,6 +60,8 @@ class Alert : public Control {
   std::shared_ptr<display::TextField> mMessage;
   std::vector<std::shared_ptr<Button>> mButtons;
   std::vector<std::shared_ptr<display::Quad>> mRules;
+  std::weak_ptr<display::DisplayObject> mNear;
+  display::ListenerId mNearListener = 0;
 };
 
 }  // namespace uikit

@@ -8,7 +8,8 @@ namespace uikit {
 
 namespace {
 constexpr double CHEVRON_W = 9, CHEVRON_H = 15, CHEVRON_GAP = 4, BORDERED_PADDING = 12, PLAIN_PADDING = 6;
-}
+constexpr double MIN_FONT_SIZE = 8;
+}  // namespace
 
 Button::Button(std::string label, ButtonStyle style, std::shared_ptr<const Theme> theme)
     : Control(std::move(theme)),
@@ -70,14 +71,21 @@ void Button::layout() {
   const std::uint32_t color = t.tintColor;
   mText->setAlpha(isDown() ? 0.35 : 1);
   mChevron->setAlpha(isDown() ? 0.35 : 1);
+  const double fontSize = mFontSize > 0 ? mFontSize : t.fontSize;
   mText->setFontName(t.fontName);
-  mText->setFontSize(mFontSize > 0 ? mFontSize : t.fontSize);
+  mText->setFontSize(fontSize);
   mText->setColor(color);
   mText->setText(mLabel);
-  const double tw = mLabel.empty() ? 0 : mText->width(), th = mText->height();
   const bool chevron = mStyle == ButtonStyle::BACK || mStyle == ButtonStyle::FORWARD;
   const double padding = mStyle == ButtonStyle::BORDERED ? BORDERED_PADDING : PLAIN_PADDING;
-  double natural = tw + 2 * padding + (chevron ? CHEVRON_W + CHEVRON_GAP : 0);
+  const double extra = 2 * padding + (chevron ? CHEVRON_W + CHEVRON_GAP : 0);
+  if (explicitWidth() >= 0 && !mLabel.empty() && mText->width() > explicitWidth() - extra) {
+    // A label longer than a given width is set smaller rather than spill out.
+    const double room = std::max(1.0, explicitWidth() - extra);
+    mText->setFontSize(std::max(MIN_FONT_SIZE, fontSize * room / mText->width()));
+  }
+  const double tw = mLabel.empty() ? 0 : mText->width(), th = mText->height();
+  const double natural = tw + extra;
   const double w = explicitWidth() >= 0 ? explicitWidth() : natural;
   const double h = explicitHeight() >= 0 ? explicitHeight() : std::max(t.buttonHeight, th);
   mHit->setSize(w, h);

@@ -38,6 +38,7 @@ class Button : public Control {
   // Font size of the label; 0: the theme's.
   void setFontSize(double size);
   [[nodiscard]] bool isDown() const { return mPress.isDown(); }
+  [[nodiscard]] bool showsHandCursor() const override { return mPress.showsHandCursor(); }
 
   [[nodiscard]] std::string typeName() const override { return "Button"; }
 

@@ -4,6 +4,7 @@
 
 #include "display/Stage.h"
 #include "display/TouchEvent.h"
+#include "uikit/Measure.h"
 #include "uikit/Overlay.h"
 #include "uikit/Shapes.h"
 
@@ -22,6 +23,11 @@ std::shared_ptr<Callout> Callout::show(std::shared_ptr<display::DisplayObject> c
 Callout::Callout(std::shared_ptr<display::DisplayObject> content, std::shared_ptr<display::DisplayObject> origin,
                  std::shared_ptr<const Theme> theme)
     : Control(std::move(theme)), mContent(std::move(content)), mOrigin(origin) {
+  setFollowsStageResize(true);
+  if (origin) {
+    mOriginListener =
+        origin->addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { close(); });
+  }
   addEventListener(display::Event::ADDED_TO_STAGE, [this](display::Event&) {
     display::Stage* st = stage();
     if (!st) return;
@@ -39,6 +45,7 @@ Callout::Callout(std::shared_ptr<display::DisplayObject> content, std::shared_pt
 
 Callout::~Callout() {
   if (auto st = mStage.lock()) st->removeEventListener(mStageListener);
+  if (auto o = mOrigin.lock()) o->removeEventListener(mOriginListener);
 }
 
 void Callout::onStageTouch(display::Event& e) {
@@ -66,15 +73,8 @@ void Callout::initialize() {
 
 void Callout::layout() {
   const Theme& t = theme();
-  double cw = 0, ch = 0;
-  if (auto* c = dynamic_cast<Control*>(mContent.get())) {
-    cw = c->controlWidth();
-    ch = c->controlHeight();
-  } else if (mContent) {
-    const display::Rectangle b = mContent->getBounds(mContent.get());
-    cw = b.width * mContent->scaleX();
-    ch = b.height * mContent->scaleY();
-  }
+  const Size content = mContent ? sizeIn(*mContent, this) : Size{};
+  const double cw = content.width, ch = content.height;
   const double w = cw + 2 * PADDING, h = ch + 2 * PADDING;
   const double radius = std::min(t.cornerRadius, std::min(w, h) / 2);
   mBox->setTexture(Shapes::roundedRect(w, h, radius, t.popupColor, 1, t.popupBorderColor));
@@ -102,10 +102,7 @@ void Callout::layout() {
     mArrow->setPosition(ax, h + ARROW_HEIGHT);
     mBox->setPosition(0, 0);
   }
-  if (mContent) {
-    const display::Rectangle b = mContent->getBounds(this);
-    mContent->setPosition(mContent->x() + PADDING - b.x, mContent->y() + mBox->y() + PADDING - b.y);
-  }
+  if (mContent) placeAt(*mContent, this, PADDING, mBox->y() + PADDING);
   setActualSize(w, h + ARROW_HEIGHT);
 }
 

@@ -11,7 +11,7 @@ namespace uikit {
 // A box around some content with an arrow pointing at an origin object,
 // shown above everything: below the origin when it fits there, else above.
 // It closes on a touch that begins outside it and, by default, on one that
-// begins on it. "close" when it closes.
+// begins on it, and when its origin leaves the stage. "close" when it closes.
 class Callout : public Control {
  public:
   static constexpr const char* CLOSE = "close";
@@ -53,6 +53,7 @@ class Callout : public Control {
   std::shared_ptr<display::Image> mArrow;
   std::weak_ptr<display::DisplayObject> mStage;
   display::ListenerId mStageListener = 0;
+  display::ListenerId mOriginListener = 0;
   bool mBelow = true;
   bool mCloseOutside = true;
   bool mCloseInside = true;

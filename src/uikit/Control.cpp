@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "display/ContentScale.h"
 #include "display/Stage.h"
 
 namespace uikit {
@@ -53,11 +54,38 @@ void flush(display::Stage* stage) {
 
 Control::Control(std::shared_ptr<const Theme> theme) : mTheme(theme ? std::move(theme) : defaultTheme()) {
   addEventListener(display::Event::ADDED_TO_STAGE, [this](display::Event&) {
+    if (mFollowsResize) listenToStage();
     if (mInvalid) queue();
   });
+  addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { stopListeningToStage(); });
 }
 
-Control::~Control() = default;
+Control::~Control() {
+  stopListeningToStage();
+}
+
+void Control::setFollowsStageResize(bool v) {
+  mFollowsResize = v;
+  if (v) {
+    listenToStage();
+  } else {
+    stopListeningToStage();
+  }
+}
+
+void Control::listenToStage() {
+  display::Stage* st = stage();
+  if (!st || mResizeStage.lock().get() == st) return;
+  stopListeningToStage();
+  mResizeStage = st->weakSelf();
+  mResizeListener = st->addEventListener(display::Event::RESIZE, [this](display::Event&) { onStageResize(); });
+}
+
+void Control::stopListeningToStage() {
+  if (auto st = mResizeStage.lock()) st->removeEventListener(mResizeListener);
+  mResizeStage.reset();
+  mResizeListener = 0;
+}
 
 std::uint64_t Control::layoutCount() {
   return layouts();
@@ -135,6 +163,7 @@ void Control::validate() {
   if (!mInvalid) return;
   mValidating = true;
   ++layouts();
+  mLayoutScale = display::contentScaleFactor();
   layout();
   mValidating = false;
   mInvalid = false;
@@ -154,6 +183,7 @@ void Control::setActualSize(double width, double height) {
 }
 
 void Control::render(display::Painter& painter, const display::RenderState& state) {
+  if (mLayoutScale != display::contentScaleFactor()) mInvalid = true;
   validate();
   display::Sprite::render(painter, state);
 }

@@ -36,6 +36,10 @@ class Control : public display::Sprite {
   [[nodiscard]] bool isEnabled() const { return mEnabled; }
   void setIsEnabled(bool v);
 
+  // Covers its whole area with opaque pixels (containers may skip drawing
+  // what lies beneath it).
+  [[nodiscard]] virtual bool isOpaque() const { return false; }
+
   void invalidate();
   [[nodiscard]] bool isInvalid() const { return mInvalid; }
   // Initialises (once) and lays out now when invalid.
@@ -46,6 +50,8 @@ class Control : public display::Sprite {
   // and benchmarks check that a change stays local).
   [[nodiscard]] static std::uint64_t layoutCount();
 
+  // Lays out again when the content scale changed since the last layout, so
+  // the kit's pictures are remade at the new scale.
   void render(display::Painter& painter, const display::RenderState& state) override;
   [[nodiscard]] std::string typeName() const override { return "Control"; }
 
@@ -54,6 +60,10 @@ class Control : public display::Sprite {
   virtual void initialize() {}
   // Lays the children out for the current size and state; call setActualSize.
   virtual void layout() {}
+  // While on a stage, onStageResize() runs whenever the stage is resized.
+  void setFollowsStageResize(bool v);
+  // Lays out again by default.
+  virtual void onStageResize() { invalidate(); }
   // The measured size; a change asks the enclosing control to lay out again.
   void setActualSize(double width, double height);
   [[nodiscard]] double actualWidth() const { return mActualWidth; }
@@ -61,6 +71,8 @@ class Control : public display::Sprite {
 
  private:
   void queue();
+  void listenToStage();
+  void stopListeningToStage();
 
   std::shared_ptr<const Theme> mTheme;
   double mExplicitWidth = -1, mExplicitHeight = -1;
@@ -69,6 +81,10 @@ class Control : public display::Sprite {
   bool mInitialized = false;
   bool mValidating = false;
   bool mEnabled = true;
+  bool mFollowsResize = false;
+  double mLayoutScale = 0;
+  std::weak_ptr<display::DisplayObject> mResizeStage;
+  display::ListenerId mResizeListener = 0;
 };
 
 }  // namespace uikit

@@ -8,26 +8,11 @@ namespace uikit {
 Drawers::Drawers(std::shared_ptr<display::DisplayObject> content, std::shared_ptr<const Theme> theme)
     : Control(std::move(theme)) {
   setContent(std::move(content));
-  addEventListener(display::Event::ADDED_TO_STAGE, [this](display::Event&) { followStage(); });
-  addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) {
-    if (auto st = mStage.lock()) st->removeEventListener(mResizeListener);
-    mStage.reset();
-    mResizeListener = 0;
-  });
+  setFollowsStageResize(true);
 }
 
 Drawers::~Drawers() {
-  if (auto st = mStage.lock()) st->removeEventListener(mResizeListener);
   if (mSlide) tween::Juggler::main().remove(mSlide);
-}
-
-void Drawers::followStage() {
-  display::Stage* st = stage();
-  if (!st || mStage.lock().get() == st) return;
-  if (auto old = mStage.lock()) old->removeEventListener(mResizeListener);
-  mStage = st->weakSelf();
-  mResizeListener = st->addEventListener(display::Event::RESIZE, [this](display::Event&) { invalidate(); });
-  invalidate();
 }
 
 void Drawers::setContent(std::shared_ptr<display::DisplayObject> content) {
@@ -72,10 +57,6 @@ void Drawers::toggleLeftDrawer(double duration) {
     if (mLeft) mLeft->setVisible(mLeftOpen);
   });
   mSlide = tween::Juggler::main().add(tw);
-}
-
-void Drawers::initialize() {
-  followStage();
 }
 
 void Drawers::layout() {

@@ -34,18 +34,13 @@ class Drawers : public Control {
   [[nodiscard]] std::string typeName() const override { return "Drawers"; }
 
  protected:
-  void initialize() override;
   void layout() override;
 
  private:
-  void followStage();
-
   std::shared_ptr<display::DisplayObject> mContent;
   std::shared_ptr<display::DisplayObject> mLeft;
   bool mLeftOpen = false;
   tween::Juggler::Id mSlide = 0;
-  std::weak_ptr<display::DisplayObject> mStage;
-  display::ListenerId mResizeListener = 0;
 };
 
 }  // namespace uikit

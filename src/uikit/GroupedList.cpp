@@ -5,8 +5,10 @@
 
 #include "display/Image.h"
 #include "display/Press.h"
+#include "platform/core/Clock.h"
 #include "tween/Juggler.h"
 #include "tween/Tween.h"
+#include "uikit/Measure.h"
 #include "uikit/Shapes.h"
 
 namespace uikit {
@@ -18,17 +20,6 @@ constexpr double ROW_VERTICAL_PADDING = 6;
 // A pull past an end moves the rows this much of the finger's way.
 constexpr double ELASTICITY = 0.5;
 
-double sizeOf(display::DisplayObject& o, display::DisplayObject* space, bool height) {
-  if (auto* c = dynamic_cast<Control*>(&o)) return height ? c->controlHeight() : c->controlWidth();
-  const display::Rectangle b = o.getBounds(space);
-  return height ? b.height : b.width;
-}
-
-// Moves an object so that its bounds' top-left corner lies at (x, y) of `space`.
-void placeAt(display::DisplayObject& o, display::DisplayObject* space, double x, double y) {
-  const display::Rectangle b = o.getBounds(space);
-  o.setPosition(o.x() + x - b.x, o.y() + y - b.y);
-}
 }  // namespace
 
 GroupedList::GroupedList(std::shared_ptr<const Theme> theme) : Control(std::move(theme)) {
@@ -68,6 +59,14 @@ void GroupedList::initialize() {
   addChild(mGround);
   mContent = std::make_shared<display::Sprite>();
   addChild(mContent);
+  mFills = std::make_shared<display::Sprite>();
+  mFills->setTouchable(false);
+  mFrames = std::make_shared<display::Sprite>();
+  mFrames->setTouchable(false);
+  mRows = std::make_shared<display::Sprite>();
+  mContent->addChild(mFills);
+  mContent->addChild(mFrames);
+  mContent->addChild(mRows);
   build();
 }
 
@@ -81,7 +80,9 @@ void GroupedList::build() {
       if (r.icon) r.icon->removeFromParent();
     }
   }
-  mContent->removeChildren();
+  mFills->removeChildren();
+  mFrames->removeChildren();
+  mRows->removeChildren();
   mGroups.clear();
   for (const auto& spec : mSpec) {
     Group g;
@@ -92,14 +93,18 @@ void GroupedList::build() {
       g.header->setVAlign(display::VAlign::BOTTOM);
       g.header->setAutoScale(true);
       g.header->setTouchable(false);
-      mContent->addChild(g.header);
+      mFrames->addChild(g.header);
     }
     for (const auto& rs : spec.rows) {
       Row r;
       r.view = std::make_shared<display::Sprite>();
       r.view->setName(rs.name);
       r.background = std::make_shared<display::Quad>(1, 1, t.rowColor);
-      r.view->addChild(r.background);
+      mFills->addChild(r.background);
+      // Not drawn (no opacity), but it gives the row its full bounds.
+      r.area = std::make_shared<display::Quad>(1, 1);
+      r.area->setAlpha(0);
+      r.view->addChild(r.area);
       r.label = std::make_shared<display::TextField>(0, 0, rs.label, t.fontName, t.fontSize, t.labelColor);
       r.label->setHAlign(display::HAlign::LEFT);
       r.label->setAutoScale(true);
@@ -109,12 +114,11 @@ void GroupedList::build() {
       if (r.icon) r.view->addChild(r.icon);
       r.accessory = rs.accessory;
       if (r.accessory) r.view->addChild(r.accessory);
-      mContent->addChild(r.view);
+      mRows->addChild(r.view);
       g.rows.push_back(std::move(r));
     }
     g.frame = std::make_shared<display::Sprite>();
-    g.frame->setTouchable(false);
-    mContent->addChild(g.frame);
+    mFrames->addChild(g.frame);
     mGroups.push_back(std::move(g));
   }
   mBuilt = true;
@@ -123,19 +127,13 @@ void GroupedList::build() {
 
 void GroupedList::layoutRow(Row& row, double width) {
   const Theme& t = theme();
-  double accW = 0, accH = 0;
-  if (row.accessory) {
-    accW = sizeOf(*row.accessory, row.view.get(), false);
-    accH = sizeOf(*row.accessory, row.view.get(), true);
-  }
-  double iconW = 0, iconH = 0;
-  if (row.icon) {
-    iconW = sizeOf(*row.icon, row.view.get(), false);
-    iconH = sizeOf(*row.icon, row.view.get(), true);
-  }
+  const Size acc = row.accessory ? sizeIn(*row.accessory, row.view.get()) : Size{};
+  const Size icon = row.icon ? sizeIn(*row.icon, row.view.get()) : Size{};
+  const double accW = acc.width, accH = acc.height, iconW = icon.width, iconH = icon.height;
   const double h = std::max({t.rowHeight, accH + 2 * ROW_VERTICAL_PADDING, iconH + 2 * ROW_VERTICAL_PADDING});
   row.background->setSize(width, h);
   row.background->setColor(t.rowColor);
+  row.area->setSize(width, h);
   double avail =
       width - 2 * t.rowPadding - (row.accessory ? accW + ACCESSORY_GAP : 0) - (row.icon ? iconW + ICON_GAP : 0);
   avail = std::max(avail, 0.0);
@@ -168,15 +166,20 @@ void GroupedList::layout() {
     }
     const double top = y;
     g.frame->removeChildren();
+    for (auto& rule : g.rules)
+      rule->removeFromParent();
+    g.rules.clear();
     for (std::size_t i = 0; i < g.rows.size(); ++i) {
       Row& row = g.rows[i];
       layoutRow(row, rowW);
       row.view->setPosition(t.groupInset, y);
+      row.background->setPosition(t.groupInset, y);
       const double rh = row.background->quadHeight();
       if (i + 1 < g.rows.size()) {
         auto rule = std::make_shared<display::Quad>(rowW - t.rowPadding, 0.5, t.separatorColor);
         rule->setPosition(t.groupInset + t.rowPadding, y + rh - 0.5);
-        g.frame->addChild(rule);
+        mFills->addChild(rule);
+        g.rules.push_back(rule);
       }
       y += rh;
     }
@@ -246,7 +249,12 @@ void GroupedList::startBounce() {
     applyScroll();
     return;
   }
-  auto tw = tween::Tween::create(weakSelf(), BOUNCE_DURATION, tween::Ease::quartOut);
+  glideTo(target, BOUNCE_DURATION, tween::Ease::quartOut);
+}
+
+void GroupedList::glideTo(double target, double duration, tween::EaseFn ease) {
+  stopBounce();
+  auto tw = tween::Tween::create(weakSelf(), duration, ease);
   tw->to([this] { return mScroll; },
          [this](double v) {
            mScroll = v;
@@ -264,11 +272,17 @@ void GroupedList::onTouch(display::TouchEvent& e) {
       mTouchId = touch.id;
       mDragging = false;
       stopBounce();
-      mStartY = mLastY = touch.globalY;
+      mStartY = mLastY = mPrevY = touch.globalY;
+      mLastTime = mPrevTime = platform::Clock::current().millis();
       mStartScroll = mScroll;
       break;
     case display::TouchPhase::MOVED: {
       if (touch.id != mTouchId) break;
+      if (const auto now = platform::Clock::current().millis(); now != mLastTime) {
+        mPrevY = mLastY;
+        mPrevTime = mLastTime;
+        mLastTime = now;
+      }
       mLastY = touch.globalY;
       if (!mDragging) {
         if (std::abs(touch.globalY - mStartY) < DRAG_THRESHOLD) break;
@@ -294,7 +308,17 @@ void GroupedList::onTouch(display::TouchEvent& e) {
       mTouchId = -1;
       if (mDragging) {
         mDragging = false;
-        startBounce();
+        const double max = maxScrollPosition();
+        const auto dt = mLastTime - mPrevTime;
+        const bool recent = platform::Clock::current().millis() - mLastTime < 100;
+        const double speed = dt > 0 && recent ? (mLastY - mPrevY) * 1000.0 / static_cast<double>(dt) : 0;
+        if (std::abs(speed) >= FLING_MIN_SPEED && mScroll >= 0 && mScroll <= max) {
+          // Glides about a third of a second's travel at the flick's speed.
+          const double target = std::clamp(mScroll - speed * FLING_DURATION / 3, 0.0, max);
+          if (target != mScroll) glideTo(target, FLING_DURATION, tween::Ease::quartOut);
+        } else {
+          startBounce();
+        }
       }
       break;
     case display::TouchPhase::HOVER:

@@ -7,6 +7,7 @@
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/TouchEvent.h"
+#include "tween/Ease.h"
 #include "uikit/Control.h"
 
 namespace uikit {
@@ -29,8 +30,9 @@ struct ListGroup {
 // A vertical list of groups of rows on the theme's ground, like a phone's
 // settings screen. Rows cannot be selected. The list scrolls by dragging
 // (a drag that starts on a row's control scrolls too, and cancels that
-// control's press) and by the mouse wheel, and bounces back when pulled past
-// its ends. Scrolling moves the rows only: nothing is drawn or laid out anew.
+// control's press; a quick flick glides on) and by the mouse wheel, and
+// bounces back when pulled past its ends. Scrolling moves the rows only:
+// nothing is drawn or laid out anew.
 //
 // Events: "scroll" while the scroll position changes.
 class GroupedList : public Control {
@@ -64,7 +66,11 @@ class GroupedList : public Control {
   // Seconds to spring back from past an end.
   static constexpr double BOUNCE_DURATION = 0.3;
   [[nodiscard]] bool isBouncing() const { return mBounce != 0; }
+  // A flick faster than this (units per second) glides on after release.
+  static constexpr double FLING_MIN_SPEED = 300;
+  static constexpr double FLING_DURATION = 0.8;
 
+  [[nodiscard]] bool isOpaque() const override { return true; }
   [[nodiscard]] std::string typeName() const override { return "GroupedList"; }
 
  protected:
@@ -74,15 +80,17 @@ class GroupedList : public Control {
  private:
   struct Row {
     std::shared_ptr<display::Sprite> view;
-    std::shared_ptr<display::Quad> background;
+    std::shared_ptr<display::Quad> background;  // in the fills layer, below every row
+    std::shared_ptr<display::Quad> area;        // invisible: the row's bounds and touch area
     std::shared_ptr<display::TextField> label;
     std::shared_ptr<display::DisplayObject> icon;
     std::shared_ptr<display::DisplayObject> accessory;
   };
   struct Group {
     std::shared_ptr<display::TextField> header;
-    std::shared_ptr<display::Sprite> frame;  // rounded corners and separators
+    std::shared_ptr<display::Sprite> frame;  // rounded corners
     std::vector<Row> rows;
+    std::vector<std::shared_ptr<display::Quad>> rules;
   };
   void build();
   void layoutRow(Row& row, double width);
@@ -90,12 +98,18 @@ class GroupedList : public Control {
   void onWheel(double dy);
   void applyScroll();
   void startBounce();
+  void glideTo(double target, double duration, tween::EaseFn ease);
   void stopBounce();
   [[nodiscard]] double viewHeight();
 
   std::vector<ListGroup> mSpec;
   std::vector<Group> mGroups;
   std::shared_ptr<display::Quad> mGround;
+  // Row backgrounds and separators, then corners and headers, then the rows'
+  // contents: fills and pictures each come in long runs of one batch.
+  std::shared_ptr<display::Sprite> mFills;
+  std::shared_ptr<display::Sprite> mFrames;
+  std::shared_ptr<display::Sprite> mRows;
   std::shared_ptr<display::Sprite> mContent;
   double mContentHeight = 0;
   double mScroll = 0;
@@ -105,6 +119,9 @@ class GroupedList : public Control {
   int mTouchId = -1;
   bool mDragging = false;
   double mStartY = 0, mStartScroll = 0, mLastY = 0;
+  // The finger's last two positions and their times (ms), for the flick speed.
+  double mPrevY = 0;
+  std::int64_t mPrevTime = 0, mLastTime = 0;
   std::uint64_t mBounce = 0;
   std::shared_ptr<void> mAlive = std::make_shared<int>(0);
 };

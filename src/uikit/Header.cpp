@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "display/AssetManager.h"
+#include "display/ContentScale.h"
+#include "uikit/Measure.h"
 
 namespace uikit {
 
@@ -55,6 +57,8 @@ void Header::layout() {
   mBar->setSize(w, h);
   mBar->setVerticalGradient(t.headerBarTopColor, t.headerBarBottomColor);
   auto skin = t.skin && !t.headerSkinName.empty() ? t.skin->findTexture(t.headerSkinName) : nullptr;
+  // A skin picture coarser than the screen would blur the bar: it is drawn instead.
+  if (skin && skin->scale() < display::contentScaleFactor() - 1e-6) skin = nullptr;
   mSkin->setTexture(skin);
   mSkin->setVisible(skin != nullptr);
   if (skin) {
@@ -69,19 +73,9 @@ void Header::layout() {
   double leftW = 0, rightW = 0;
   auto place = [&](const std::shared_ptr<display::DisplayObject>& item, bool left) {
     if (!item) return 0.0;
-    double iw = 0, ih = 0;
-    if (auto* c = dynamic_cast<Control*>(item.get())) {
-      iw = c->controlWidth();
-      ih = c->controlHeight();
-    } else {
-      const display::Rectangle b = item->getBounds(item.get());
-      iw = b.width * item->scaleX();
-      ih = b.height * item->scaleY();
-    }
-    const double x = left ? ITEM_MARGIN : w - ITEM_MARGIN - iw;
-    const display::Rectangle b = item->getBounds(this);
-    item->setPosition(item->x() + x - b.x, item->y() + (h - ih) / 2 - b.y);
-    return iw;
+    const Size s = sizeIn(*item, this);
+    placeAt(*item, this, left ? ITEM_MARGIN : w - ITEM_MARGIN - s.width, (h - s.height) / 2);
+    return s.width;
   };
   leftW = place(mLeft, true);
   rightW = place(mRight, false);

@@ -1,6 +1,9 @@
 #include "uikit/HorizontalGroup.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "uikit/Measure.h"
 
 namespace uikit {
 
@@ -29,22 +32,13 @@ void HorizontalGroup::addItem(std::shared_ptr<display::DisplayObject> item) {
 }
 
 void HorizontalGroup::layout() {
-  struct Size {
-    double w, h;
-  };
   std::vector<Size> sizes;
   double total = 0, tallest = 0;
   for (const auto& child : children()) {
-    Size s{};
-    if (auto* c = dynamic_cast<Control*>(child.get())) {
-      s = {c->controlWidth(), c->controlHeight()};
-    } else {
-      const display::Rectangle b = child->getBounds(this);
-      s = {b.width, b.height};
-    }
+    const Size s = sizeIn(*child, this);
     sizes.push_back(s);
-    total += s.w;
-    tallest = std::max(tallest, s.h);
+    total += s.width;
+    tallest = std::max(tallest, s.height);
   }
   if (!sizes.empty()) total += mGap * static_cast<double>(sizes.size() - 1);
   const double w = explicitWidth() >= 0 ? explicitWidth() : total;
@@ -52,11 +46,9 @@ void HorizontalGroup::layout() {
   double x = mHAlign == HAlign::LEFT ? 0 : mHAlign == HAlign::CENTER ? (w - total) / 2 : w - total;
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     auto& child = children()[i];
-    const double y = mVAlign == VAlign::TOP ? 0 : mVAlign == VAlign::MIDDLE ? (h - sizes[i].h) / 2 : h - sizes[i].h;
-    // Children are placed by their top-left corner, whatever their pivot.
-    const display::Rectangle b = child->getBounds(this);
-    child->setPosition(child->x() + x - b.x, child->y() + y - b.y);
-    x += sizes[i].w + mGap;
+    const double ch = sizes[i].height;
+    placeAt(*child, this, x, mVAlign == VAlign::TOP ? 0 : mVAlign == VAlign::MIDDLE ? (h - ch) / 2 : h - ch);
+    x += sizes[i].width + mGap;
   }
   setActualSize(w, h);
 }

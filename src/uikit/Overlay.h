@@ -8,9 +8,9 @@
 namespace uikit {
 
 // Where the kit shows things above everything (callouts, alerts, drop-down
-// lists): the given container, or the topmost container below the stage
-// that holds `from` (the app's root, which screen fitting may move and
-// scale), or the stage itself.
+// lists): the given container, or the topmost ancestor of `from` below the
+// stage (the app's root, which screen fitting may move and scale), or the
+// stage when `from` sits on it directly; nullptr when `from` has no parent.
 std::shared_ptr<display::DisplayObjectContainer> overlayParent(
     display::DisplayObject& from, const std::weak_ptr<display::DisplayObjectContainer>& given = {});
 

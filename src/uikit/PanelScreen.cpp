@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "display/Quad.h"
 #include "display/TextField.h"
+#include "uikit/Measure.h"
 
 namespace uikit {
 
@@ -47,6 +49,15 @@ void PanelScreen::layout() {
   mContent->setPosition(0, top);
   const double cw = w, ch = std::max(0.0, h - top);
   std::erase_if(mAnchored, [](const Anchored& a) { return a.child.expired(); });
+  // An opaque child over the whole content area hides the ground: not drawn twice.
+  bool covered = false;
+  for (const auto& a : mAnchored) {
+    const Anchors& an = a.anchors;
+    auto* c = dynamic_cast<Control*>(a.child.lock().get());
+    if (c && c->isOpaque() && c->visible() && an.top == 0.0 && an.right == 0.0 && an.bottom == 0.0 && an.left == 0.0)
+      covered = true;
+  }
+  mGround->setSize(w, covered ? top : h);
   for (const auto& a : mAnchored) {
     auto child = a.child.lock();
     const Anchors& an = a.anchors;
@@ -64,15 +75,8 @@ void PanelScreen::layout() {
         t->setSize(width >= 0 ? width : b.width, height >= 0 ? height : b.height);
       }
     }
-    double childW = 0, childH = 0;
-    if (auto* c = dynamic_cast<Control*>(child.get())) {
-      childW = c->controlWidth();
-      childH = c->controlHeight();
-    } else {
-      const display::Rectangle b = child->getBounds(mContent.get());
-      childW = b.width;
-      childH = b.height;
-    }
+    const Size s = sizeIn(*child, mContent.get());
+    const double childW = s.width, childH = s.height;
     if (an.left) {
       x = *an.left;
     } else if (an.right) {

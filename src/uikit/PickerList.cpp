@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Quad.h"
 #include "uikit/Button.h"
 #include "uikit/Overlay.h"
 #include "uikit/Shapes.h"
@@ -27,6 +28,7 @@ PickerList::PickerList(std::vector<std::string> items, std::shared_ptr<const The
                      .onRelease = [this](const display::TouchEvent&) { openList(); },
                      .onAbort = {}}) {
   setTouchGroup(true);
+  setFollowsStageResize(true);
   addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { closeList(); });
 }
 
@@ -156,7 +158,11 @@ void PickerList::openList() {
   // Below the button, or above it when the list would leave the area.
   double x = std::clamp(me.right() - width, area.x + 4, std::max(area.x + 4, area.right() - width - 4));
   double y = me.bottom() + LIST_GAP;
-  if (y + height > area.bottom() - 4 && me.y - LIST_GAP - height >= area.y + 4) y = me.y - LIST_GAP - height;
+  if (y + height > area.bottom() - 4) {
+    // Above the button when it fits there, else as low as the area allows.
+    y = me.y - LIST_GAP - height >= area.y + 4 ? me.y - LIST_GAP - height
+                                               : std::max(area.y + 4, area.bottom() - 4 - height);
+  }
   list->setPosition(x, y);
   mList = list;
   parent->addChild(list);

@@ -22,6 +22,7 @@ namespace uikit {
 // changes, by a tap or by setSelectedIndex; "open", "close".
 class PickerList : public Control {
  public:
+  [[nodiscard]] bool showsHandCursor() const override { return mPress.showsHandCursor(); }
   static constexpr const char* CHANGE = "change";
   static constexpr const char* OPEN = "open";
   static constexpr const char* CLOSE = "close";
@@ -54,6 +55,8 @@ class PickerList : public Control {
  protected:
   void initialize() override;
   void layout() override;
+  // An open list would sit in the wrong place: it closes.
+  void onStageResize() override { closeList(); }
 
  private:
   void choose(int index);

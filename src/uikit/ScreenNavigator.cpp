@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/Stage.h"
 #include "tween/Tween.h"
 
 namespace uikit {
@@ -13,6 +14,7 @@ constexpr double DEFAULT_WIDTH = 320, DEFAULT_HEIGHT = 480;
 ScreenNavigator::ScreenNavigator(std::shared_ptr<const Theme> theme) : Control(std::move(theme)) {}
 
 ScreenNavigator::~ScreenNavigator() {
+  cancelStart();
   if (mSlide) mSlide->kill();
   for (auto& [id, entry] : mItems) {
     for (auto l : entry.listeners)
@@ -104,11 +106,29 @@ void ScreenNavigator::startTransition(const std::shared_ptr<display::DisplayObje
   tween->fromTo(apply, 0, 1);
   tween->onComplete([this] { completeTransition(); });
   mSlide = tween;
-  mTransition = juggler().add(tween);
+  mSliding = true;
+  display::Stage* st = stage();
+  if (!st) {
+    mTransition = juggler().add(tween);
+    return;
+  }
+  mStartStage = st->weakSelf();
+  mStartListener = st->addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) {
+    cancelStart();
+    if (mSlide) mTransition = juggler().add(mSlide);
+  });
+}
+
+void ScreenNavigator::cancelStart() {
+  if (auto st = mStartStage.lock()) st->removeEventListener(mStartListener);
+  mStartStage.reset();
+  mStartListener = 0;
 }
 
 void ScreenNavigator::completeTransition() {
-  if (!mTransition) return;
+  if (!mSliding) return;
+  cancelStart();
+  mSliding = false;
   mTransition = 0;
   mSlide.reset();
   auto self = weakSelf().lock();
@@ -121,9 +141,10 @@ void ScreenNavigator::completeTransition() {
 }
 
 void ScreenNavigator::finishTransition() {
-  if (!mTransition) return;
+  if (!mSliding) return;
+  cancelStart();
   auto slide = mSlide;
-  juggler().remove(mTransition);
+  if (mTransition) juggler().remove(mTransition);
   if (slide) slide->jumpToEnd();
   completeTransition();
 }

@@ -18,6 +18,8 @@ namespace uikit {
 // one left slides out to the left; going back to a screen of the history
 // slides the other way and forgets what came after it. The first screen
 // shown appears without a slide when skipTransitionForFirstScreen is on.
+// A slide starts one frame after the call: that frame builds and draws the
+// new screen out of view, so the moving frames have nothing new to make.
 //
 // Events: "transitionStart", "transitionComplete" (data: the id shown),
 // "change" (data: the id, as soon as the active screen changed).
@@ -56,7 +58,7 @@ class ScreenNavigator : public Control {
   void setTransitionDuration(double seconds) { mDuration = seconds; }
   [[nodiscard]] bool skipTransitionForFirstScreen() const { return mSkipFirst; }
   void setSkipTransitionForFirstScreen(bool v) { mSkipFirst = v; }
-  [[nodiscard]] bool isTransitionActive() const { return mTransition != 0; }
+  [[nodiscard]] bool isTransitionActive() const { return mSliding; }
   // Ends a slide in progress at once.
   void finishTransition();
   // The clock slides run on (the app's frame clock unless set).
@@ -75,6 +77,7 @@ class ScreenNavigator : public Control {
   void startTransition(const std::shared_ptr<display::DisplayObject>& from,
                        const std::shared_ptr<display::DisplayObject>& to, bool forward);
   void completeTransition();
+  void cancelStart();
   void sizeScreen(display::DisplayObject& screen);
   tween::Juggler& juggler() { return mJuggler ? *mJuggler : tween::Juggler::main(); }
 
@@ -84,6 +87,10 @@ class ScreenNavigator : public Control {
   std::shared_ptr<display::DisplayObject> mLeaving;
   std::shared_ptr<tween::Animation> mSlide;
   tween::Juggler::Id mTransition = 0;
+  // The slide waits for the next frame on this stage listener.
+  std::weak_ptr<display::DisplayObject> mStartStage;
+  display::ListenerId mStartListener = 0;
+  bool mSliding = false;
   tween::Juggler* mJuggler = nullptr;
   double mDuration = 0.4;
   bool mSkipFirst = true;

@@ -42,11 +42,14 @@ struct Coverage {
 std::shared_ptr<display::Texture> draw(const std::string& key, double w, double h,
                                        const std::function<Coverage(double, double, double)>& shade) {
   const double s = display::contentScaleFactor();
-  char scaleKey[32];
-  std::snprintf(scaleKey, sizeof scaleKey, "@%.4f", s);
-  const std::string fullKey = key + scaleKey;
   auto& c = cache();
-  if (auto it = c.find(fullKey); it != c.end()) return it->second;
+  // Pictures of another scale are no longer wanted once their users lay out again.
+  static double cachedScale = 0;
+  if (s != cachedScale) {
+    c.clear();
+    cachedScale = s;
+  }
+  if (auto it = c.find(key); it != c.end()) return it->second;
   const int pw = std::max(1, static_cast<int>(std::lround(w * s)));
   const int ph = std::max(1, static_cast<int>(std::lround(h * s)));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
@@ -66,7 +69,7 @@ std::shared_ptr<display::Texture> draw(const std::string& key, double w, double 
   }
   auto texture = display::Texture::fromSurfaceShared(surface, s);
   ++created();
-  c[fullKey] = texture;
+  c[key] = texture;
   return texture;
 }
 

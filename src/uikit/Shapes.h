@@ -11,7 +11,8 @@ namespace uikit {
 
 // Antialiased pictures the kit draws itself (rounded boxes, discs, chevrons,
 // arrows), rendered at design size x the content scale factor in force and
-// kept by their parameters, so each is made once per scale.
+// kept by their parameters, so each is made once; a new content scale starts
+// the cache afresh.
 class Shapes {
  public:
   // A box of w x h units with corners of radius r, filled, with an optional

@@ -15,8 +15,9 @@ namespace uikit {
 // for no globals. Drawn parts are made at design size x content scale, so
 // they are crisp on any screen.
 struct Theme {
-  // Optional pictures by name ("header-background-skin" for the header bar);
-  // whatever the store lacks is drawn.
+  // Optional pictures by name ("header-background-skin" for the header bar),
+  // used when they have at least as many pixels per unit as the screen;
+  // whatever the store lacks (or has only coarser) is drawn.
   std::shared_ptr<const display::AssetManager> skin;
   std::string headerSkinName = "header-background-skin";
 

@@ -24,6 +24,7 @@ class ToggleSwitch : public Control {
   [[nodiscard]] bool isSelected() const { return mSelected; }
   void setIsSelected(bool v);
   [[nodiscard]] bool isDown() const { return mPress.isDown(); }
+  [[nodiscard]] bool showsHandCursor() const override { return mPress.showsHandCursor(); }
 
   [[nodiscard]] std::string typeName() const override { return "ToggleSwitch"; }
 

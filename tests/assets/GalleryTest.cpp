@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,7 +28,8 @@ int run(const std::string& args) {
 
 TEST(GalleryTest, WritesAPictureOfTheRequestedSizeOnTheFelt) {
   if (!std::filesystem::exists(galleryProgram())) GTEST_SKIP() << "poker-gallery is not built";
-  const auto out = std::filesystem::temp_directory_path() / "poker-gallery-test.png";
+  // Named after the process: test runs of other build trees share /tmp.
+  const auto out = std::filesystem::temp_directory_path() / ("poker-gallery-test-" + std::to_string(getpid()) + ".png");
   for (const auto& [size, w, h] : {std::tuple{"640x1136", 640, 1136}, {"1242x2208", 1242, 2208}}) {
     SCOPED_TRACE(size);
     std::filesystem::remove(out);

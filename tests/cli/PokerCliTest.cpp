@@ -94,9 +94,11 @@ TEST_F(PokerCliTest, LanguageAndDataDirComeFromTheEnvironment) {
   EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=ja_JP.UTF-8").out)[0], "[e] ポーカー ver 1.0");
   EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=en_US.UTF-8 LC_ALL=ja_JP.UTF-8").out)[0], "[e] ポーカー ver 1.0");
   EXPECT_EQ(linesOf(run("--lang en", "init\n", env + " LANG=ja_JP.UTF-8").out)[0], "[e] Poker ver 1.0");
-  // A locale that names no language, or none at all, gives the program's own texts.
-  EXPECT_EQ(linesOf(run("", "init\n", env + " LANG=C.UTF-8").out)[0], "[e] ポーカー ver 1.0");
-  EXPECT_EQ(linesOf(run("", "init\n", env).out)[0], "[e] ポーカー ver 1.0");
+  // A locale that names no language, or none at all, is English.
+  for (const char* locale : {" LANG=C", " LANG=C.UTF-8", " LC_ALL=POSIX LANG=ja_JP.UTF-8", ""}) {
+    SCOPED_TRACE(locale);
+    EXPECT_EQ(linesOf(run("", "init\n", env + locale).out)[0], "[e] Poker ver 1.0");
+  }
   EXPECT_FALSE(fs::exists(mData / "Rule.json")) << "init reads no store";
   run("", "getR nR\n", env);
   EXPECT_TRUE(fs::exists(mData / "Rule.json"));
@@ -203,8 +205,29 @@ TEST_F(PokerCliTest, FuzzedLinesAreEachAnswered) {
     ASSERT_TRUE(reply["engineState"].is_string()) << line;
   }
 
+  // Every line has an answer of at least one line in text mode too.
   CliRun text = run(dataArgs(), input);
   EXPECT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_GE(linesOf(text.out).size(), static_cast<std::size_t>(kLines));
+}
+
+// A 2 MB line is answered with one refusal, not run; the lines after it are.
+TEST_F(PokerCliTest, AnOverlongLineIsRefusedAndTheNextOneRuns) {
+  std::string huge = "gpi";
+  for (int i = 0; i < 1000000; ++i)
+    huge += " 0";
+  const std::string input = "init\n" + huge + "\ngetR nR\n";
+  CliRun text = run(dataArgs() + " --lang ja", input);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(linesOf(text.out), (Lines{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち",
+                                      "[e] NG,line too long: at most 4096 bytes are taken", "[e] Get Rule: nR:10"}));
+  CliRun json = run(dataArgs() + " --json", input);
+  const Lines lines = linesOf(json.out);
+  ASSERT_EQ(lines.size(), 3U);
+  const auto refused = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(refused["result"], false);
+  EXPECT_EQ(refused["engineState"], "wait_new_game");
+  EXPECT_EQ(refused["messages"], nlohmann::json::array({"NG,line too long: at most 4096 bytes are taken"}));
 }
 
 }  // namespace

@@ -92,3 +92,28 @@ TEST_F(ScreenFitting, AnOffsetScreenKeepsItsOriginInDesignUnits) {
   EXPECT_EQ(MultipleScreenSizeHelper::appRect(), (display::Rectangle{10, 20, 320, 450}));
   EXPECT_EQ(MultipleScreenSizeHelper::adScreenRect(), (display::Rectangle{20, 900, 640, 100}));
 }
+
+// Wider than 3:4, the app area keeps 3:4 of the screen's height, centred;
+// tablet shapes and taller are fitted as they are.
+TEST_F(ScreenFitting, AWideScreenShowsTheAppAreaCentredAtThreeToFour) {
+  useDpi(96);
+  struct Case {
+    double width, height;
+    display::Rectangle app;
+  };
+  const Case cases[] = {
+      {1366, 768, {395, 0, 576, 718}},
+      {1920, 1080, {555, 0, 810, 1030}},
+      {768, 1024, {0, 0, 768, 974}},  // exactly 3:4
+      {640, 1136, {0, 0, 640, 1086}},
+  };
+  auto root = std::make_shared<display::Sprite>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    MultipleScreenSizeHelper::setSurfaceRect({0, 0, c.width, c.height});
+    MultipleScreenSizeHelper::initScreenSize(root, MultipleScreenSizeHelper::AD_BOTTOM);
+    EXPECT_EQ(MultipleScreenSizeHelper::appScreenRect(), c.app);
+    EXPECT_DOUBLE_EQ(MultipleScreenSizeHelper::contentScaleFactor(), c.app.width / 320);
+    EXPECT_DOUBLE_EQ(root->x(), c.app.x);
+  }
+}

@@ -19,6 +19,7 @@
 #include "game/view/infoView/BotView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "platform/InputEvent.h"
+#include "platform/QuitSignals.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
@@ -398,14 +399,24 @@ TEST_F(GameSceneTest, ClosingTheWindowSavesTheGameInProgress) {
 
 class SignalTest : public GameSceneTest, public ::testing::WithParamInterface<int> {};
 
+// A signal ends the run as closing the window does, and the game is saved on
+// the way out.
 TEST_P(SignalTest, SavesTheGameAndEndsTheHeadlessRun) {
+  platform::QuitSignals::install();
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
   std::raise(GetParam());
-  harness->step();
-  EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
   EXPECT_TRUE(harness->engine().quitRequested());
+  const auto frames = harness->engine().frameCount();
+  harness->step(5);
+  EXPECT_EQ(harness->engine().frameCount(), frames) << "no frame runs once a quit is asked for";
+  scene.reset();
+  app.reset();
+  EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
+  platform::QuitSignals::clear();
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGINT));

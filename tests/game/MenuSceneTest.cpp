@@ -1,7 +1,10 @@
 #include "game/MenuScene.h"
 
+#include <map>
+
 #include "EmbeddedAssets.h"
 #include "Translate.h"
+#include "common/MultipleScreenSizeHelper.h"
 #include "common/WebLinks.h"
 #include "common/admediation/MyAdIcon.h"
 #include "display/TextField.h"
@@ -156,6 +159,101 @@ TEST_F(MenuSceneTest, AResizeKeepsTheIconsUnderTheEntriesOnTheScreen) {
     // (the badge reaches a little above the icon).
     const double bgHeight = poker::CommonDisplay::mainAssets->findTexture("BgMC")->height();
     EXPECT_NEAR(b.y + b.height / 2, 419.15 * bottom / bgHeight, 3.0);
+  }
+}
+
+// Every refit places the icons' pictures (not their bounds, which include the
+// badge) at the slot's centre, however small the window was at the start.
+TEST_F(MenuSceneTest, IconsKeepTheirPlaceOverRefitsFromATinyWindow) {
+  ASSERT_TRUE(harness->runScript("resize 640 64\n").ok);
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.5);
+  for (const char* size : {"640 300", "640 1136", "640 700", "640 1136"}) {
+    SCOPED_TRACE(size);
+    ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.1\n").ok);
+    auto scene = menu();
+    const double bottom = harness->stage().stageHeight();
+    const double bgHeight = poker::CommonDisplay::mainAssets->findTexture("BgMC")->height();
+    ASSERT_EQ(scene->promoIcons().size(), 3u);
+    for (const auto& icon : scene->promoIcons()) {
+      ASSERT_TRUE(icon->button());
+      const auto picture = icon->button()->getChildAt(0)->getBounds(nullptr);
+      EXPECT_NEAR(picture.y + picture.height / 2, 419.15 * bottom / bgHeight, 0.5);
+      if (bottom > 400) {
+        EXPECT_LT(picture.y + picture.height, bottom);
+      }
+    }
+    // Texts measured in the tiny window still centre once it has grown.
+    for (const char* name : {"titleMC", "startButtonMC", "settingButtonMC"}) {
+      const auto b = scene->element(name)->getBounds(nullptr);
+      EXPECT_NEAR(b.x + b.width / 2, 160, 1) << name;
+    }
+  }
+}
+
+// The title's letters (yellow) are centred as well in English as in Japanese,
+// where the two blanks before the name balance the wide "！" after it.
+TEST_F(MenuSceneTest, TheTitleIsCentredInBothLanguages) {
+  std::map<std::string, double> offset;
+  for (const char* lang : {"ja", "en"}) {
+    SCOPED_TRACE(lang);
+    useLanguage(lang);
+    startApp();
+    ASSERT_TRUE(runToMenu());
+    harness->wait(0.6);
+    auto title = menu()->element("titleMC");
+    ASSERT_TRUE(title);
+    const auto b = title->getBounds(nullptr);
+    auto shot = harness->capture();
+    ASSERT_TRUE(shot);
+    const double scale = shot->w / harness->stage().stageWidth();
+    int left = shot->w, right = -1;
+    for (int y = static_cast<int>(b.y * scale); y < static_cast<int>((b.y + b.height) * scale); ++y) {
+      for (int x = 0; x < shot->w; ++x) {
+        const SDL_Color c = testsupport::HeadlessHarness::pixel(shot.get(), x, y);
+        if (c.r > 200 && c.g > 150 && c.b < 90) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    ASSERT_GT(right, left);
+    offset[lang] = std::abs((left + right) / 2.0 - shot->w / 2.0);
+    app.reset();
+    poker::SceneManager::instance().reset();
+  }
+  EXPECT_LT(offset["ja"], 0.03 * 640);
+  EXPECT_LE(offset["en"], offset["ja"] + 3);
+}
+
+// A landscape window: the app area is centred at 3:4 with the felt's colour on
+// both sides, and the menu's entries keep apart as in portrait.
+TEST_F(MenuSceneTest, ALandscapeWindowCentresTheAppArea) {
+  ASSERT_TRUE(harness->runScript("resize 1366 768\n").ok);
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.6);
+  const auto& viewport = harness->engine().viewport();
+  EXPECT_DOUBLE_EQ(viewport.width, 576);
+  EXPECT_DOUBLE_EQ(viewport.x + viewport.width / 2, 683);
+  EXPECT_DOUBLE_EQ(harness->stage().stageWidth(), 320);
+  auto shot = harness->capture();
+  ASSERT_TRUE(shot);
+  for (int x : {20, 1346}) {
+    const SDL_Color c = testsupport::HeadlessHarness::pixel(shot.get(), x, 400);
+    const std::uint32_t rgb = (c.r << 16) | (c.g << 8) | c.b;
+    EXPECT_EQ(rgb, poker::MultipleScreenSizeHelper::SURROUND_COLOR) << "x " << x;
+  }
+  auto scene = menu();
+  double previousBottom = 0;
+  for (const char* name : {"titleMC", "startButtonMC", "scoreButtonMC", "settingButtonMC", "helpButtonMC"}) {
+    const auto b = scene->element(name)->getBounds(nullptr);
+    // Text boxes carry a little blank above and below their letters.
+    EXPECT_GE(b.y, previousBottom - 3) << name << " overlaps the entry above";
+    EXPECT_GE(b.x, 0) << name;
+    EXPECT_LE(b.x + b.width, 320) << name;
+    previousBottom = b.y + b.height;
   }
 }
 

@@ -3,9 +3,11 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/admediation/AdMediation.h"
 #include "display/Texture.h"
+#include "framework/SceneBase.h"
 #include "game/AppFixture.h"
 #include "game/AppRoot.h"
 #include "game/MenuScene.h"
+#include "platform/ShareDir.h"
 
 namespace {
 
@@ -116,12 +118,30 @@ TEST_F(StartUpTest, AnIdleMenuDrawsNothing) {
   EXPECT_EQ(harness->engine().framesDrawn(), drawn);
 }
 
+// Ending the app hides the current scene once, as going to the background
+// does, so the table saves a game in progress before the program ends.
+TEST_F(StartUpTest, EndingTheAppHidesTheCurrentSceneOnce) {
+  struct Recorder : poker::SceneBase {
+    int hides = 0;
+    void onHide() override { ++hides; }
+  };
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  auto scene = poker::SceneBase::create<Recorder>();
+  poker::SceneManager::instance().pushScene(scene);
+  harness->wait(0.5);
+  ASSERT_EQ(poker::SceneManager::instance().currentScene(), scene);
+  app->end();
+  app->end();
+  EXPECT_EQ(scene->hides, 1);
+}
+
 }  // namespace
 
 namespace {
 
 TEST_F(StartUpTest, DenseScreensLoadTheThreeTimesAtlasesAndOthersTheCompiledInSet) {
-  const std::string dense = poker::CommonApp::shareDir() + "/atlas/3x";
+  const std::string dense = platform::shareDir() + "/atlas/3x";
   struct Case {
     double contentScale;
     std::string folder;

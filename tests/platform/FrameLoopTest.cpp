@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <csignal>
+
 #include "display/DisplayEngine.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/Texture.h"
 #include "display/TextureSource.h"
+#include "platform/QuitSignals.h"
 #include "platform/core/Timers.h"
 
 namespace {
@@ -109,4 +112,18 @@ TEST(FrameLoop, AWindowKeepsPicturesOnlyOnTheGpu) {
   const auto* px = static_cast<const std::uint8_t*>(shot->pixels) + 10 * shot->pitch + 50 * 4;
   EXPECT_EQ(px[0], 255);
   EXPECT_EQ(px[1], 0);
+}
+
+// SIGTERM (and SIGINT) end the loop as closing the window does.
+TEST(FrameLoop, ATerminationSignalEndsTheLoop) {
+  std::string error;
+  auto engine = makeWindow(error);
+  if (!engine) GTEST_SKIP() << "no video driver: " << error;
+  platform::QuitSignals::install();
+  platform::Timers::current().after(100, [] { std::raise(SIGTERM); });
+  EXPECT_EQ(engine->run(), 0);
+  EXPECT_TRUE(engine->quitRequested());
+  platform::QuitSignals::clear();
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
 }

@@ -150,7 +150,7 @@ TEST_F(MoneyLimitTest, AStoredAnteBeyondWhatAGameHoldsIsRefused) {
   EXPECT_EQ(engine.getState(), PokerGameEngine::STATE_WAIT_NEW_GAME);
 }
 
-TEST_F(MoneyLimitTest, ASavedGameWithCountersOutOfRangeIsRefused) {
+TEST_F(MoneyLimitTest, ASavedGameWithMoneyOrCountersOutOfRangeIsRefused) {
   start();
   ASSERT_TRUE(send("save").result);
   const json good = records->read("Save")["save1"];
@@ -170,6 +170,9 @@ TEST_F(MoneyLimitTest, ASavedGameWithCountersOutOfRangeIsRefused) {
       {"bet total beyond it", [](json& t) { t["mPlayerManager"]["mBettedScoreTotal"] = 2147483647; }},
       {"betting round with no bets", [](json& t) { t["mPlayerManager"]["mBettingRoundCounter"] = 2147483647; }},
       {"negative betting round", [](json& t) { t["mPlayerManager"]["mBettingRoundCounter"] = -3; }},
+      {"round counter at its end", [](json& t) { t["mPlayerManager"]["mRoundCounter"] = 2147483647; }},
+      {"payment counter at its end", [](json& t) { t["mPlayerManager"]["mBetCounter"] = 2147483647; }},
+      {"more folds than seats", [](json& t) { t["mPlayerManager"]["mPlayerFoldCounter"] = 9; }},
   };
   for (const Case& c : cases) {
     json tree = good;

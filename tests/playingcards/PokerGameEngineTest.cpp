@@ -216,9 +216,38 @@ TEST_F(PokerGameEngineTest, ConsoleEntryPrintsMessagesAndPrompts) {
   engine.recvCmdStr("init", "");
   engine.recvCmdStr("getR", "nR");
   engine.recvCmdStr("getR", "nR extra");
+  engine.recvCmdStr("cS", "");
+  engine.recvCmdStr("resetR", "");
   EngineConsole::install(nullptr);
+  // A command with nothing to say still answers with one line.
   EXPECT_EQ(console->lines,
-            (std::vector<std::string>{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち", "[e] Get Rule: nR:10"}));
+            (std::vector<std::string>{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち", "[e] Get Rule: nR:10",
+                                      "[e] NG,getR failed", "[e] OK {\"canSelect\":true}", "[e] OK"}));
+}
+
+TEST_F(PokerGameEngineTest, LinesAndParameterListsBeyondTheLimitsAreRefusedUnrun) {
+  ASSERT_TRUE(send("init").result);
+  const std::string longest = "setR nR 7" + std::string(PokerGameEngine::MAX_LINE_BYTES - 9, ' ');
+  ASSERT_EQ(longest.size(), PokerGameEngine::MAX_LINE_BYTES);
+  EXPECT_TRUE(engine.recvLine(longest).result);
+  EXPECT_EQ(Rule::i().get(Rule::ROUND_NUM), 7);
+
+  const JsonCmd tooLong = engine.recvLine("setR nR 5 " + std::string(PokerGameEngine::MAX_LINE_BYTES - 9, 'x'));
+  EXPECT_FALSE(tooLong.result);
+  EXPECT_EQ(tooLong.messages, std::vector<std::string>{"NG,line too long: at most 4096 bytes are taken"});
+  EXPECT_EQ(tooLong.engineState, "wait_new_game");
+  EXPECT_EQ(Rule::i().get(Rule::ROUND_NUM), 7);
+
+  // "gpi" answers one record per id: the list it takes is bounded.
+  json ids = json::array();
+  for (std::size_t i = 0; i < PokerGameEngine::MAX_PARAMS; ++i)
+    ids.push_back(0);
+  EXPECT_TRUE(send("gpi", ids).result);
+  ids.push_back(0);
+  const JsonCmd tooMany = send("gpi", ids);
+  EXPECT_FALSE(tooMany.result);
+  EXPECT_EQ(tooMany.recvData, nullptr);
+  EXPECT_EQ(tooMany.messages, std::vector<std::string>{"NG,too many parameters: at most 64 are taken"});
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "game/ui/screens/RuleScreen.h"
 
 #include "Translate.h"
+#include "common/Share.h"
+#include "common/WebLinks.h"
+#include "common/admediation/MyAdConfig.h"
 #include "game/ui/screens/SettingScreen.h"
 #include "playingcards/PokerGameEngine.h"
 #include "screens/ScreenFixture.h"
+#include "support/TestDoubles.h"
 #include "uikit/Callout.h"
 #include "uikit/GroupedList.h"
 
@@ -103,6 +107,23 @@ TEST_F(RuleScreenTest, ResetAsksFirstOkRestoresTheDefaultsCancelChangesNothing) 
   EXPECT_EQ(shown(), (std::vector<std::string>{"50 ", "100", poker::_("1枚")})) << "rows built again";
 }
 
+TEST_F(RuleScreenTest, TheBackKeyTakesAnOpenAlertAlongWithoutItsAction) {
+  poker::Rule::i().set("ante", 500);
+  auto screen = openRules();
+  ASSERT_TRUE(screen);
+  tapInList(*screen, "resetButton");
+  auto alert = screen->alert();
+  ASSERT_TRUE(alert && alert->isOpen());
+  harness->key("back");
+  harness->wait(0.5);
+  EXPECT_EQ(poker::SceneManager::instance().scenes().size(), 1u);
+  EXPECT_FALSE(alert->isOpen()) << "nothing of the popped scene stays over the menu";
+  screen.reset();
+  scene.reset();
+  alert->close(0);  // a late answer reaches nothing
+  EXPECT_EQ(poker::Rule::i().get("ante"), 500);
+}
+
 TEST_F(RuleScreenTest, HelpIconsOnlyOnThePickerRowsEachOpeningItsCallout) {
   auto screen = openRules();
   ASSERT_TRUE(screen);
@@ -125,6 +146,29 @@ TEST_F(RuleScreenTest, HelpIconsOnlyOnThePickerRowsEachOpeningItsCallout) {
     harness->tapOn(*screen->callout());
     harness->step();
     EXPECT_FALSE(screen->callout()->isOpen()) << "a touch on the callout closes it";
+  }
+}
+
+TEST_F(RuleScreenTest, CommonRowsOpenTheirPagesOnTheDesktop) {
+  testsupport::Installed<platform::Browser, testsupport::RecordingBrowser> browser(
+      std::make_shared<testsupport::RecordingBrowser>());
+  auto screen = openRules();
+  ASSERT_TRUE(screen);
+  const std::pair<const char*, std::string> buttons[] = {
+      {"recommendButton", ""},  // the share sheet: none on a desktop
+      {"followButton", std::string(poker::WebLinks::TWITTER_HOST) + "/" + poker::WebLinks::MAKER_TWITTER_ACCOUNT},
+      {"reviewButton", poker::MyAdConfig::getReviewUrl("poker")},
+      {"supportButton", poker::Share::twitterWebUrl(poker::Share::supportMessage(), "")},
+  };
+  for (const auto& [name, url] : buttons) {
+    const std::size_t before = browser->urls().size();
+    tapInList(*screen, name);
+    if (url.empty()) {
+      EXPECT_EQ(browser->urls().size(), before) << name;
+    } else {
+      ASSERT_EQ(browser->urls().size(), before + 1) << name;
+      EXPECT_EQ(browser->urls().back(), url) << name;
+    }
   }
 }
 

@@ -26,6 +26,8 @@ class ScreenFixture : public AppFixture {
     poker::Rule::reload();
     poker::Setting::reload();
     poker::Score::reload();
+    // The master volume follows the fresh store, not what an earlier test set.
+    poker::SoundManager::loadSoundEffectVolume();
   }
 
   // Pushes the scene by name and waits until its first screen is shown.

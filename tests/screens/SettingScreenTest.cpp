@@ -66,6 +66,10 @@ TEST_F(SettingScreenTest, RowsShowTheStoredValuesInBothLanguages) {
   }
 }
 
+TEST_F(SettingScreenTest, AParameterNamingNoScreenOpensTheSettingScreen) {
+  EXPECT_TRUE(open<SettingScreen>("SettingScene", "Nothing", "Setting")) << "not an empty scene without a close button";
+}
+
 TEST_F(SettingScreenTest, DraggingTheSpeedSliderStoresEveryStepOnTheWay) {
   auto screen = openSettings();
   ASSERT_TRUE(screen);

@@ -40,6 +40,9 @@ void HeadlessHarness::move(double x, double y) {
 void HeadlessHarness::release(double x, double y) {
   line("release " + std::to_string(x) + " " + std::to_string(y));
 }
+void HeadlessHarness::hover(double x, double y) {
+  line("hover " + std::to_string(x) + " " + std::to_string(y));
+}
 void HeadlessHarness::tapOn(const display::DisplayObject& object) {
   const display::Rectangle b = object.getBounds(&stage());
   tap(b.x + b.width / 2, b.y + b.height / 2);

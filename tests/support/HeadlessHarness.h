@@ -28,6 +28,7 @@ class HeadlessHarness {
   void press(double x, double y);
   void move(double x, double y);
   void release(double x, double y);
+  void hover(double x, double y);
   void key(const std::string& name);
   // Taps the centre of the object's bounds on the stage.
   void tapOn(const display::DisplayObject& object);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/Cursor.h"
 #include "ui/UiFixture.h"
 
 using poker::ButtonCustom;
@@ -161,3 +162,23 @@ TEST_F(ButtonTest, SpriteButtonScalesFromItsRestingScaleAndCanStopPropagation) {
 }
 
 }  // namespace
+
+TEST_F(ButtonTest, ThePointerIsAHandOnlyOverAButtonThatTakesTouches) {
+  auto b = addButton();
+  harness->hover(150, 120);
+  EXPECT_TRUE(platform::Cursor::isHand());
+  harness->hover(20, 20);  // off the button: back to the arrow
+  EXPECT_FALSE(platform::Cursor::isHand());
+  harness->hover(150, 120);
+  harness->tap(150, 120);
+  EXPECT_TRUE(platform::Cursor::isHand()) << "still over it after the release";
+  harness->hover(150, 300);
+  EXPECT_FALSE(platform::Cursor::isHand());
+  b->setEnabled(false);
+  harness->hover(150, 120);
+  EXPECT_FALSE(platform::Cursor::isHand());
+  b->setEnabled(true);
+  b->setUseHandCursor(false);
+  harness->hover(150, 120);
+  EXPECT_FALSE(platform::Cursor::isHand());
+}

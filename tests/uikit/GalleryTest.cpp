@@ -5,6 +5,7 @@
 
 #include "KitFixture.h"
 #include "display/TextField.h"
+#include "support/KitSample.h"
 #include "uikit/Alert.h"
 #include "uikit/Button.h"
 #include "uikit/Callout.h"
@@ -17,68 +18,14 @@
 
 namespace {
 
-struct Gallery {
-  std::shared_ptr<uikit::PanelScreen> screen;
-  std::shared_ptr<uikit::GroupedList> list;
-  std::shared_ptr<uikit::PickerList> picker;
-  std::shared_ptr<uikit::ToggleSwitch> toggle;
-  std::shared_ptr<uikit::Button> help;
-};
-
-std::shared_ptr<display::TextField> small(const std::string& text) {
-  auto t = std::make_shared<display::TextField>(0, 0, text, "MiguMix1PR", 10, 0x000000);
-  t->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
-  return t;
-}
-
-Gallery build(const std::shared_ptr<const uikit::Theme>& theme, double width, double height) {
-  Gallery g;
-  g.screen = std::make_shared<uikit::PanelScreen>(theme);
-  g.screen->setSize(width, height);
-  g.screen->setTitle("設定");
-  g.screen->header()->setLeftItem(std::make_shared<uikit::Button>("閉じる", uikit::ButtonStyle::BACK, theme));
-  g.screen->header()->setRightItem(std::make_shared<uikit::Button>("ルール", uikit::ButtonStyle::FORWARD, theme));
-  g.list = std::make_shared<uikit::GroupedList>(theme);
-  auto sliderRow = std::make_shared<uikit::HorizontalGroup>(5);
-  sliderRow->addItem(small("遅"));
-  auto slider = std::make_shared<uikit::Slider>(theme);
-  slider->setRange(90, 300);
-  slider->setStep(1);
-  slider->setValue(150);
-  slider->setSize(130, -1);
-  sliderRow->addItem(slider);
-  sliderRow->addItem(small("速"));
-  g.toggle = std::make_shared<uikit::ToggleSwitch>(theme);
-  g.toggle->setIsSelected(true);
-  g.picker = std::make_shared<uikit::PickerList>(std::vector<std::string>{"戦国風", "ノーマル", "CPU"}, theme);
-  g.picker->setSelectedIndex(1);
-  g.help = std::make_shared<uikit::Button>("?", uikit::ButtonStyle::BORDERED, theme);
-  g.help->setSize(22, 22);
-  auto share = std::make_shared<uikit::HorizontalGroup>(5);
-  share->addItem(std::make_shared<uikit::Button>("友人に勧める", uikit::ButtonStyle::BORDERED, theme));
-  share->addItem(std::make_shared<uikit::Button>("フォローする", uikit::ButtonStyle::BORDERED, theme));
-  std::vector<uikit::ListGroup> groups{
-      {"",
-       {{"ゲーム速度", sliderRow, nullptr, "speed"},
-        {"フォールド後のスキップ", g.toggle, nullptr, "skip"},
-        {"名前のタイプ", g.picker, g.help, "nameType"},
-        {"設定の初期化", std::make_shared<uikit::Button>("リセット", uikit::ButtonStyle::BORDERED, theme), nullptr,
-         "reset"}}},
-      {"2. その他",
-       {{"シェア", share, nullptr, "share"}, {"ロイヤルストレートフラッシュ(ワイルド)", nullptr, nullptr, ""}}},
-  };
-  g.list->setGroups(std::move(groups));
-  g.screen->addContent(g.list, uikit::Anchors::fill());
-  return g;
-}
-
 class KitGalleryTest : public KitFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(KitGalleryTest, DrawsTheLightThemeCrisplyAtEveryScale) {
   const auto [pw, ph] = GetParam();
   make(pw, ph);
   const double scale = pw / 320.0;
-  Gallery g = build(theme, 320, stage().stageHeight());
+  testsupport::KitSample g = testsupport::KitSample::make(theme);
+  g.screen->setSize(320, stage().stageHeight());
   put(g.screen);
   harness->step(10);
   const std::string tag = std::to_string(pw) + "x" + std::to_string(ph);

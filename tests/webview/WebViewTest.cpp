@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 
+#include "common/MultipleScreenSizeHelper.h"
 #include "display/Sprite.h"
 #include "display/Stage.h"
 #include "support/FakeWebView.h"
@@ -114,17 +116,23 @@ TEST_F(WebViewTest, NativeViewFollowsTheComponentAndItsVisibility) {
   harness.step();
   EXPECT_TRUE(installed.log->attached);
   EXPECT_EQ(count("assignFocus none"), 1) << "focused when shown";
-  const platform::WebViewPort first = installed.log->port;
-  EXPECT_EQ(first.width, 100);
-  EXPECT_EQ(first.height, 200);
-  EXPECT_EQ(first.x, 15);
-  EXPECT_EQ(first.y, 50);
+  // Design units to window pixels, as the screen fitting of earlier tests left it.
+  const double scale = poker::MultipleScreenSizeHelper::contentScaleFactor() > 0
+                           ? poker::MultipleScreenSizeHelper::contentScaleFactor()
+                           : 1.0;
+  const auto& area = poker::MultipleScreenSizeHelper::appScreenRect();
+  const auto pixels = [&](double x, double y, double w, double h) {
+    return platform::WebViewPort{static_cast<int>(std::lround(area.x + x * scale)),
+                                 static_cast<int>(std::lround(area.y + y * scale)),
+                                 static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))};
+  };
+  EXPECT_EQ(installed.log->port, pixels(15, 50, 100, 200));
 
   // Moved and resized, as after a display resize: the next frame follows.
   holder->setPosition(0, 0);
   view->setSize(320.4, 400.6);
   harness.step();
-  EXPECT_EQ(installed.log->port, (platform::WebViewPort{5, 30, 320, 401}));
+  EXPECT_EQ(installed.log->port, pixels(5, 30, 320.4, 400.6));
   const int changes = installed.log->portChanges;
   harness.step(3);
   EXPECT_EQ(installed.log->portChanges, changes) << "an unchanged component leaves the view alone";

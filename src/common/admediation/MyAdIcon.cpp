@@ -10,6 +10,7 @@
 #include "display/Quad.h"
 #include "display/Texture.h"
 #include "display/TouchEvent.h"
+#include "platform/ShareDir.h"
 
 namespace poker {
 
@@ -23,20 +24,6 @@ std::string& appFilesDir() {
   return dir;
 }
 
-std::string defaultAppFilesDir() {
-  if (const char* share = std::getenv("POKER_SHARE_DIR"); share && *share) return share;
-  std::string base;
-  if (char* path = SDL_GetBasePath()) {
-    base = path;
-    SDL_free(path);
-  }
-  for (const char* rel : {"../share/poker", "share/poker"}) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(base + rel, ec)) return base + rel;
-  }
-  return base + "../share/poker";
-}
-
 }  // namespace
 
 std::size_t MyAdIcon::sIndex = 0;
@@ -47,10 +34,10 @@ void MyAdIcon::setAppFilesDir(std::string dir) {
 }
 
 std::string MyAdIcon::resolveAppFile(const std::string& path) {
-  if (appFilesDir().empty()) appFilesDir() = defaultAppFilesDir();
+  const std::string dir = appFilesDir().empty() ? platform::shareDir() : appFilesDir();
   std::string rel = path;
   if (rel.rfind("./", 0) == 0) rel = rel.substr(2);
-  return appFilesDir() + "/" + rel;
+  return dir + "/" + rel;
 }
 
 MyAdIcon::MyAdIcon(MyAdConfig& config, display::Rectangle bounds,

@@ -38,7 +38,7 @@ class MyAdIcon {
   // The class-wide position in the promotion list of the next icon.
   static void resetIndex() { sIndex = 0; }
   // Where "./…" picture paths are found: the installed data folder. By
-  // default $POKER_SHARE_DIR, else share/poker beside the program.
+  // default platform::shareDir().
   static void setAppFilesDir(std::string dir);
   [[nodiscard]] static std::string resolveAppFile(const std::string& path);
   // How many icon pictures were read from files (the cache at work).

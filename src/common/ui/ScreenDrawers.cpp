@@ -6,8 +6,11 @@
 
 namespace poker {
 
-ScreenDrawers::ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen)
-    : uikit::Drawers(std::move(content), appTheme()), mFirstScreen(std::move(firstScreen)) {}
+ScreenDrawers::ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen,
+                             std::string defaultScreen)
+    : uikit::Drawers(std::move(content), appTheme()),
+      mFirstScreen(firstScreen.empty() ? defaultScreen : std::move(firstScreen)),
+      mDefaultScreen(std::move(defaultScreen)) {}
 
 ScreenDrawers::~ScreenDrawers() = default;
 
@@ -37,6 +40,8 @@ void ScreenDrawers::initialize() {
   mNavigator->setTransitionDuration(TRANSITION_SECONDS);
   mNavigator->setSkipTransitionForFirstScreen(true);
   setContent(mNavigator);
+  // A parameter naming no screen would leave an empty scene without a close button.
+  if (!mNavigator->hasScreen(mFirstScreen)) mFirstScreen = mDefaultScreen;
   mNavigator->showScreen(mFirstScreen);
 }
 

@@ -13,12 +13,12 @@ class SceneBase;
 // A kit container whose whole content is a screen navigator: when it
 // initialises it applies the app's theme, lets the subclass add its screens,
 // slides between them over TRANSITION_SECONDS (not for the first screen) and
-// shows the first one.
+// shows the first one (the default screen when the first one names none).
 class ScreenDrawers : public uikit::Drawers {
  public:
   static constexpr double TRANSITION_SECONDS = 0.4;
 
-  ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen);
+  ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen, std::string defaultScreen);
   ~ScreenDrawers() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::ScreenNavigator>& navigator() const { return mNavigator; }
@@ -36,6 +36,7 @@ class ScreenDrawers : public uikit::Drawers {
  private:
   std::shared_ptr<uikit::ScreenNavigator> mNavigator;
   std::string mFirstScreen;
+  std::string mDefaultScreen;
 };
 
 }  // namespace poker

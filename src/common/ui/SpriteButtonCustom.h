@@ -34,6 +34,8 @@ class SpriteButtonCustom : public display::Sprite {
   [[nodiscard]] bool useHandCursor() const { return mPress.useHandCursor(); }
   void setUseHandCursor(bool v) { mPress.setUseHandCursor(v); }
   [[nodiscard]] bool isDown() const { return mPress.isDown(); }
+  // The hand pointer over it while it takes touches.
+  [[nodiscard]] bool showsHandCursor() const override { return mPress.showsHandCursor(); }
 
   // Scales set from outside are the resting scale a press starts from.
   void setScaleX(double v);

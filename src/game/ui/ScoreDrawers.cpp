@@ -5,7 +5,7 @@
 namespace poker {
 
 ScoreDrawers::ScoreDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen)
-    : ScreenDrawers(std::move(content), firstScreen.empty() ? SCORE : std::move(firstScreen)) {
+    : ScreenDrawers(std::move(content), std::move(firstScreen), SCORE) {
   setName("ScoreDrawers");
 }
 

@@ -6,7 +6,7 @@
 namespace poker {
 
 SettingDrawers::SettingDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen)
-    : ScreenDrawers(std::move(content), firstScreen.empty() ? SETTING : std::move(firstScreen)) {
+    : ScreenDrawers(std::move(content), std::move(firstScreen), SETTING) {
   setName("SettingDrawers");
 }
 

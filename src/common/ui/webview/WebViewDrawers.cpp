@@ -5,7 +5,7 @@
 namespace poker {
 
 WebViewDrawers::WebViewDrawers(std::shared_ptr<display::DisplayObject> content, std::string url)
-    : ScreenDrawers(std::move(content), WEB), mUrl(std::move(url)) {
+    : ScreenDrawers(std::move(content), WEB, WEB), mUrl(std::move(url)) {
   setName("WebViewDrawers");
 }
 

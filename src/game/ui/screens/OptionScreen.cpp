@@ -21,7 +21,19 @@
 
 namespace poker {
 
-OptionScreen::OptionScreen(std::shared_ptr<const uikit::Theme> theme) : uikit::PanelScreen(std::move(theme)) {}
+OptionScreen::OptionScreen(std::shared_ptr<const uikit::Theme> theme) : uikit::PanelScreen(std::move(theme)) {
+  // The alert and the callout live above the whole app: a screen that leaves
+  // (its scene popped by the back key) takes them along, unanswered.
+  addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { closeOverlays(); });
+}
+
+void OptionScreen::closeOverlays() {
+  if (mAlert) {
+    mAlert->setCallback(nullptr);
+    mAlert->close();
+  }
+  if (mCallout) mCallout->close();
+}
 
 OptionScreen::~OptionScreen() = default;
 

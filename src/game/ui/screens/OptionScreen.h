@@ -58,6 +58,8 @@ class OptionScreen : public uikit::PanelScreen {
   void close();
   // Opens the callout of a key's help text at its icon.
   void showHelp(const std::string& key);
+  // Closes the open alert (without its action) and callout.
+  void closeOverlays();
 
  protected:
   void initialize() override;

@@ -1,0 +1,87 @@
+#include "uikit/Control.h"
+
+#include "KitFixture.h"
+#include "display/ContentScale.h"
+#include "display/Image.h"
+#include "uikit/ToggleSwitch.h"
+
+namespace {
+
+// Counts its initialisations, layouts and stage resizes.
+class Probe : public uikit::Control {
+ public:
+  int inits = 0, layouts = 0, resizes = 0;
+  void follow() { setFollowsStageResize(true); }
+
+ protected:
+  void initialize() override { ++inits; }
+  void layout() override {
+    ++layouts;
+    setActualSize(explicitWidth() >= 0 ? explicitWidth() : 10, 10);
+  }
+  void onStageResize() override {
+    ++resizes;
+    invalidate();
+  }
+};
+
+using ControlTest = KitFixture;
+
+TEST_F(ControlTest, ChangesLayOutOnceBeforeTheNextFrameAndInitialiseOnce) {
+  auto probe = std::make_shared<Probe>();
+  probe->setSize(50, 20);
+  probe->setSize(60, 20);
+  EXPECT_EQ(probe->layouts, 0);  // off the stage: nothing yet
+  put(probe);
+  EXPECT_EQ(probe->inits, 1);
+  EXPECT_EQ(probe->layouts, 1);
+  probe->setSize(70, 20);
+  probe->invalidate();
+  probe->setSize(80, 20);
+  harness->step();
+  EXPECT_EQ(probe->layouts, 2);
+  harness->step(3);
+  EXPECT_EQ(probe->layouts, 2);  // nothing changed, nothing laid out
+  EXPECT_EQ(probe->controlWidth(), 80);
+  probe->removeFromParent();
+  put(probe);
+  EXPECT_EQ(probe->inits, 1);
+}
+
+TEST_F(ControlTest, ASizeChangeLaysOutTheEnclosingControl) {
+  auto outer = std::make_shared<Probe>();
+  auto inner = std::make_shared<Probe>();
+  outer->addChild(inner);
+  put(outer);
+  const int before = outer->layouts;
+  inner->setSize(30, -1);
+  harness->step();
+  EXPECT_EQ(outer->layouts, before + 1);
+  inner->invalidate();  // same size: the outer one is left alone
+  harness->step();
+  EXPECT_EQ(outer->layouts, before + 1);
+}
+
+TEST_F(ControlTest, FollowsStageResizesWhileOnTheStage) {
+  auto probe = std::make_shared<Probe>();
+  probe->follow();
+  put(probe);
+  stage().dispatchEventWith(display::Event::RESIZE);
+  EXPECT_EQ(probe->resizes, 1);
+  probe->removeFromParent();
+  stage().dispatchEventWith(display::Event::RESIZE);
+  EXPECT_EQ(probe->resizes, 1);
+}
+
+TEST_F(ControlTest, PicturesAreRemadeForANewContentScale) {
+  auto toggle = put(std::make_shared<uikit::ToggleSwitch>(theme));
+  auto* track = dynamic_cast<display::Image*>(toggle->getChildAt(0).get());
+  ASSERT_TRUE(track && track->texture());
+  EXPECT_EQ(track->texture()->scale(), 2);
+  display::setContentScaleFactor(4.8);
+  EXPECT_TRUE(harness->capture());
+  EXPECT_DOUBLE_EQ(track->texture()->scale(), 4.8);
+  EXPECT_NEAR(track->texture()->width(), uikit::ToggleSwitch::WIDTH, 0.25);
+}
+
+}  // namespace
