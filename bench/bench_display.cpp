@@ -142,7 +142,7 @@ void BM_TableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrame)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
-// Decoding one embedded atlas (what a start-up frame does per item).
+// Decoding one embedded atlas (what the loading worker does per item).
 void BM_LoadEmbeddedAtlas(benchmark::State& state) {
   const auto atlases = poker::EmbeddedAssets::atlases();
   if (atlases.empty()) {

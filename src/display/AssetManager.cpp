@@ -1,10 +1,19 @@
 #include "display/AssetManager.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "display/Diagnostics.h"
 #include "platform/core/Timers.h"
@@ -13,9 +22,93 @@ namespace display {
 
 namespace fs = std::filesystem;
 
+namespace {
+bool waitForWorker = true;
+
+// The image decoders set themselves up on first use, which is not safe on two
+// threads at once; once set up, decoding is.
+void prepareDecoders() {
+  static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+  (void)ready;
+}
+}  // namespace
+
+// Decodes the items in order on its own thread; the UI thread takes the
+// results. Stopping waits for the item being decoded, then drops the rest.
+class AssetManager::Worker {
+ public:
+  Worker(std::vector<Item> items, double scaleFactor) : mItems(std::move(items)), mScaleFactor(scaleFactor) {
+    try {
+      mThread = std::thread([this] {
+        run();
+        // SDL keeps per-thread data (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: take() decodes one item a frame itself.
+    }
+  }
+  ~Worker() {
+    {
+      std::lock_guard lock(mMutex);
+      mStop = true;
+    }
+    if (mThread.joinable()) mThread.join();
+  }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  // The finished items: the next one, waiting for it, or whatever is there.
+  std::vector<Decoded> take(bool wait) {
+    std::vector<Decoded> out;
+    if (!mThread.joinable()) {
+      if (mNext < mItems.size()) out.push_back(decode(mItems[mNext++], mScaleFactor));
+      return out;
+    }
+    std::unique_lock lock(mMutex);
+    if (wait) mReady.wait(lock, [this] { return !mDone.empty(); });
+    const std::size_t n = wait ? 1 : mDone.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      out.push_back(std::move(mDone.front()));
+      mDone.pop_front();
+    }
+    return out;
+  }
+
+ private:
+  void run() {
+    for (const Item& item : mItems) {
+      {
+        std::lock_guard lock(mMutex);
+        if (mStop) return;
+      }
+      Decoded decoded = decode(item, mScaleFactor);
+      std::lock_guard lock(mMutex);
+      mDone.push_back(std::move(decoded));
+      mReady.notify_one();
+    }
+  }
+
+  const std::vector<Item> mItems;
+  const double mScaleFactor;
+  std::size_t mNext = 0;  // without a thread only
+  std::mutex mMutex;
+  std::condition_variable mReady;
+  std::deque<Decoded> mDone;
+  bool mStop = false;
+  std::thread mThread;
+};
+
+void AssetManager::setWaitForWorker(bool wait) {
+  waitForWorker = wait;
+}
+
+AssetManager::AssetManager(double scaleFactor) : mScaleFactor(scaleFactor) {}
+
 AssetManager::~AssetManager() {
   *mAlive = false;
   if (mTimer) platform::Timers::current().cancel(mTimer);
+  mWorker.reset();
 }
 
 void AssetManager::enqueueAtlas(std::string name, std::span<const std::uint8_t> image,
@@ -61,7 +154,7 @@ void AssetManager::loadDeferred(const std::string& name, bool prefix) const {
   auto deferred = std::move(mDeferred);
   mDeferred.clear();
   for (const auto& [item, names] : deferred)
-    loadItem(item);
+    keep(decode(item, mScaleFactor));
 }
 
 void AssetManager::enqueueTexture(std::string name, std::span<const std::uint8_t> image) {
@@ -97,30 +190,44 @@ void AssetManager::enqueueFolder(const std::string& path) {
   }
 }
 
-void AssetManager::loadItem(const Item& item) const {
-  std::string error;
-  if (!item.xmlFile.empty() || !item.xml.empty()) {
-    auto atlas =
-        item.xmlFile.empty()
-            ? TextureAtlas::create(item.image, {reinterpret_cast<const char*>(item.xml.data()), item.xml.size()},
-                                   mScaleFactor, &error)
-            : TextureAtlas::createFromFiles(item.imageFile, item.xmlFile, mScaleFactor, &error);
-    if (atlas) {
-      for (const auto& n : atlas->getNames())
-        mTextures[n] = atlas->getTexture(n);
-    } else {
-      mErrors.push_back(item.name + ": " + error);
+AssetManager::Decoded AssetManager::decode(const Item& item, double scaleFactor) {
+  Decoded out{item.name, {}, {}};
+  try {
+    std::string error;
+    if (!item.xmlFile.empty() || !item.xml.empty()) {
+      auto atlas =
+          item.xmlFile.empty()
+              ? TextureAtlas::create(item.image, {reinterpret_cast<const char*>(item.xml.data()), item.xml.size()},
+                                     scaleFactor, &error)
+              : TextureAtlas::createFromFiles(item.imageFile, item.xmlFile, scaleFactor, &error);
+      if (atlas) {
+        for (const auto& n : atlas->getNames())
+          out.textures.emplace_back(n, atlas->getTexture(n));
+      } else {
+        out.error = item.name + ": " + error;
+      }
+      return out;
     }
-    return;
+    auto texture = item.imageFile.empty() ? Texture::fromImageBytes(item.image, scaleFactor, &error)
+                                          : Texture::fromFile(item.imageFile, scaleFactor, &error);
+    if (texture) {
+      texture->setName(item.name);
+      out.textures.emplace_back(item.name, std::move(texture));
+    } else {
+      out.error = item.name + ": " + error;
+    }
+  } catch (const std::exception& e) {
+    // Out of memory for one picture: the others may still fit.
+    out.textures.clear();
+    out.error = item.name + ": " + e.what();
   }
-  auto texture = item.imageFile.empty() ? Texture::fromImageBytes(item.image, mScaleFactor, &error)
-                                        : Texture::fromFile(item.imageFile, mScaleFactor, &error);
-  if (texture) {
-    texture->setName(item.name);
-    mTextures[item.name] = std::move(texture);
-  } else {
-    mErrors.push_back(item.name + ": " + error);
-  }
+  return out;
+}
+
+void AssetManager::keep(Decoded decoded) const {
+  for (auto& [n, t] : decoded.textures)
+    mTextures[n] = std::move(t);
+  if (!decoded.error.empty()) mErrors.push_back(std::move(decoded.error));
 }
 
 void AssetManager::loadQueue(std::function<void(double)> onProgress) {
@@ -129,6 +236,15 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress) {
   mOnProgress = std::move(onProgress);
   mLoaded = 0;
   mTotal = mQueue.size();
+  if (!mQueue.empty()) {
+    prepareDecoders();
+    mWorker = std::make_unique<Worker>(std::move(mQueue), mScaleFactor);
+    mQueue.clear();
+  }
+  nextFrame();
+}
+
+void AssetManager::nextFrame() {
   std::weak_ptr<bool> alive = mAlive;
   mTimer = platform::Timers::current().after(0, [this, alive] {
     if (auto a = alive.lock(); a && *a) step();
@@ -137,25 +253,31 @@ void AssetManager::loadQueue(std::function<void(double)> onProgress) {
 
 void AssetManager::step() {
   mTimer = 0;
-  if (!mQueue.empty()) {
-    const Item item = mQueue.front();
-    mQueue.erase(mQueue.begin());
-    loadItem(item);
-    ++mLoaded;
+  std::vector<double> ratios;
+  if (mWorker) {
+    for (auto& decoded : mWorker->take(waitForWorker)) {
+      keep(std::move(decoded));
+      ++mLoaded;
+      ratios.push_back(static_cast<double>(mLoaded) / static_cast<double>(mTotal));
+    }
   }
-  const bool done = mQueue.empty();
-  if (done) mLoading = false;
-  // The callback may start the next store or even destroy this one.
-  auto progress = mOnProgress;
-  std::weak_ptr<bool> alive = mAlive;
-  if (!done) {
-    mTimer = platform::Timers::current().after(0, [this, alive] {
-      if (auto a = alive.lock(); a && *a) step();
-    });
+  const bool done = mLoaded == mTotal;
+  if (done) {
+    mLoading = false;
+    mWorker.reset();  // it has finished: nothing to wait for
+    if (ratios.empty()) ratios.push_back(1.0);
+    ratios.back() = 1.0;
   } else {
-    mOnProgress = nullptr;
+    nextFrame();
   }
-  if (progress) progress(done ? 1.0 : static_cast<double>(mLoaded) / static_cast<double>(mTotal));
+  // The callback may start the next store or even destroy this one.
+  auto progress = done ? std::move(mOnProgress) : mOnProgress;
+  if (done) mOnProgress = nullptr;
+  const std::shared_ptr<bool> alive = mAlive;
+  for (double r : ratios) {
+    if (!progress || !*alive) return;
+    progress(r);
+  }
 }
 
 void AssetManager::loadQueueNow(const std::function<void(double)>& onProgress) {
@@ -164,7 +286,7 @@ void AssetManager::loadQueueNow(const std::function<void(double)>& onProgress) {
   while (!mQueue.empty()) {
     const Item item = mQueue.front();
     mQueue.erase(mQueue.begin());
-    loadItem(item);
+    keep(decode(item, mScaleFactor));
     ++loaded;
     if (onProgress && !mQueue.empty()) onProgress(static_cast<double>(loaded) / static_cast<double>(total));
   }

@@ -14,12 +14,13 @@
 namespace display {
 
 // A store of textures by name. Queue embedded blobs or a folder, then
-// loadQueue(): one item is decoded per frame (a zero-delay timer each), so a
+// loadQueue(): a worker thread decodes the items while the frames go on, and
+// a zero-delay timer each frame hands what it finished to the UI thread, so a
 // loading bar fed by the progress moves. Atlas sub-textures and single
 // pictures share one name space. A name that is not there yields nothing.
 class AssetManager {
  public:
-  explicit AssetManager(double scaleFactor = 1) : mScaleFactor(scaleFactor) {}
+  explicit AssetManager(double scaleFactor = 1);
   ~AssetManager();
   AssetManager(const AssetManager&) = delete;
   AssetManager& operator=(const AssetManager&) = delete;
@@ -44,8 +45,13 @@ class AssetManager {
   [[nodiscard]] std::size_t numQueuedAssets() const { return mQueue.size(); }
 
   // onProgress gets a ratio in (0, 1] after each item, and 1 once the queue
-  // is done (also for an empty queue, on the next frame).
+  // is done (also for an empty queue, on the next frame), always on the UI
+  // thread between frames. Items queued while loading wait for the next call.
   void loadQueue(std::function<void(double)> onProgress);
+  // When set (the default: headless runs and tests), each frame waits for the
+  // next item, so exactly one completes per frame whatever the machine; in a
+  // window a frame takes what the worker finished and never blocks.
+  static void setWaitForWorker(bool wait);
   // The same, all at once (tools and tests).
   void loadQueueNow(const std::function<void(double)>& onProgress = {});
   [[nodiscard]] bool isLoading() const { return mLoading; }
@@ -70,7 +76,17 @@ class AssetManager {
     std::span<const std::uint8_t> image, xml;
     std::string imageFile, xmlFile;
   };
-  void loadItem(const Item& item) const;
+  // An item's textures (or why there are none), made on any thread.
+  struct Decoded {
+    std::string name;
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textures;
+    std::string error;
+  };
+  class Worker;
+  static Decoded decode(const Item& item, double scaleFactor);
+  // On the UI thread: the textures join the store, an error is recorded.
+  void keep(Decoded decoded) const;
+  void nextFrame();
   void step();
   void defer(Item item);
   // Decodes every deferred atlas once one holds `name` (or, as a prefix, any
@@ -88,6 +104,7 @@ class AssetManager {
   std::size_t mTotal = 0;
   std::function<void(double)> mOnProgress;
   std::uint64_t mTimer = 0;
+  std::unique_ptr<Worker> mWorker;
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

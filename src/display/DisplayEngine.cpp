@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "display/AssetManager.h"
 #include "display/Diagnostics.h"
 #include "display/Image.h"
 #include "display/TextField.h"
@@ -29,6 +30,8 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   e->mWindow = platform::Window::create(options, error);
   if (!e->mWindow) return nullptr;
   TextureSource::setReleasePixelsAfterUpload(!options.headless);
+  // Headless runs are stepped frame by frame and must load the same way each time.
+  AssetManager::setWaitForWorker(options.headless);
   e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());

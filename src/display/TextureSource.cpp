@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "display/Diagnostics.h"
@@ -12,16 +14,18 @@ namespace display {
 namespace {
 // Set once the registry is gone at exit, so that textures released later
 // (held by other statics) do not touch it.
-bool registryGone = false;
+std::atomic<bool> registryGone = false;
 
+// Pages are made on the asset worker too, so the list is guarded.
 struct Registry {
+  std::mutex mutex;
   std::vector<TextureSource*> sources;
   ~Registry() { registryGone = true; }
 };
 
-std::vector<TextureSource*>* registry() {
+Registry* registry() {
   static Registry r;
-  return registryGone ? nullptr : &r.sources;
+  return registryGone ? nullptr : &r;
 }
 
 // GPU copies of grown pages: a batch being built may still name them, so they
@@ -52,11 +56,17 @@ void TextureSource::setReleasePixelsAfterUpload(bool release) {
 }
 
 TextureSource::TextureSource(Key, SDL_Surface* surface) : mSurface(surface), mWidth(surface->w), mHeight(surface->h) {
-  if (auto* r = registry()) r->push_back(this);
+  if (auto* r = registry()) {
+    std::lock_guard lock(r->mutex);
+    r->sources.push_back(this);
+  }
 }
 
 TextureSource::~TextureSource() {
-  if (auto* r = registry()) r->erase(std::remove(r->begin(), r->end(), this), r->end());
+  if (auto* r = registry()) {
+    std::lock_guard lock(r->mutex);
+    std::erase(r->sources, this);
+  }
   for (auto& [renderer, texture] : mTextures)
     SDL_DestroyTexture(texture);
   SDL_FreeSurface(mSurface);
@@ -131,7 +141,8 @@ void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
   });
   auto* r = registry();
   if (!r) return;
-  for (TextureSource* s : *r) {
+  std::lock_guard lock(r->mutex);
+  for (TextureSource* s : r->sources) {
     auto it = s->mTextures.find(renderer);
     if (it == s->mTextures.end()) continue;
     SDL_DestroyTexture(it->second);

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "display/AssetManager.h"
 #include "display/Diagnostics.h"
@@ -83,43 +86,155 @@ TEST(Atlas, UnreadablePictureOrMapFailsWithAReason) {
   EXPECT_NE(error.find("map"), std::string::npos);
 }
 
-TEST(AssetManager, LoadsOneItemPerFrameAndReportsProgressToOne) {
-  auto clock = std::make_shared<platform::ManualClock>();
-  platform::Clock::install(clock);
-  auto timers = std::make_shared<platform::Timers>();
-  platform::Timers::install(timers);
+namespace {
+// Timers of the test's own; the loading mode is put back afterwards.
+class AssetLoading : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Clock::install(clock);
+    platform::Timers::install(timers);
+  }
+  void TearDown() override {
+    AssetManager::setWaitForWorker(true);
+    platform::Timers::install(nullptr);
+    platform::Clock::install(nullptr);
+  }
+  // Frames until `done` (or a limit), giving the worker time as a window does.
+  void runFramesUntil(const std::function<bool()>& done, const std::function<void()>& eachFrame = {}) {
+    for (int i = 0; i < 20000 && !done(); ++i) {
+      timers->update();
+      if (eachFrame) eachFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  // Progress as the callback saw it, and whether each call was on this thread.
+  struct Progress {
+    std::vector<double> ratios;
+    bool onUiThread = true;
+    std::function<void(double)> callback() {
+      return [this, ui = std::this_thread::get_id()](double r) {
+        ratios.push_back(r);
+        onUiThread = onUiThread && std::this_thread::get_id() == ui;
+      };
+    }
+  };
 
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+  std::shared_ptr<platform::Timers> timers = std::make_shared<platform::Timers>();
+};
+
+std::string pictureName(int i) {
+  std::string name = "p";
+  name += std::to_string(i);
+  return name;
+}
+
+// A picture big enough that decoding it takes a moment.
+const std::vector<std::uint8_t>& largePng() {
+  static const auto png = makePng(256, 256, [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 7 + y); });
+  return png;
+}
+}  // namespace
+
+TEST_F(AssetLoading, HeadlessFramesCompleteOneItemEachAndABadPictureDoesNotStopTheRest) {
   const auto png = twoColourPng();
   const auto xml = atlasXml({{"red", {0, 0, 4, 4}}, {"blue", {4, 0, 4, 4}}});
   const std::vector<std::uint8_t> xmlBytes(xml.begin(), xml.end());
   const std::vector<std::uint8_t> junk = {0, 1};
   AssetManager store(2);
   store.enqueueAtlas("cards", png, xmlBytes);
-  store.enqueueTexture("single", png);
   store.enqueueTexture("broken", junk);
-  std::vector<double> progress;
-  store.loadQueue([&](double r) { progress.push_back(r); });
+  store.enqueueTexture("single", png);
+  Progress progress;
+  store.loadQueue(progress.callback());
+  store.enqueueTexture("late", png);
   EXPECT_TRUE(store.isLoading());
-  EXPECT_TRUE(progress.empty());  // nothing happens before the next frame
-  for (int frame = 0; frame < 5; ++frame)
+  EXPECT_TRUE(progress.ratios.empty());  // nothing happens before the next frame
+  timers->update();
+  EXPECT_EQ(progress.ratios, (std::vector<double>{1.0 / 3}));
+  EXPECT_TRUE(store.findTexture("red")) << "a finished item is in the store at once";
+  timers->update();
+  EXPECT_EQ(progress.ratios.size(), 2u);
+  for (int frame = 0; frame < 3; ++frame)
     timers->update();
-  EXPECT_EQ(progress, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
+  EXPECT_EQ(progress.ratios, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
+  EXPECT_TRUE(progress.onUiThread);
   EXPECT_FALSE(store.isLoading());
-  EXPECT_TRUE(store.getTexture("red"));
   EXPECT_TRUE(store.getTexture("single"));
   ASSERT_EQ(store.errors().size(), 1u);
   EXPECT_NE(store.errors()[0].find("broken"), std::string::npos);
   EXPECT_EQ(store.getTextureNames(), (std::vector<std::string>{"blue", "red", "single"}));
+  EXPECT_EQ(store.numQueuedAssets(), 1u) << "queued while loading: waits for the next load";
 
   // An empty queue still completes, on the next frame.
   AssetManager empty;
-  bool done = false;
-  empty.loadQueue([&](double r) { done = r == 1.0; });
+  Progress none;
+  empty.loadQueue(none.callback());
+  EXPECT_TRUE(none.ratios.empty());
   timers->update();
-  EXPECT_TRUE(done);
+  EXPECT_EQ(none.ratios, (std::vector<double>{1.0}));
+  EXPECT_FALSE(empty.isLoading());
+}
 
-  platform::Timers::install(nullptr);
-  platform::Clock::install(nullptr);
+// In a window a frame takes whatever the worker finished, so several items
+// may complete in one frame or none; the callbacks still come one per item on
+// the UI thread, rising, with exactly one 1 at the end. The UI thread makes
+// and drops pages meanwhile, as drawing labels does, beside the worker's.
+TEST_F(AssetLoading, WindowFramesTakeWhatTheWorkerFinished) {
+  AssetManager::setWaitForWorker(false);
+  AssetManager store(1);
+  constexpr int pictures = 12;
+  for (int i = 0; i < pictures; ++i)
+    store.enqueueTexture(pictureName(i), largePng());
+  const std::vector<std::uint8_t> junk = {0, 1};
+  store.enqueueTexture("broken", junk);
+  Progress progress;
+  store.loadQueue(progress.callback());
+  runFramesUntil([&] { return !store.isLoading(); }, [] { auto drawn = Texture::solid(4, 4, 0x336699); });
+  ASSERT_FALSE(store.isLoading());
+  ASSERT_EQ(progress.ratios.size(), pictures + 1u);
+  EXPECT_TRUE(progress.onUiThread);
+  EXPECT_TRUE(std::is_sorted(progress.ratios.begin(), progress.ratios.end()));
+  EXPECT_GT(progress.ratios.front(), 0);
+  EXPECT_EQ(std::count(progress.ratios.begin(), progress.ratios.end(), 1.0), 1);
+  EXPECT_EQ(progress.ratios.back(), 1.0);
+  EXPECT_EQ(store.getTextureNames("p").size(), static_cast<std::size_t>(pictures));
+  EXPECT_EQ(store.errors().size(), 1u);
+  timers->update();
+  EXPECT_EQ(progress.ratios.size(), pictures + 1u) << "nothing after the end";
+}
+
+// The store may go while its worker still decodes: the worker is stopped,
+// and no callback comes after that, in either mode and at any moment.
+TEST_F(AssetLoading, DestroyingTheStoreWhileLoadingStopsTheWorkerAndTheCallbacks) {
+  enum class When { BEFORE_THE_FIRST_FRAME, AFTER_ONE_ITEM, INSIDE_THE_CALLBACK };
+  for (const bool wait : {true, false}) {
+    for (const When when : {When::BEFORE_THE_FIRST_FRAME, When::AFTER_ONE_ITEM, When::INSIDE_THE_CALLBACK}) {
+      SCOPED_TRACE(testing::Message() << "wait " << wait << ", case " << static_cast<int>(when));
+      AssetManager::setWaitForWorker(wait);
+      auto store = std::make_unique<AssetManager>(1);
+      for (int i = 0; i < 8; ++i)
+        store->enqueueTexture(pictureName(i), largePng());
+      int calls = 0;
+      store->loadQueue([&](double) {
+        ++calls;
+        if (when == When::INSIDE_THE_CALLBACK) store.reset();
+      });
+      if (when != When::BEFORE_THE_FIRST_FRAME) {
+        runFramesUntil([&] { return calls > 0; });
+        ASSERT_GE(calls, 1);
+      }
+      store.reset();
+      const int before = calls;
+      EXPECT_EQ(timers->pending(), 0u);
+      for (int frame = 0; frame < 10; ++frame)
+        timers->update();
+      EXPECT_EQ(calls, before);
+      if (when == When::INSIDE_THE_CALLBACK) {
+        EXPECT_EQ(calls, 1);
+      }
+    }
+  }
 }
 
 TEST(AssetManager, FolderGivesAtlasesAndSinglePicturesByName) {
