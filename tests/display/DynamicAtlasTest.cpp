@@ -66,7 +66,7 @@ TEST(DynamicAtlas, AChangedLabelShowsItsNewLookOnScreen) {
 TEST(DynamicAtlas, AFullPageGrowsAndEarlierPicturesKeepTheirPixels) {
   testsupport::HeadlessHarness h(320, 240, 320);
   h.stage().setColor(0);
-  auto& atlas = DynamicAtlas::shared();
+  DynamicAtlas atlas;  // its own pages: the shared ones may be grown already
   SDL_Surface* red = filled(60, 60, 255, 0, 0);
   auto first = atlas.add(red, 1);
   ASSERT_TRUE(first);
