@@ -283,13 +283,16 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
   while (!quitRequested() && (!until || SDL_GetTicks64() < *until)) {
     const double untilFrame = next - static_cast<double>(SDL_GetTicks64());
     int timeout = untilFrame >= 1 ? static_cast<int>(std::ceil(untilFrame)) : 0;
+    // A frame runs at once when a timer is due, so that a chain of zero-delay
+    // steps (loading, building a scene) is not paced by the frame rate.
+    const std::int64_t toTimer = platform::Timers::current().millisToNext();
+    if (toTimer >= 0 && toTimer < timeout) timeout = static_cast<int>(toTimer);
     if (idle) {
       // Nothing moves and nothing waits to be drawn: sleep until an event
       // comes or the next timer is due (at the frame rate at most), instead
       // of waking every frame.
       // The wait stays bounded so that a quit signal is seen within it.
-      const std::int64_t toTimer = platform::Timers::current().millisToNext();
-      timeout = static_cast<int>(std::clamp<std::int64_t>(toTimer < 0 ? IDLE_WAIT_MS : toTimer, timeout, IDLE_WAIT_MS));
+      timeout = static_cast<int>(std::clamp<std::int64_t>(toTimer < 0 ? IDLE_WAIT_MS : toTimer, 0, IDLE_WAIT_MS));
     }
     if (until) {
       const auto left = static_cast<int>(
@@ -310,11 +313,14 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
       last = std::max(last, now - std::min(now, static_cast<std::uint64_t>(frameMs)));
       next = std::max(next, static_cast<double>(now));
     }
-    if (static_cast<double>(now) + 0.5 < next) continue;
+    const bool early = static_cast<double>(now) + 0.5 < next;
+    if (early && platform::Timers::current().millisToNext() != 0) continue;
     const double dt = std::min(0.25, static_cast<double>(now - last) / 1000.0);
     last = now;
-    next += frameMs;
-    if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
+    if (!early) {
+      next += frameMs;
+      if (next < static_cast<double>(now)) next = static_cast<double>(now) + frameMs;  // after a stall, no burst
+    }
     frame(dt);
     idle = isIdle();
   }
