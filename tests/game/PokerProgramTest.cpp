@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,23 +32,9 @@ class PokerProgramTest : public ::testing::Test {
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
-  static std::string quoted(const fs::path& p) {
-    std::string q(1, '\'');
-    q.append(p.string());
-    q.push_back('\'');
-    return q;
-  }
+  static std::string quoted(const fs::path& p) { return testsupport::quoted(p); }
   // Runs the program; its exit code, with stdout and stderr in `output`.
-  int run(const std::string& args) {
-    const fs::path out = dir / "out.txt";
-    std::string cmd = env;
-    cmd.append(quoted(program));
-    cmd.append(" ").append(args).append(" >").append(quoted(out)).append(" 2>&1");
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(out);
-    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int run(const std::string& args) { return testsupport::runShell(dir, env + quoted(program) + " " + args, &output); }
   static SDL_Color pixelAt(const fs::path& png, int x, int y) {
     SDL_Surface* s = IMG_Load(png.c_str());
     SDL_Color c{0, 0, 0, 0};

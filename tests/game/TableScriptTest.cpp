@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,12 +61,7 @@ class TableScriptTest : public ::testing::TestWithParam<int> {
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
-  int run(const std::string& line) const {
-    std::ostringstream cmd;
-    cmd << "cd '" << dir.string() << "' && " << line << " >out.txt 2>&1";
-    const int status = std::system(cmd.str().c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int run(const std::string& line) const { return testsupport::runShell(dir, line); }
   fs::path binDir, script, dir;
 };
 

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/ProgramRun.h"
+
 extern char** environ;
 
 namespace {
@@ -44,20 +46,9 @@ class WholeGameScriptTest : public ::testing::Test {
     std::error_code ec;
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
-  static std::string quoted(const fs::path& p) {
-    std::string q(1, '\'');
-    q.append(p.string());
-    q.push_back('\'');
-    return q;
-  }
+  static std::string quoted(const fs::path& p) { return testsupport::quoted(p); }
   // Runs a command line in the test's folder; its exit code, with its output in `output`.
-  int shell(const std::string& line) {
-    const std::string cmd = "cd " + quoted(dir) + " && " + line + " >" + quoted(dir / "out.txt") + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    std::ifstream in(dir / "out.txt");
-    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int shell(const std::string& line) { return testsupport::runShell(dir, line, &output); }
   int playScript(const std::string& env, const std::string& flags) {
     return shell(env + quoted(poker) + " " + flags + " --lang en --size 640x1136 --data-dir " + quoted(data) +
                  " --script " + quoted(script));
