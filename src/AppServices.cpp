@@ -97,7 +97,15 @@ bool AppServices::start() {
   }
   mEngine->pump().setEscapeIsBack(!mOptions.console);
   // In debug mode: Escape shows it; the start-up fits it to the app area.
-  if (mOptions.console) DebugConsole::install(std::make_shared<DebugConsole>(mEngine.get(), w.width, w.height, true));
+  if (mOptions.console) {
+    auto console = std::make_shared<DebugConsole>(mEngine.get(), w.width, w.height, true);
+    DebugConsole::install(console);
+    // Problems with the records (unreadable, set aside, not saved) show there too.
+    std::weak_ptr<DebugConsole> weak = console;
+    platform::Records::current().setNoticeListener([weak](const std::string& message) {
+      if (auto c = weak.lock()) c->error(message);
+    });
+  }
   setWindowIcon(*mEngine);
   return true;
 }
@@ -122,6 +130,7 @@ int AppServices::run(Main& app) {
 AppServices::~AppServices() {
   // Released while the renderer and the timers they refer to still exist.
   Popup::hideAll();
+  platform::Records::current().setNoticeListener(nullptr);
   DebugConsole::install(nullptr);
   CommonDisplay::mainAssets.reset();
   CommonDisplay::skinAssets.reset();

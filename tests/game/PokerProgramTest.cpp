@@ -107,6 +107,23 @@ TEST_F(PokerProgramTest, WithoutADisplayItNamesHeadless) {
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }
 
+// A record set aside at start is said on the console too, although the
+// settings are read before the console exists.
+TEST_F(PokerProgramTest, TheConsoleShowsWhatTheRecordsReported) {
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "Setting.json") << "{ not json";
+  const fs::path dump = dir / "notice.json";
+  const fs::path script = dir / "notice.script";
+  std::ofstream(script) << "wait 1\nkey escape\nwait 0.1\ndump " << dump.string() << "\nquit\n";
+  ASSERT_EQ(run("--console --headless --lang en --data-dir " + quoted(dir / "data") + " --script " + quoted(script)), 0)
+      << output;
+  const auto lines = nlohmann::json::parse(std::ifstream(dump))["overlay"]["lines"];
+  const bool said = std::any_of(lines.begin(), lines.end(), [](const auto& l) {
+    return l.template get<std::string>().find("Setting.json") != std::string::npos;
+  });
+  EXPECT_TRUE(said) << lines.dump();
+}
+
 TEST_F(PokerProgramTest, TheConsoleFlagGivesAConsoleThatDrivesTheTablesEngine) {
   const fs::path shot = dir / "console.png";
   const fs::path dump = dir / "console.json";

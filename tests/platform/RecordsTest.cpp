@@ -242,3 +242,27 @@ TEST_F(RecordsTest, TemporaryFilesOfAKilledWriterAreRemovedAtStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The developer console hears what the store reports, also what it said before
+// the console existed (the settings are read at start, before it is made).
+TEST_F(RecordsTest, ANoticeListenerHearsEarlierAndLaterProblems) {
+  writeBytes(path("Score"), "{ not json");
+  FileRecords records(mDir.string());
+  EXPECT_EQ(records.readRecord("Score").found, Found::Corrupt);
+  std::vector<std::string> heard;
+  records.setNoticeListener([&](const std::string& message) { heard.push_back(message); });
+  ASSERT_EQ(heard.size(), 1u) << "the notice said before the listener came";
+  EXPECT_NE(heard[0].find("Score"), std::string::npos) << heard[0];
+  writeBytes(path("Rule"), "[1,2]");
+  EXPECT_EQ(records.readRecord("Rule").found, Found::Corrupt);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_NE(heard[1].find("Rule"), std::string::npos) << heard[1];
+  records.setNoticeListener(nullptr);
+  writeBytes(path("Setting"), "{ not json");
+  EXPECT_EQ(records.readRecord("Setting").found, Found::Corrupt);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace

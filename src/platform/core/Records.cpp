@@ -154,7 +154,7 @@ FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : 
   if (!mLock) {
     mLastError = "the data folder " + mDir +
                  " is in use by another program (or cannot be opened); running read-only: changes are not saved";
-    std::cerr << "poker: " << mLastError << "\n";
+    notice(mLastError);
     return;
   }
   removeStaleTemporaries();
@@ -171,7 +171,20 @@ void FileRecords::report(const std::string& name, const std::string& message) {
   auto& said = mReported[name];
   if (said == message) return;
   said = message;
+  notice(message);
+}
+
+void FileRecords::notice(const std::string& message) {
   std::cerr << "poker: " << message << "\n";
+  mNotices.push_back(message);
+  if (mNoticeListener) mNoticeListener(message);
+}
+
+void FileRecords::setNoticeListener(std::function<void(const std::string&)> listener) {
+  mNoticeListener = std::move(listener);
+  if (!mNoticeListener) return;
+  for (const auto& message : mNotices)
+    mNoticeListener(message);
 }
 
 void FileRecords::removeStaleTemporaries() {

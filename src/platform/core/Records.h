@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,9 @@ class Records {
   // Takes a stored record its reader cannot use out of the way, without
   // deleting it; the record then reads as Missing.
   virtual void setAside(const std::string& name) = 0;
+  // Also tells `listener` (the developer console) of every problem the store
+  // reports, those said before included; none stops it.
+  virtual void setNoticeListener(std::function<void(const std::string&)> listener) { (void)listener; }
 
   // The store every persistent record of the program goes through. Until one
   // is installed, an in-memory store is used.
@@ -96,8 +101,10 @@ class FileRecords final : public Records {
   // The last problem met (unreadable file, file moved aside, failed write),
   // for reporting; empty when there was none.
   [[nodiscard]] const std::string& lastError() const { return mLastError; }
+  void setNoticeListener(std::function<void(const std::string&)> listener) override;
 
  private:
+  void notice(const std::string& message);
   [[nodiscard]] std::string pathOf(const std::string& name) const;
   // Prints `message` unless it is what was last said about `name`.
   void report(const std::string& name, const std::string& message);
@@ -111,6 +118,8 @@ class FileRecords final : public Records {
   // Records whose file could not be read: not written while the file is there.
   std::set<std::string> mBlocked;
   std::map<std::string, std::string> mReported;
+  std::vector<std::string> mNotices;
+  std::function<void(const std::string&)> mNoticeListener;
   unsigned long mTempCounter = 0;
 };
 
