@@ -30,7 +30,7 @@ const char* AppOptions::usage() {
          "  --lang CODE     message language: ja shows Japanese, anything else English\n"
          "                  (default: LC_ALL, LC_MESSAGES, LANG, else the system's preferred language)\n"
          "  --size WxH      window size in pixels (default 640x1136, scaled down to fit the screen)\n"
-         "  --console       open the developer console\n"
+         "  --console       create the developer console (Escape shows and hides it)\n"
          "  --headless      no window: draw off screen, no sound, virtual clock (needs --script)\n"
          "  --script FILE   drive the app from a script (wait, tap, tapText, waitText, key, type, shot, dump, "
          "quit...)\n"

@@ -137,11 +137,17 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
   const float u1 = static_cast<float>((r.x + r.width + m) / pw), v1 = static_cast<float>((r.y + r.height + m) / ph);
   const SDL_Color c = vertexColor(tint, 1, state);
   // A big picture goes as a grid of smaller quads: SDL's software renderer
-  // (headless runs) misdraws or crashes on large textured triangles.
+  // (headless runs) misdraws or crashes on large textured triangles, both
+  // large in the texture and large on screen (a small label drawn big).
   constexpr int kTile = 256;
   const bool quarterTurn = std::abs(state.matrix.a) < 1e-9 && std::abs(state.matrix.d) < 1e-9;
-  const int nx = (r.width + 2 * Texture::MARGIN + kTile - 1) / kTile;
-  const int ny = (r.height + 2 * Texture::MARGIN + kTile - 1) / kTile;
+  constexpr int kMostTiles = 32;
+  const auto tiles = [&](int texels, double pixels) {
+    const int onScreen = std::isfinite(pixels) ? static_cast<int>(std::min(pixels / kTile, double(kMostTiles))) + 1 : 1;
+    return std::max((texels + 2 * Texture::MARGIN + kTile - 1) / kTile, onScreen);
+  };
+  const int nx = tiles(r.width, std::hypot(state.matrix.a, state.matrix.b) * (x1 - x0));
+  const int ny = tiles(r.height, std::hypot(state.matrix.c, state.matrix.d) * (y1 - y0));
   for (int j = 0; j < ny; ++j) {
     const double fy0 = double(j) / ny, fy1 = double(j + 1) / ny;
     const double ya = y0 + (y1 - y0) * fy0, yb = y0 + (y1 - y0) * fy1;

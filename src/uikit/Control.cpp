@@ -161,6 +161,7 @@ void Control::validate() {
     mInvalid = true;
   }
   if (!mInvalid) return;
+  if (mLayoutScale != display::contentScaleFactor()) invalidateForScale(*this);
   mValidating = true;
   ++layouts();
   mLayoutScale = display::contentScaleFactor();
@@ -186,6 +187,19 @@ void Control::render(display::Painter& painter, const display::RenderState& stat
   if (mLayoutScale != display::contentScaleFactor()) mInvalid = true;
   validate();
   display::Sprite::render(painter, state);
+}
+
+void Control::invalidateForScale(display::DisplayObject& object) {
+  // The controls inside measure themselves anew when this one asks for their
+  // size, so it places them by their size at the new scale, not the old one.
+  if (auto* c = dynamic_cast<Control*>(&object)) {
+    if (c->mLayoutScale == display::contentScaleFactor()) return;
+    c->mInvalid = true;
+  }
+  if (auto* container = dynamic_cast<display::DisplayObjectContainer*>(&object)) {
+    for (std::size_t i = 0; i < container->numChildren(); ++i)
+      invalidateForScale(*container->getChildAt(i));
+  }
 }
 
 }  // namespace uikit

@@ -71,6 +71,9 @@ class Control : public display::Sprite {
 
  private:
   void queue();
+  // Marks this object's controls, itself included, that were laid out at
+  // another content scale.
+  static void invalidateForScale(display::DisplayObject& object);
   void listenToStage();
   void stopListeningToStage();
 

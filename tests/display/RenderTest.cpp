@@ -291,3 +291,23 @@ TEST(Render, AnyObjectDrawnIntoAPictureWithItsGlow) {
   std::filesystem::remove_all(dir);
   EXPECT_EQ(h.engine().drawToPicture(*std::make_shared<Sprite>(), 2), nullptr);
 }
+
+// A small region deep in a big texture drawn large, hanging over the top edge:
+// SDL's software renderer overflows on such triangles unless they are cut into
+// pieces that are small on screen too.
+TEST(Render, SmallRegionOfABigTextureDrawnLargeDoesNotCrashTheSoftwareRenderer) {
+  HeadlessHarness h{1536, 2048};
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(page);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
+  auto whole = Texture::fromSurface(page, 1);
+  // A region the size of a label, halfway down the page, as on a shared label page.
+  auto label = std::make_shared<Texture>(whole->source(), Texture::Region{2, 1015, 167, 111}, 1);
+  auto image = std::make_shared<Image>(label);
+  image->setScale(5 / 4.8);  // 5 pixels a texel: 854 x 574 pixels with the margin, from y -151
+  image->setPosition(55.583, -29.361);
+  h.stage().addChild(image);
+  auto shot = h.capture();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 680, 200), 0, 0, 255));
+}

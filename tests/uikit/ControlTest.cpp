@@ -84,4 +84,43 @@ TEST_F(ControlTest, PicturesAreRemadeForANewContentScale) {
   EXPECT_NEAR(track->texture()->width(), uikit::ToggleSwitch::WIDTH, 0.25);
 }
 
+// Measures itself by the content scale, as a control of text does.
+class ScaledProbe : public uikit::Control {
+ protected:
+  void layout() override { setActualSize(100 + display::contentScaleFactor(), 10); }
+};
+
+// Places by the size of its child and remembers what it found.
+class Placer : public uikit::Control {
+ public:
+  std::shared_ptr<ScaledProbe> child = std::make_shared<ScaledProbe>();
+  double childWidthSeen = 0;
+  Placer() { addChild(child); }
+
+ protected:
+  void layout() override {
+    childWidthSeen = child->controlWidth();
+    setActualSize(childWidthSeen, 10);
+  }
+};
+
+TEST_F(ControlTest, ANewContentScaleMeasuresTheChildrenBeforeTheirParentPlacesThem) {
+  // The parent lays out again when it is drawn, or earlier when a stage
+  // resize asked for it; either way the first frame is right.
+  for (const bool queued : {false, true}) {
+    SCOPED_TRACE(queued ? "queued layout" : "drawn");
+    display::setContentScaleFactor(2);
+    auto placer = put(std::make_shared<Placer>());
+    EXPECT_DOUBLE_EQ(placer->childWidthSeen, 102);
+    display::setContentScaleFactor(4.8);
+    if (queued) {
+      placer->invalidate();
+      harness->step();
+    }
+    EXPECT_TRUE(harness->capture());
+    EXPECT_DOUBLE_EQ(placer->childWidthSeen, 104.8);
+    placer->removeFromParent();
+  }
+}
+
 }  // namespace
