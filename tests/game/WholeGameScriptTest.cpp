@@ -174,7 +174,13 @@ TEST_F(WholeGameScriptTest, TheSameTapsPlayTheGameInARealWindow) {
   ASSERT_TRUE(hasAcceleratedRenderer(x.display()))
       << "no accelerated renderer on the virtual display (scripts/install-deps installs libgl1-mesa-dri)";
   // The window with SDL's accelerated renderer, fed the script's taps as window events.
-  ASSERT_EQ(playScript("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ", ""), 0) << output;
+  std::string env = "env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ";
+#if defined(__SANITIZE_ADDRESS__)
+  // The system's D-Bus and software GL leave blocks behind in a window; the
+  // headless run above keeps leak checking for the program's own code.
+  env += "ASAN_OPTIONS=detect_leaks=0 ";
+#endif
+  ASSERT_EQ(playScript(env, ""), 0) << output;
   expectFinishedGame();
 }
 
