@@ -5,7 +5,8 @@
 # Needs Xvfb and xdotool (Debian packages xvfb, xdotool). For each run, in
 # turn for each program: the time from start until its window is mapped (and,
 # for ours, until the menu is painted: POKER_REPORT_PAINT), the resident memory
-# 3 s after start; once, the CPU used over 30 s of idling. Medians are printed.
+# 3 s after start; once, the CPU used over 30 s of idling. Medians are printed,
+# then the installed sizes.
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-20}
@@ -85,5 +86,12 @@ for p in "${programs[@]}"; do
   rss=$(median <"$work/$p.rss" | awk '{printf "%.1f", $1 / 1024}')
   printf '%-8s %12s %12s %10s %12s\n' "$p" "$mapped" "$painted" "$rss" "$(cat "$work/$p.idle")"
 done
-size=$(du -sk "$build/bin/poker" "$build/bin/poker-cli" | awk '{s += $1} END {print s}')
-echo "installed size: see dpkg-deb -I of the package (Installed-Size); programs alone ${size} KiB"
+# Installed size: the Debian package's own figure, beside the peer's packages.
+if cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >/dev/null 2>&1; then
+  echo "installed size KiB: poker $(dpkg-deb -f "$work"/pkg/*.deb Installed-Size)"
+fi
+peer_pkg=$(dpkg-query -S "$peer" 2>/dev/null | cut -d: -f1)
+if [ -n "$peer_pkg" ]; then
+  sizes=$(dpkg-query -W -f='${Installed-Size} ' "$peer_pkg" "$peer_pkg-data" 2>/dev/null)
+  echo "installed size KiB: peer ($peer_pkg and its data) $(echo $sizes | awk '{s = 0; for (i = 1; i <= NF; i++) s += $i; print s}')"
+fi
