@@ -15,6 +15,7 @@ ScreenNavigator::ScreenNavigator(std::shared_ptr<const Theme> theme) : Control(s
 
 ScreenNavigator::~ScreenNavigator() {
   cancelStart();
+  if (auto st = mPrepareStage.lock()) st->removeEventListener(mPrepareListener);
   if (mSlide) mSlide->kill();
   for (auto& [id, entry] : mItems) {
     for (auto l : entry.listeners)
@@ -37,6 +38,7 @@ void ScreenNavigator::removeScreen(const std::string& id) {
   auto it = mItems.find(id);
   if (it == mItems.end()) return;
   if (id == mActiveId) clearScreen();
+  if (mPreparing == it->second.item.screen) endPrepare();
   for (auto l : it->second.listeners)
     it->second.item.screen->removeEventListener(l);
   std::erase(mHistory, id);
@@ -58,10 +60,47 @@ void ScreenNavigator::sizeScreen(display::DisplayObject& screen) {
   if (auto* c = dynamic_cast<Control*>(&screen)) c->setSize(w, h);
 }
 
+std::vector<std::string> ScreenNavigator::screenIDs() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, entry] : mItems)
+    ids.push_back(id);
+  return ids;
+}
+
+void ScreenNavigator::prepareScreen(const std::string& id) {
+  auto screen = getScreen(id);
+  display::Stage* st = stage();
+  if (!screen || !st || id == mActiveId || mSliding || mPreparing || screen->parent() == this) return;
+  if (std::find(mPrepared.begin(), mPrepared.end(), id) != mPrepared.end()) return;
+  mPrepared.push_back(id);
+  sizeScreen(*screen);
+  screen->setX(explicitWidth() >= 0 ? explicitWidth() : DEFAULT_WIDTH);
+  addChildAt(screen, 0);
+  mPreparing = screen;
+  mPrepareFrames = 0;
+  mPrepareStage = st->weakSelf();
+  // Frames announce themselves before they draw: the second one comes after
+  // the screen was drawn once.
+  mPrepareListener = st->addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) {
+    if (++mPrepareFrames >= 2) endPrepare();
+  });
+}
+
+void ScreenNavigator::endPrepare() {
+  if (auto st = mPrepareStage.lock()) st->removeEventListener(mPrepareListener);
+  mPrepareStage.reset();
+  mPrepareListener = 0;
+  auto screen = std::move(mPreparing);
+  mPreparing.reset();
+  if (screen && screen->parent() == this && screen != activeScreen()) removeChild(screen.get());
+  if (screen) screen->setX(0);
+}
+
 std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::string& id) {
   auto next = getScreen(id);
   if (!next) return nullptr;
   if (id == mActiveId) return next;
+  endPrepare();
   finishTransition();
   // Kept alive: the screen that raised the event may be the one leaving.
   auto self = weakSelf().lock();
@@ -74,6 +113,7 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::showScreen(const std::s
     mHistory.push_back(id);
   }
   mActiveId = id;
+  if (std::find(mPrepared.begin(), mPrepared.end(), id) == mPrepared.end()) mPrepared.push_back(id);
   sizeScreen(*next);
   next->setX(0);
   addChild(next);
@@ -155,6 +195,7 @@ std::shared_ptr<display::DisplayObject> ScreenNavigator::popScreen() {
 }
 
 void ScreenNavigator::clearScreen() {
+  endPrepare();
   finishTransition();
   if (auto active = activeScreen()) removeChild(active.get());
   mActiveId.clear();

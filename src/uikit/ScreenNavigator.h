@@ -42,10 +42,18 @@ class ScreenNavigator : public Control {
   void removeScreen(const std::string& id);
   [[nodiscard]] bool hasScreen(const std::string& id) const { return mItems.count(id) != 0; }
   [[nodiscard]] std::shared_ptr<display::DisplayObject> getScreen(const std::string& id) const;
+  [[nodiscard]] std::vector<std::string> screenIDs() const;
 
   // Shows the screen (nothing for an unknown id or the active one) and
   // returns it; a call during a slide finishes that slide first.
   std::shared_ptr<display::DisplayObject> showScreen(const std::string& id);
+  // Builds and draws a screen not shown yet, out of view for one frame, so
+  // that the first slide to it has nothing to make; meant for a moment when
+  // nothing moves. Nothing for an unknown, active or already drawn screen, or
+  // during a slide.
+  void prepareScreen(const std::string& id);
+  [[nodiscard]] bool isPreparing() const { return mPreparing != nullptr; }
+
   // Back to the screen before the active one in the history, if any.
   std::shared_ptr<display::DisplayObject> popScreen();
   void clearScreen();
@@ -95,6 +103,13 @@ class ScreenNavigator : public Control {
   double mDuration = 0.4;
   bool mSkipFirst = true;
   bool mShownOnce = false;
+  // A screen drawn out of view by prepareScreen, taken off after a frame.
+  std::shared_ptr<display::DisplayObject> mPreparing;
+  std::weak_ptr<display::DisplayObject> mPrepareStage;
+  display::ListenerId mPrepareListener = 0;
+  int mPrepareFrames = 0;
+  std::vector<std::string> mPrepared;
+  void endPrepare();
 };
 
 }  // namespace uikit

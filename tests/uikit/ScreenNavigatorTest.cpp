@@ -120,3 +120,46 @@ TEST_F(ScreenNavigatorTest, ARemovedScreensEventsLeadNowhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen not shown yet is drawn once out of view while nothing moves, then
+// taken off again; showing it later slides as before.
+TEST_F(ScreenNavigatorTest, APreparedScreenIsDrawnOnceOutOfViewAndLeavesNothingBehind) {
+  nav->showScreen("Setting");
+  log.clear();
+  nav->prepareScreen("Setting");  // the active one: nothing
+  EXPECT_FALSE(nav->isPreparing());
+  nav->prepareScreen("Nowhere");
+  EXPECT_FALSE(nav->isPreparing());
+  nav->prepareScreen("Rule");
+  ASSERT_TRUE(nav->isPreparing());
+  EXPECT_TRUE(onNav(*rule));
+  EXPECT_GE(rule->x(), 320) << "beside the view, not over it";
+  EXPECT_EQ(rule->controlWidth(), 320);
+  const auto drawn = harness->engine().framesDrawn();
+  harness->step(2);
+  EXPECT_GT(harness->engine().framesDrawn(), drawn) << "drawn once while it was there";
+  EXPECT_FALSE(nav->isPreparing());
+  EXPECT_FALSE(onNav(*rule));
+  EXPECT_EQ(rule->x(), 0);
+  EXPECT_EQ(nav->activeScreenID(), "Setting");
+  EXPECT_EQ(nav->history(), (std::vector<std::string>{"Setting"}));
+  EXPECT_TRUE(log.empty()) << "no navigation events";
+  nav->prepareScreen("Rule");
+  EXPECT_FALSE(nav->isPreparing()) << "prepared once";
+
+  // Showing a screen while it is being prepared takes it over.
+  auto other = std::make_shared<uikit::PanelScreen>(theme);
+  nav->addScreen("Other", {other, {}});
+  nav->prepareScreen("Other");
+  ASSERT_TRUE(nav->isPreparing());
+  nav->showScreen("Other");
+  EXPECT_FALSE(nav->isPreparing());
+  EXPECT_TRUE(onNav(*other));
+  harness->wait(0.6);
+  EXPECT_EQ(other->x(), 0);
+  EXPECT_FALSE(onNav(*setting));
+}
+
+}  // namespace

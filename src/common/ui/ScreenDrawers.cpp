@@ -2,6 +2,7 @@
 
 #include "common/CommonDisplay.h"
 #include "framework/SceneBase.h"
+#include "platform/core/Timers.h"
 #include "uikit/Theme.h"
 
 namespace poker {
@@ -43,6 +44,28 @@ void ScreenDrawers::initialize() {
   // A parameter naming no screen would leave an empty scene without a close button.
   if (!mNavigator->hasScreen(mFirstScreen)) mFirstScreen = mDefaultScreen;
   mNavigator->showScreen(mFirstScreen);
+  prepareLater(PREPARE_DELAY_MS);
+}
+
+void ScreenDrawers::prepareLater(int delayMs) {
+  std::weak_ptr<display::DisplayObject> weak = weakSelf();
+  platform::Timers::current().after(delayMs, [weak] {
+    auto self = std::dynamic_pointer_cast<ScreenDrawers>(weak.lock());
+    if (!self || !self->mNavigator) return;
+    auto& nav = *self->mNavigator;
+    if (nav.isTransitionActive() || nav.isPreparing()) {
+      self->prepareLater(PREPARE_DELAY_MS);
+      return;
+    }
+    for (const auto& id : nav.screenIDs()) {
+      nav.prepareScreen(id);
+      if (nav.isPreparing()) {
+        // The next one after this one is drawn.
+        self->prepareLater(100);
+        return;
+      }
+    }
+  });
 }
 
 }  // namespace poker

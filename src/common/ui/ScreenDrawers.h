@@ -17,6 +17,9 @@ class SceneBase;
 class ScreenDrawers : public uikit::Drawers {
  public:
   static constexpr double TRANSITION_SECONDS = 0.4;
+  // After the first screen shows, the others are built and drawn out of view
+  // one a frame, once the scene has come in, so a first slide does not stall.
+  static constexpr int PREPARE_DELAY_MS = 600;
 
   ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen, std::string defaultScreen);
   ~ScreenDrawers() override;
@@ -34,6 +37,7 @@ class ScreenDrawers : public uikit::Drawers {
   virtual void addScreens(uikit::ScreenNavigator& navigator) = 0;
 
  private:
+  void prepareLater(int delayMs);
   std::shared_ptr<uikit::ScreenNavigator> mNavigator;
   std::string mFirstScreen;
   std::string mDefaultScreen;
