@@ -7,6 +7,7 @@
 #include "display/Diagnostics.h"
 #include "display/Filter.h"
 #include "display/PixelOps.h"
+#include "display/TextField.h"
 
 namespace display {
 
@@ -42,6 +43,23 @@ struct FilterCache {
 std::map<const DisplayObject*, std::pair<std::weak_ptr<DisplayObject>, FilterCache>>& filterCaches() {
   static std::map<const DisplayObject*, std::pair<std::weak_ptr<DisplayObject>, FilterCache>> caches;
   return caches;
+}
+
+// The pixels of `texture` at (pad, pad) on a transparent w x h picture, when
+// the texture is kept at `scale` pixels per unit and fits; nullptr otherwise.
+SurfacePtr paddedCopy(const std::shared_ptr<Texture>& texture, double scale, int w, int h, int pad) {
+  if (!texture || texture->scale() != scale || !texture->source()) return nullptr;
+  SDL_Surface* page = texture->source()->surface();
+  const auto& r = texture->region();
+  if (!page || r.width + 2 * pad > w || r.height + 2 * pad > h) return nullptr;
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  SDL_FillRect(out.get(), nullptr, 0);
+  SDL_Rect from{r.x, r.y, r.width, r.height};
+  SDL_Rect to{pad, pad, r.width, r.height};
+  SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(page, &from, out.get(), &to);
+  return out;
 }
 
 FilterCache& cacheFor(DisplayObject& object) {
@@ -216,6 +234,7 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
                                     const std::uint32_t* background) {
   if (w <= 0 || h <= 0) return nullptr;
   flush();
+  ++mOffscreen;
   SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
   SDL_Rect viewport;
   SDL_RenderGetViewport(mRenderer, &viewport);
@@ -277,7 +296,11 @@ void Painter::drawFiltered(DisplayObject& object, const RenderState& state, cons
       const int h = static_cast<int>(std::ceil(b.height * s)) + 2 * pad;
       const Matrix toPixels =
           Matrix::translation(-b.x, -b.y).then(Matrix::scaling(s, s)).then(Matrix::translation(pad, pad));
-      SurfacePtr pic = renderToSurface(object, toPixels, w, h);
+      // A label's own picture serves when it has the filter's resolution: no
+      // drawing on the GPU and reading back, which stalls the renderer.
+      SurfacePtr pic;
+      if (const auto* label = dynamic_cast<const TextField*>(&object)) pic = paddedCopy(label->picture(), s, w, h, pad);
+      if (!pic) pic = renderToSurface(object, toPixels, w, h);
       cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
       if (pic) {
         makeBlurredCopy(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);

@@ -55,7 +55,9 @@ class Painter {
   // Geometry submissions since the last resetStats() (benchmarks, tests).
   [[nodiscard]] std::uint64_t drawCalls() const { return mDrawCalls; }
   [[nodiscard]] std::uint64_t quadsDrawn() const { return mQuads; }
-  void resetStats() { mDrawCalls = mQuads = 0; }
+  // Pictures drawn off screen and read back (each one stalls the renderer).
+  [[nodiscard]] std::uint64_t offscreenPictures() const { return mOffscreen; }
+  void resetStats() { mDrawCalls = mQuads = mOffscreen = 0; }
 
  private:
   void drawFiltered(DisplayObject& object, const RenderState& state, const BlurFilter& filter);
@@ -69,6 +71,7 @@ class Painter {
   void applyClip();
   std::uint64_t mDrawCalls = 0;
   std::uint64_t mQuads = 0;
+  std::uint64_t mOffscreen = 0;
 };
 
 }  // namespace display

@@ -71,6 +71,11 @@ class TextField : public DisplayObject {
   // Drops the cached picture (a label scrolled out of view); it is made
   // again when next drawn.
   void releaseTexture();
+  // The label's picture as it is drawn (made now if needed); nullptr for no text.
+  [[nodiscard]] std::shared_ptr<Texture> picture() const {
+    update(true);
+    return mTexture;
+  }
 
   // How many times any label was rasterized (the label cache at work).
   [[nodiscard]] static std::uint64_t rasterCount();

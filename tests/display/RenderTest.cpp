@@ -311,3 +311,37 @@ TEST(Render, SmallRegionOfABigTextureDrawnLargeDoesNotCrashTheSoftwareRenderer) 
   ASSERT_TRUE(shot);
   EXPECT_TRUE(near(HeadlessHarness::pixel(shot.get(), 680, 200), 0, 0, 255));
 }
+
+// A glowing label whose picture has the filter's resolution is blurred from
+// that picture: nothing is drawn off screen and read back. A glowing group
+// still is.
+TEST(Render, AGlowingLabelIsBlurredFromItsOwnPicture) {
+  HeadlessHarness h(320, 240, 320);
+  h.stage().setColor(0x000000);
+  auto label = std::make_shared<TextField>(200, 40, "Start", "MiguMix1PB", 24, 0xFFFFFF);
+  label->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1.0, 3.0, 3.0, 4.0, 1.0));
+  label->setPosition(60, 100);
+  h.stage().addChild(label);
+  auto& painter = h.engine().painter();
+  painter.resetStats();
+  auto shot = h.capture();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(painter.offscreenPictures(), 1u) << "only the capture itself";
+  // The red glow shows around the white text.
+  int glowing = 0;
+  for (int y = 95; y < 145; ++y) {
+    for (int x = 55; x < 265; ++x) {
+      const SDL_Color c = HeadlessHarness::pixel(shot.get(), x, y);
+      if (c.r > 100 && c.g < 40) ++glowing;
+    }
+  }
+  EXPECT_GT(glowing, 50);
+
+  auto group = std::make_shared<Sprite>();
+  group->addChild(std::make_shared<Quad>(20, 20, 0xFFFFFF));
+  group->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1.0, 3.0, 3.0, 4.0, 1.0));
+  h.stage().addChild(group);
+  painter.resetStats();
+  shot = h.capture();
+  EXPECT_EQ(painter.offscreenPictures(), 2u) << "the capture and the group's picture";
+}
