@@ -15,6 +15,7 @@
 #include <string>
 
 #include "EmbeddedAssets.h"
+#include "OffscreenBench.h"
 #include "display/AssetManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
@@ -86,13 +87,7 @@ struct Table {
     if (const char* shot = std::getenv("BENCH_DISPLAY_SHOT"); shot && *shot) engine->saveScreenshot(shot);
   }
 
-  // Waits for the renderer to finish (reading one pixel back syncs it).
-  void sync() {
-    std::uint32_t px = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(engine->window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-    benchmark::DoNotOptimize(px);
-  }
+  void sync() { bench::waitForRenderer(*engine); }
 };
 
 double cpuSeconds() {
@@ -163,10 +158,7 @@ BENCHMARK(BM_LoadEmbeddedAtlas)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = bench::runOffscreen(argc, argv);
   SDL_Quit();
-  return 0;
+  return rc;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Main.h"
+#include "OffscreenBench.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
 #include "common/gettext/GetText.h"
@@ -48,14 +49,6 @@ void tap(display::DisplayEngine& engine, const display::DisplayObject& object) {
   const auto b = object.getBounds(&engine.stage());
   engine.stage().processTouch(0, display::TouchPhase::BEGAN, b.x + b.width / 2, b.y + b.height / 2);
   engine.stage().processTouch(0, display::TouchPhase::ENDED, b.x + b.width / 2, b.y + b.height / 2);
-}
-
-// Waits for the renderer to finish (reading one pixel back syncs it).
-void sync(display::DisplayEngine& engine) {
-  std::uint32_t px = 0;
-  SDL_Rect one{0, 0, 1, 1};
-  SDL_RenderReadPixels(engine.window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-  benchmark::DoNotOptimize(px);
 }
 
 void BM_SettingSlideFrames(benchmark::State& state) {
@@ -104,7 +97,7 @@ void BM_SettingSlideFrames(benchmark::State& state) {
       for (int i = 0; i < SLIDE_FRAMES; ++i) {
         const auto start = Clock::now();
         engine->frame(1.0 / 30);
-        sync(*engine);
+        bench::waitForRenderer(*engine);
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         if (std::getenv("BENCH_SLIDE_TRACE")) std::cerr << took * 1000 << (i + 1 == SLIDE_FRAMES ? "\n" : " ");
         r.slowest = std::max(r.slowest, took);
@@ -138,11 +131,7 @@ BENCHMARK(BM_SettingSlideFrames)->UseManualTime()->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = bench::runOffscreen(argc, argv);
   SDL_Quit();
-  return 0;
+  return rc;
 }

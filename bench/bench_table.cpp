@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Main.h"
+#include "OffscreenBench.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
 #include "common/gettext/GetText.h"
@@ -111,12 +112,7 @@ struct App {
     return false;
   }
 
-  void sync() {
-    std::uint32_t px = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(engine->window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-    benchmark::DoNotOptimize(px);
-  }
+  void sync() { bench::waitForRenderer(*engine); }
 };
 
 // One frame of the deal in which cards move; the figure is the mean over the
@@ -164,11 +160,7 @@ BENCHMARK(BM_EightSeatDealFrame)->UseManualTime()->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = bench::runOffscreen(argc, argv);
   SDL_Quit();
-  return 0;
+  return rc;
 }

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "OffscreenBench.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 #include "display/TextField.h"
@@ -43,13 +44,7 @@ struct Stage {
     engine->stage().setStageSize(320, 568);
     engine->setViewport({0, 0, 640, 1136});
   }
-  // Waits for the renderer to finish (reading one pixel back syncs it).
-  void sync() {
-    std::uint32_t px = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(engine->window().renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-    benchmark::DoNotOptimize(px);
-  }
+  void sync() { bench::waitForRenderer(*engine); }
   // One frame of the loop, timed until the picture is done; `cpu` gets the
   // time this thread spent on it (the renderer's own threads not counted).
   double frame(double* cpu = nullptr) {
@@ -172,11 +167,8 @@ BENCHMARK(BM_ScrollFortyRows)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int rc = bench::runOffscreen(argc, argv);
   tween::Juggler::main().clear();
   SDL_Quit();
-  return 0;
+  return rc;
 }

@@ -13,6 +13,8 @@
 #include "Translate.h"
 #include "common/gettext/GetText.h"
 
+#include "support/ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,13 +95,7 @@ class OptionScreensScriptTest : public ::testing::Test {
     if (!dir.empty()) fs::remove_all(dir, ec);
   }
   // Runs a command line; its exit code, with stdout and stderr in `output`.
-  int run(const std::string& command) {
-    const fs::path out = dir / "out.txt";
-    const int status = std::system((command + " >'" + out.string() + "' 2>&1").c_str());
-    std::ifstream in(out);
-    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int run(const std::string& command) { return testsupport::runShell(dir, command, &output); }
 
   fs::path binDir, dir;
   std::string output;
