@@ -37,6 +37,8 @@ struct FilterCache {
   double scale = 0;
   Rectangle area;
   std::shared_ptr<Texture> texture;
+  // The picture holds the object drawn over its blurred copy.
+  bool withObject = false;
 };
 
 // Filter pictures, kept per object as long as the object lives.
@@ -80,6 +82,11 @@ FilterCache& cacheFor(DisplayObject& object) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : mRenderer(renderer) {
+  // What saves pixels on a GPU (or a GL driver's rasterizer) is left out on
+  // SDL's software renderer (headless runs): it draws some quads of a trimmed
+  // or nearest-sampled picture with one row of it repeated.
+  SDL_RendererInfo info;
+  mSavePixels = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
   mVertices.reserve(4096);
   mIndices.reserve(6144);
 }
@@ -89,11 +96,12 @@ Painter::~Painter() {
   TextureSource::forgetRenderer(mRenderer);
 }
 
-void Painter::push(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
+void Painter::push(SDL_Texture* texture, const SDL_Vertex (&v)[4], bool texelPerPixel) {
   if (texture != mBatchTexture || mVertices.size() > 16000) {
     flush();
     mBatchTexture = texture;
   }
+  mBatchTexelPerPixel = (mVertices.empty() || mBatchTexelPerPixel) && texelPerPixel;
   const int base = static_cast<int>(mVertices.size());
   mVertices.insert(mVertices.end(), v, v + 4);
   for (int i : {0, 1, 2, 1, 3, 2})
@@ -103,6 +111,17 @@ void Painter::push(SDL_Texture* texture, const SDL_Vertex (&v)[4]) {
 
 void Painter::flush() {
   if (mVertices.empty()) return;
+  // Where every texel lands on one whole pixel, nearest sampling draws the
+  // same picture as linear filtering and costs a software rasterizer much
+  // less; draws already queued keep the mode they were queued with.
+  if (mBatchTexture && mSavePixels) {
+    const SDL_ScaleMode wanted = mBatchTexelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode mode = wanted;
+    if (SDL_GetTextureScaleMode(mBatchTexture, &mode) == 0 && mode != wanted) {
+      SDL_RenderFlush(mRenderer);
+      SDL_SetTextureScaleMode(mBatchTexture, wanted);
+    }
+  }
   SDL_RenderGeometry(mRenderer, mBatchTexture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
                      static_cast<int>(mIndices.size()));
   ++mDrawCalls;
@@ -154,6 +173,12 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
   const float u0 = static_cast<float>((r.x - m) / pw), v0 = static_cast<float>((r.y - m) / ph);
   const float u1 = static_cast<float>((r.x + r.width + m) / pw), v1 = static_cast<float>((r.y + r.height + m) / ph);
   const SDL_Color c = vertexColor(tint, 1, state);
+  // One texel to a pixel, on the screen's axes, texel edges on pixel edges.
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-3; };
+  const Point corner = state.matrix.transform(x0, y0);
+  const bool texelPerPixel = std::abs(state.matrix.b) < 1e-9 && std::abs(state.matrix.c) < 1e-9 && whole(corner.x) &&
+                             whole(corner.y) && std::abs(state.matrix.a * local.width / r.width - 1) < 1e-4 &&
+                             std::abs(state.matrix.d * local.height / r.height - 1) < 1e-4;
   // A big picture goes as a grid of smaller quads: SDL's software renderer
   // (headless runs) misdraws or crashes on large textured triangles, both
   // large in the texture and large on screen (a small label drawn big).
@@ -182,7 +207,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
       // screen axes, which draws a quarter-turned picture mirrored instead;
       // a hair's shift of one corner makes it draw the triangles.
       if (quarterTurn) v[3].position.x += 0.01f;
-      push(t, v);
+      push(t, v, texelPerPixel);
     }
   }
 }
@@ -281,8 +306,9 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
 
 void Painter::drawFiltered(DisplayObject& object, const RenderState& state, const BlurFilter& filter) {
   // The blurred copy is a picture of its own, made at the filter's
-  // resolution and kept until the object changes; the object itself is drawn
-  // live on top, so it stays sharp whatever the resolution.
+  // resolution and kept until the object changes; unless it holds the object
+  // as well, the object itself is drawn live on top, so it stays sharp
+  // whatever the resolution.
   const double s = quantizedScale(state.matrix) * filter.resolution();
   const Rectangle b = object.getBounds(&object);
   if (s > 0 && b.width > 0 && b.height > 0) {
@@ -297,17 +323,42 @@ void Painter::drawFiltered(DisplayObject& object, const RenderState& state, cons
       const Matrix toPixels =
           Matrix::translation(-b.x, -b.y).then(Matrix::scaling(s, s)).then(Matrix::translation(pad, pad));
       // A label's own picture serves when it has the filter's resolution: no
-      // drawing on the GPU and reading back, which stalls the renderer.
-      SurfacePtr pic;
-      if (const auto* label = dynamic_cast<const TextField*>(&object)) pic = paddedCopy(label->picture(), s, w, h, pad);
+      // drawing on the GPU and reading back, which stalls the renderer. The
+      // label is then laid over its blurred copy in the same picture, so one
+      // quad draws both, and its own picture is given back to the atlas.
+      auto* label = dynamic_cast<TextField*>(&object);
+      const std::shared_ptr<Texture> own = label ? label->picture() : nullptr;
+      SurfacePtr pic = paddedCopy(own, s, w, h, pad);
+      const bool merged = pic != nullptr;
       if (!pic) pic = renderToSurface(object, toPixels, w, h);
       cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
       if (pic) {
         makeBlurredCopy(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);
-        cache.texture = Texture::fromSurfaceShared(pic.release(), s);
+        if (merged) {
+          const auto& r = own->region();
+          blendOver(pic.get(), pad, pad, own->source()->surface(), r.x, r.y, r.width, r.height);
+        }
+        // Only the visible part is kept: clear pixels would still be sampled
+        // and blended on every frame.
+        const SDL_Rect seen = visibleBounds(pic.get());
+        if (mSavePixels && seen.w > 0 && (seen.w < w || seen.h < h)) {
+          SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, seen.w, seen.h, 32, SDL_PIXELFORMAT_RGBA32));
+          if (part) {
+            SDL_SetSurfaceBlendMode(pic.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect from = seen;
+            SDL_BlitSurface(pic.get(), &from, part.get(), nullptr);
+            pic = std::move(part);
+            cache.area = {cache.area.x + seen.x / s, cache.area.y + seen.y / s, seen.w / s, seen.h / s};
+          }
+        }
+        if (seen.w > 0) cache.texture = Texture::fromSurfaceShared(pic.release(), s);
+        // Nothing visible at all draws nothing, object included.
+        cache.withObject = merged && (cache.texture || seen.w == 0);
+        if (cache.withObject) label->releaseTexture();
       }
     }
     if (cache.texture) drawTexture(*cache.texture, cache.area, state, 0xFFFFFF);
+    if (cache.withObject) return;
   }
   object.render(*this, state);
 }

@@ -61,10 +61,12 @@ class Painter {
 
  private:
   void drawFiltered(DisplayObject& object, const RenderState& state, const BlurFilter& filter);
-  void push(SDL_Texture* texture, const SDL_Vertex (&v)[4]);
+  void push(SDL_Texture* texture, const SDL_Vertex (&v)[4], bool texelPerPixel = false);
 
   SDL_Renderer* mRenderer;
   SDL_Texture* mBatchTexture = nullptr;
+  bool mBatchTexelPerPixel = true;
+  bool mSavePixels = false;
   std::vector<SDL_Vertex> mVertices;
   std::vector<int> mIndices;
   std::vector<SDL_Rect> mClips;

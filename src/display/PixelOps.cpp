@@ -96,4 +96,52 @@ void makeBlurredCopy(SDL_Surface* s, double rx, double ry, double strength, doub
   SDL_UnlockSurface(s);
 }
 
+void blendOver(SDL_Surface* dst, int dx, int dy, SDL_Surface* src, int sx, int sy, int w, int h) {
+  if (!dst || !src) return;
+  w = std::min({w, src->w - sx, dst->w - dx});
+  h = std::min({h, src->h - sy, dst->h - dy});
+  if (sx < 0 || sy < 0 || dx < 0 || dy < 0 || w <= 0 || h <= 0) return;
+  SDL_LockSurface(dst);
+  SDL_LockSurface(src);
+  for (int y = 0; y < h; ++y) {
+    const auto* s = static_cast<const std::uint8_t*>(src->pixels) + (sy + y) * src->pitch + sx * 4;
+    auto* d = static_cast<std::uint8_t*>(dst->pixels) + (dy + y) * dst->pitch + dx * 4;
+    for (int x = 0; x < w; ++x, s += 4, d += 4) {
+      const int sa = s[3];
+      if (sa == 0) continue;
+      if (sa == 255) {
+        std::copy(s, s + 4, d);
+        continue;
+      }
+      // In 255ths: what shows of dst under src, then the colour weighted by both.
+      const int under = d[3] * (255 - sa) / 255;
+      const int a = sa + under;
+      for (int c = 0; c < 3; ++c)
+        d[c] = static_cast<std::uint8_t>((s[c] * sa + d[c] * under + a / 2) / a);
+      d[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  SDL_UnlockSurface(src);
+  SDL_UnlockSurface(dst);
+}
+
+SDL_Rect visibleBounds(SDL_Surface* s) {
+  if (!s) return {0, 0, 0, 0};
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      if (p[x * 4 + 3] == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = y;
+    }
+  }
+  SDL_UnlockSurface(s);
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace display

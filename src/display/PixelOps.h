@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <SDL_rect.h>
+
 struct SDL_Surface;
 
 namespace display {
@@ -18,5 +20,11 @@ void makeOpaque(SDL_Surface* surface);
 // shifted by (dx, dy) pixels. The surface must have room for the spread.
 void makeBlurredCopy(SDL_Surface* surface, double rx, double ry, double strength, double alpha, std::uint32_t rgb,
                      int dx, int dy);
+// Lays the w x h pixels of `src` at (sx, sy) over those of `dst` at (dx, dy),
+// both RGBA32 with straight alpha ("over": dst shows where src is clear).
+void blendOver(SDL_Surface* dst, int dx, int dy, SDL_Surface* src, int sx, int sy, int w, int h);
+// The smallest rectangle holding every pixel of the RGBA32 `surface` that is
+// not fully transparent (w = h = 0 when there is none).
+SDL_Rect visibleBounds(SDL_Surface* surface);
 
 }  // namespace display

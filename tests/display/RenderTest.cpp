@@ -12,6 +12,7 @@
 #include "display/Filter.h"
 #include "display/FontRegistry.h"
 #include "display/Image.h"
+#include "display/Painter.h"
 #include "display/Quad.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
@@ -344,4 +345,83 @@ TEST(Render, AGlowingLabelIsBlurredFromItsOwnPicture) {
   painter.resetStats();
   shot = h.capture();
   EXPECT_EQ(painter.offscreenPictures(), 2u) << "the capture and the group's picture";
+}
+
+// A glowing label is one picture, its text laid over its glow: one quad, the
+// text's pixels as the plain label has them, the glow around them.
+TEST(Render, AGlowingLabelIsOnePictureWithItsTextOverItsGlow) {
+  HeadlessHarness h(320, 240, 320);
+  h.stage().setColor(0x203040);
+  auto label = std::make_shared<TextField>(200, 40, "Start 1,000", "MiguMix1PB", 24, 0xFFFF80);
+  label->setPosition(60, 100);
+  h.stage().addChild(label);
+  auto plain = h.capture();
+  ASSERT_TRUE(plain);
+  label->setFilter(std::make_shared<GlowFilter>(0xFF0000, 0.8, 3.0, 3.0, 2.0, 1.0));
+  auto& painter = h.engine().painter();
+  painter.resetStats();
+  auto glowing = h.capture();
+  ASSERT_TRUE(glowing);
+  EXPECT_EQ(painter.quadsDrawn(), 1u);
+  int text = 0, glow = 0;
+  for (int y = 80; y < 160; ++y) {
+    for (int x = 40; x < 280; ++x) {
+      const SDL_Color p = HeadlessHarness::pixel(plain.get(), x, y);
+      const SDL_Color g = HeadlessHarness::pixel(glowing.get(), x, y);
+      if (near(p, 0xFF, 0xFF, 0x80, 2)) {
+        ++text;
+        EXPECT_TRUE(near(g, 0xFF, 0xFF, 0x80, 2)) << x << "," << y << " is text";
+      } else if (near(p, 0x20, 0x30, 0x40, 2) && g.r > 0x80 && g.g < 0x40) {
+        ++glow;
+      }
+    }
+  }
+  EXPECT_GT(text, 100);
+  EXPECT_GT(glow, 100);
+
+  // A new text is a new picture.
+  label->setText("");
+  auto empty = h.capture();
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(near(HeadlessHarness::pixel(empty.get(), 100, 120), 0x20, 0x30, 0x40, 2)) << "nothing left of the old";
+}
+
+// On a GPU renderer a picture whose texels fall one to a pixel on whole
+// pixels is sampled nearest (the same look, cheaper for a software
+// rasterizer behind OpenGL); moved by part of a pixel, scaled or turned, it is
+// filtered.
+TEST(Render, OnlyTexelForPixelPicturesAreSampledNearest) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen video driver";
+  SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (renderer) {
+    const auto png = testsupport::makePng(16, 16, [](int x, int) { return x < 8 ? 0xFF0000FFu : 0xFFFF0000u; });
+    auto atlas = TextureAtlas::create(png, testsupport::atlasXml({{"tile", {0, 0, 16, 16}}}), 1);
+    auto texture = atlas->getTexture("tile");
+    ASSERT_TRUE(texture);
+    Painter painter(renderer);
+    auto root = std::make_shared<Sprite>();
+    auto image = std::make_shared<Image>(texture);
+    root->addChild(image);
+    struct Case {
+      double x, scale, rotation;
+      SDL_ScaleMode mode;
+    };
+    for (const Case c : {Case{10, 1, 0, SDL_ScaleModeNearest}, Case{10.25, 1, 0, SDL_ScaleModeLinear},
+                         Case{10, 1.5, 0, SDL_ScaleModeLinear}, Case{10, 1, 0.3, SDL_ScaleModeLinear},
+                         Case{30, 1, 0, SDL_ScaleModeNearest}}) {
+      image->setX(c.x);
+      image->setScaleX(c.scale);
+      image->setRotation(c.rotation);
+      painter.renderTree(*root, Matrix{}, 0);
+      SDL_ScaleMode mode = SDL_ScaleModeBest;
+      SDL_GetTextureScaleMode(texture->source()->textureFor(renderer), &mode);
+      EXPECT_EQ(mode, c.mode) << "x " << c.x << " scale " << c.scale << " rotation " << c.rotation;
+    }
+  }
+  const bool made = renderer != nullptr;
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window) SDL_DestroyWindow(window);
+  SDL_VideoQuit();
+  if (!made) GTEST_SKIP() << "no accelerated renderer";
 }
