@@ -21,6 +21,7 @@
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
 #include "platform/ShareDir.h"
+#include "platform/Window.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Records.h"
@@ -43,7 +44,7 @@ std::string dataDir(const AppOptions& o) {
 // Without a display SDL falls back to drivers that show nothing.
 bool checkDisplay() {
   const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool ok = platform::Window::startVideo();
   const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!ok || driver == "dummy" || (!chosen && (driver == "offscreen" || driver == "evdev"))) {
     std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())

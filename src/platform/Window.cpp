@@ -4,8 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+
+// Set once OpenGL ES through EGL could not make a renderer here.
+bool eglFailed = false;
+
+int renderDriverIndex(const char* name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+  }
+  return -1;
+}
+
+}  // namespace
 
 WindowSize fitWindowSize(WindowSize wanted, WindowSize usable) {
   if (wanted.width <= 0 || wanted.height <= 0 || usable.width <= 0 || usable.height <= 0) return wanted;
@@ -25,41 +41,59 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
     if (!w->makeHeadless(o.width, o.height, error)) return nullptr;
     return w;
   }
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error) *error = std::string("cannot start video: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!startVideo(error)) return nullptr;
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   SDL_Rect usable{0, 0, 0, 0};
   const bool fit = o.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
   WindowSize size{o.width, o.height};
   if (fit) size = fitWindowSize(size, {usable.w, usable.h});
-  // Made for OpenGL at once: otherwise the accelerated renderer makes SDL
-  // destroy the window and create it again.
+  const auto open = [&](Uint32 extra) {
+    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                          SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.width, size.height, flags | extra);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // The frame is known only once the window exists: it must fit as well.
+    if (window && fit && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        top + bottom + left + right > 0) {
+      const WindowSize framed = fitWindowSize(size, {usable.w - left - right, usable.h - top - bottom});
+      if (!(framed == size)) {
+        SDL_SetWindowSize(window, framed.width, framed.height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
+      }
+    }
+    return window;
+  };
+  // The window is made for the renderer's kind of context at once: otherwise
+  // SDL destroys it and creates it again. OpenGL ES 2 comes first (unless
+  // SDL_RENDER_DRIVER names another), through EGL where startVideo chose it.
   if (!o.software) {
-    w->mWindow = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                  size.width, size.height, flags | SDL_WINDOW_OPENGL);
+    const int es = SDL_getenv("SDL_RENDER_DRIVER") ? -1 : renderDriverIndex("opengles2");
+    if (es >= 0) {
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+      w->mWindow = open(SDL_WINDOW_OPENGL);
+      if (w->mWindow) w->mRenderer = SDL_CreateRenderer(w->mWindow, es, SDL_RENDERER_ACCELERATED);
+      if (!w->mRenderer) {
+        if (w->mWindow) SDL_DestroyWindow(w->mWindow);
+        w->mWindow = nullptr;
+        SDL_GL_ResetAttributes();
+        // No EGL or OpenGL ES here: video starts again with SDL's own choice.
+        if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) && !SDL_getenv("SDL_VIDEO_X11_FORCE_EGL")) {
+          eglFailed = true;
+          SDL_QuitSubSystem(SDL_INIT_VIDEO);
+          if (!startVideo(error)) return nullptr;
+        }
+      }
+    }
+    if (!w->mWindow) w->mWindow = open(SDL_WINDOW_OPENGL);
   }
-  if (!w->mWindow) {
-    w->mWindow = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                  size.width, size.height, flags);
-  }
+  if (!w->mWindow) w->mWindow = open(0);
   if (!w->mWindow) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  int top = 0, left = 0, bottom = 0, right = 0;
-  // The frame is known only once the window exists: it must fit as well.
-  if (fit && SDL_GetWindowBordersSize(w->mWindow, &top, &left, &bottom, &right) == 0 &&
-      top + bottom + left + right > 0) {
-    const WindowSize framed = fitWindowSize(size, {usable.w - left - right, usable.h - top - bottom});
-    if (!(framed == size)) {
-      SDL_SetWindowSize(w->mWindow, framed.width, framed.height);
-      SDL_SetWindowPosition(w->mWindow, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
-    }
-  }
-  if (!o.software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
+  if (!w->mRenderer && !o.software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
   if (!w->mRenderer) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!w->mRenderer) {
     if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -67,6 +101,20 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
   }
   SDL_GetRendererOutputSize(w->mRenderer, &w->mWidth, &w->mHeight);
   return w;
+}
+
+bool Window::startVideo(std::string* error) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // On X11, contexts through EGL rather than GLX, which makes one only to
+  // probe the driver: with a software OpenGL that is a second rasterizer,
+  // its threads and about 30 ms of the start. Chosen before video starts, as
+  // SDL picks its context functions then; SDL_VIDEO_X11_FORCE_EGL overrides.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, eglFailed ? "0" : "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  return true;
 }
 
 bool Window::makeHeadless(int width, int height, std::string* error) {

@@ -37,6 +37,9 @@ class Window {
  public:
   // nullptr with `error` set when SDL cannot make it.
   static std::unique_ptr<Window> create(const WindowOptions& options, std::string* error = nullptr);
+  // Starts SDL's video subsystem as windows here want it (create() does so
+  // when it has not been started).
+  static bool startVideo(std::string* error = nullptr);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
