@@ -107,12 +107,16 @@ bool AppServices::start() {
       if (auto c = weak.lock()) c->error(message);
     });
   }
-  setWindowIcon(*mEngine);
+  SoundManager::holdDeviceOpen();
   return true;
 }
 
 int AppServices::run(Main& app) {
   platform::QuitSignals::install();
+  app.setOnFirstScreen([this] {
+    setWindowIcon(*mEngine);
+    SoundManager::openDevice();
+  });
   int rc = 0;
   if (mOptions.script.empty()) {
     rc = mEngine->run();

@@ -123,6 +123,8 @@ void Main::startUp() {
 
 void Main::onCompleteRootStart() {
   mStartCompleted = true;
+  // The timer runs once the menu's first frame is out.
+  if (mOnFirstScreen) platform::Timers::current().after(0, std::move(mOnFirstScreen));
   if (!CommonApp::adMediation) return;
   CommonApp::adMediation->start();
   AdANE& ane = CommonApp::adMediation->getAdANE();

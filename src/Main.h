@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ class Main {
   // How often the open gate asked for the sign-in.
   [[nodiscard]] int signInRequests() const { return mSignInRequests; }
   [[nodiscard]] bool isStartCompleted() const { return mStartCompleted; }
+  // Called once the menu's first frame is on screen: what start-up can do
+  // without (the window icon, opening the sound device) waits for it.
+  void setOnFirstScreen(std::function<void()> callback) { mOnFirstScreen = std::move(callback); }
   [[nodiscard]] const std::shared_ptr<AppRoot>& appRoot() const { return mAppRoot; }
   // Main's own object on the native surface: fitted to the app area.
   [[nodiscard]] const std::shared_ptr<display::Sprite>& surfaceObject() const { return mSurfaceObject; }
@@ -63,6 +67,7 @@ class Main {
   bool isRendererInitialized_ = false;
   bool mAttached = false;
   bool mStartCompleted = false;
+  std::function<void()> mOnFirstScreen;
   int mSignInRequests = 0;
   display::DisplayEngine* mEngine = nullptr;
   std::shared_ptr<display::Sprite> mSurfaceObject;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <type_traits>
 
 namespace poker {
 
@@ -12,13 +14,60 @@ namespace {
 
 constexpr int CHANNELS = 32;
 
+// SDL2_mixer and the forty-odd codec libraries it brings are loaded by the
+// first open, on the thread that opens the device, not with the program:
+// they cost every start about 8 ms and some 4 MiB a silent run never uses.
+struct MixerLibrary {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Playing) Playing = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  bool loaded = false;
+
+  MixerLibrary() {
+    void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!lib) {
+      std::cerr << "poker: no sound: " << SDL_GetError() << '\n';
+      return;
+    }
+    const auto find = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+      return fn != nullptr;
+    };
+    loaded = find(OpenAudio, "Mix_OpenAudio") && find(CloseAudio, "Mix_CloseAudio") &&
+             find(AllocateChannels, "Mix_AllocateChannels") && find(ChannelFinished, "Mix_ChannelFinished") &&
+             find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
+             find(FreeChunk, "Mix_FreeChunk") && find(QuerySpec, "Mix_QuerySpec") &&
+             find(GroupAvailable, "Mix_GroupAvailable") && find(Volume, "Mix_Volume") &&
+             find(PlayChannelTimed, "Mix_PlayChannelTimed") && find(Playing, "Mix_Playing") &&
+             find(HaltChannel, "Mix_HaltChannel");
+    // Kept loaded: the mixer's own threads may still run its code at exit.
+    if (!loaded) std::cerr << "poker: no sound: " << SDL_GetError() << '\n';
+  }
+};
+
+// Loaded once, by whichever thread opens the device first.
+const MixerLibrary& mix() {
+  static const MixerLibrary library;
+  return library;
+}
+
 struct ChunkSound final : LoadedSound {
   Mix_Chunk* chunk = nullptr;
   double seconds = 0;
   int frameBytes = 4;
   int bytesPerSecond = 0;
   ~ChunkSound() override {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix().FreeChunk(chunk);
   }
   [[nodiscard]] double duration() const override { return seconds; }
 };
@@ -41,16 +90,17 @@ MixerAudioDevice::~MixerAudioDevice() {
       std::lock_guard<std::mutex> lock(sMutex);
       sChannelOwner.clear();
     }
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    mix().ChannelFinished(nullptr);
+    mix().HaltChannel(-1);
     mPlaybacks.clear();
-    Mix_CloseAudio();
+    mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (sInstance == this) sInstance = nullptr;
 }
 
 void MixerAudioDevice::openInBackground() {
+  mHeld = false;
   if (mTriedOpen) return;
   mTriedOpen = true;
   mOpening = true;
@@ -69,20 +119,21 @@ bool MixerAudioDevice::waitUntilOpen() {
 }
 
 bool MixerAudioDevice::open() {
-  if (mOpening) return false;
+  if (mHeld || mOpening) return false;
   if (mTriedOpen) return mOpen;
   mTriedOpen = true;
   return openNow();
 }
 
 bool MixerAudioDevice::openNow() {
+  if (!mix().loaded) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mix().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(CHANNELS);
-  Mix_ChannelFinished(&MixerAudioDevice::channelFinished);
+  mix().AllocateChannels(CHANNELS);
+  mix().ChannelFinished(&MixerAudioDevice::channelFinished);
   mOpen = true;
   return true;
 }
@@ -97,13 +148,14 @@ void MixerAudioDevice::channelFinished(int channel) {
 
 std::shared_ptr<LoadedSound> MixerAudioDevice::load(const std::string& path) {
   if (!open()) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = file ? mix().LoadWAV_RW(file, 1) : nullptr;
   if (!chunk) return nullptr;
   auto sound = std::make_shared<ChunkSound>();
   sound->chunk = chunk;
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&freq, &format, &channels) != 0) {
+  if (mix().QuerySpec(&freq, &format, &channels) != 0) {
     sound->frameBytes = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
     sound->bytesPerSecond = freq * sound->frameBytes;
   }
@@ -121,20 +173,20 @@ AudioDevice::PlaybackId MixerAudioDevice::play(const std::shared_ptr<LoadedSound
     auto offset = static_cast<Uint32>(startSeconds * sound->bytesPerSecond);
     offset -= offset % static_cast<Uint32>(sound->frameBytes);
     if (offset >= chunk->alen) return 0;
-    Mix_Chunk* rest = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+    Mix_Chunk* rest = mix().QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
     if (!rest) return 0;
-    tail = std::shared_ptr<void>(rest, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    tail = std::shared_ptr<void>(rest, [](void* c) { mix().FreeChunk(static_cast<Mix_Chunk*>(c)); });
     chunk = rest;
   }
-  const int channel = Mix_GroupAvailable(-1);
+  const int channel = mix().GroupAvailable(-1);
   if (channel < 0) return 0;
   const PlaybackId id = mNextId++;
   {
     std::lock_guard<std::mutex> lock(sMutex);
     sChannelOwner[channel] = Owner{id, false};
   }
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+  mix().Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+  if (mix().PlayChannelTimed(channel, chunk, 0, -1) < 0) {
     std::lock_guard<std::mutex> lock(sMutex);
     sChannelOwner.erase(channel);
     return 0;
@@ -144,7 +196,7 @@ AudioDevice::PlaybackId MixerAudioDevice::play(const std::shared_ptr<LoadedSound
     sChannelOwner[channel].armed = true;
   }
   // A sound so short that it ended before it was armed is reported here.
-  if (!Mix_Playing(channel)) {
+  if (!mix().Playing(channel)) {
     std::lock_guard<std::mutex> lock(sMutex);
     auto owner = sChannelOwner.find(channel);
     if (owner != sChannelOwner.end() && owner->second.id == id) {
@@ -184,7 +236,7 @@ double MixerAudioDevice::stop(PlaybackId id) {
       playing = true;
     }
   }
-  if (playing) Mix_HaltChannel(it->second.channel);
+  if (playing) mix().HaltChannel(it->second.channel);
   mPlaybacks.erase(it);
   return at;
 }

@@ -11,9 +11,9 @@
 namespace poker {
 
 // The audio device on SDL2_mixer. The mixer is opened on the first load, or
-// on a worker thread after openInBackground() (finding the sound server can
-// take a tenth of a second, which start-up should not wait for); sounds asked
-// for before it is open are dropped. When it cannot be opened (no audio
+// on a worker thread after openInBackground() (loading the library and
+// finding the sound server can take a tenth of a second, which start-up
+// should not wait for); sounds asked for before it is open are dropped. When it cannot be opened (no audio
 // hardware) every load fails, so nothing plays and nothing breaks.
 class MixerAudioDevice final : public AudioDevice {
  public:
@@ -31,6 +31,8 @@ class MixerAudioDevice final : public AudioDevice {
   [[nodiscard]] bool isPlaying() const override { return !mPlaybacks.empty(); }
 
   void openInBackground();
+  // Until openInBackground(), nothing opens the mixer and every load fails.
+  void hold() { mHeld = true; }
   // Blocks until a background open has finished; true when the mixer is open.
   bool waitUntilOpen();
   [[nodiscard]] bool isOpen() const { return mOpen; }
@@ -50,6 +52,7 @@ class MixerAudioDevice final : public AudioDevice {
   static void channelFinished(int channel);
 
   bool mTriedOpen = false;
+  bool mHeld = false;
   std::atomic<bool> mOpening = false;
   std::atomic<bool> mOpen = false;
   std::thread mOpener;

@@ -44,7 +44,11 @@ SoundManager::~SoundManager() {
 std::shared_ptr<AudioDevice>& SoundManager::device() {
   if (!mDevice) {
     auto mixer = std::make_shared<MixerAudioDevice>();
-    mixer->openInBackground();
+    if (mHoldOpen) {
+      mixer->hold();
+    } else {
+      mixer->openInBackground();
+    }
     mDevice = mixer;
     attach();
   }
@@ -69,6 +73,16 @@ void SoundManager::setDevice(std::shared_ptr<AudioDevice> device) {
   if (m.mDevice) m.mDevice->setFinishedHandler(nullptr);
   m.mDevice = std::move(device);
   m.attach();
+}
+
+void SoundManager::holdDeviceOpen() {
+  instance().mHoldOpen = true;
+}
+
+void SoundManager::openDevice() {
+  SoundManager& m = instance();
+  m.mHoldOpen = false;
+  if (auto mixer = std::dynamic_pointer_cast<MixerAudioDevice>(m.device())) mixer->openInBackground();
 }
 
 void SoundManager::setSoundDir(std::string dir) {

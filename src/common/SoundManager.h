@@ -37,6 +37,12 @@ class SoundManager {
 
   // The device sounds go to (a fake in tests); drops the cache and every sound.
   static void setDevice(std::shared_ptr<AudioDevice> device);
+  // The sound device is not opened until openDevice() (the app's first
+  // screen is up): opening loads libraries on a thread, which holds up the
+  // start of other threads and the GL driver's first drawing meanwhile.
+  // Sounds played before are dropped.
+  static void holdDeviceOpen();
+  static void openDevice();
   // The folder holding the sound files.
   static void setSoundDir(std::string dir);
   [[nodiscard]] static std::string soundDir();
@@ -67,6 +73,7 @@ class SoundManager {
   std::vector<std::shared_ptr<SoundObject>> mActiveSoundObjects;
   std::vector<std::shared_ptr<SoundObject>> mPausedSoundObjects;
   std::shared_ptr<AudioDevice> mDevice;
+  bool mHoldOpen = false;
   std::string mSoundDir;
 };
 

@@ -209,4 +209,19 @@ TEST(MixerAudioDevice, OpenedInTheBackgroundItDropsEarlySoundsThenPlays) {
   device.openInBackground();
 }
 
+// Held, the device opens for nothing (not even a load, which would otherwise
+// open it at once) until it is told to open in the background.
+TEST(MixerAudioDevice, HeldItOpensOnlyWhenReleased) {
+  const char* share = std::getenv("POKER_SHARE_DIR");
+  ASSERT_NE(share, nullptr);
+  const std::string path = std::string(share) + "/sounds/kachi03.wav";
+  poker::MixerAudioDevice device;
+  device.hold();
+  EXPECT_EQ(device.load(path), nullptr);
+  EXPECT_FALSE(device.isOpen());
+  device.openInBackground();
+  if (!device.waitUntilOpen()) GTEST_SKIP() << "no audio device can be opened here";
+  EXPECT_NE(device.load(path), nullptr);
+}
+
 }  // namespace
