@@ -18,6 +18,7 @@
 #include "display/TextField.h"
 #include "display/TextureAtlas.h"
 #include "support/HeadlessHarness.h"
+#include "support/InChild.h"
 #include "support/TestImages.h"
 
 using namespace display;
@@ -391,37 +392,45 @@ TEST(Render, AGlowingLabelIsOnePictureWithItsTextOverItsGlow) {
 // rasterizer behind OpenGL); moved by part of a pixel, scaled or turned, it is
 // filtered.
 TEST(Render, OnlyTexelForPixelPicturesAreSampledNearest) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_VideoInit("offscreen") != 0) GTEST_SKIP() << "no offscreen video driver";
-  SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-  if (renderer) {
+  struct Case {
+    double x, scale, rotation;
+    SDL_ScaleMode mode;
+  };
+  const Case cases[] = {{10, 1, 0, SDL_ScaleModeNearest},
+                        {10.25, 1, 0, SDL_ScaleModeLinear},
+                        {10, 1.5, 0, SDL_ScaleModeLinear},
+                        {10, 1, 0.3, SDL_ScaleModeLinear},
+                        {30, 1, 0, SDL_ScaleModeNearest}};
+  // One letter a case, N or L, or why nothing could be drawn.
+  const std::string modes = testsupport::runInChild([&]() -> std::string {
+    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_VideoInit("offscreen") != 0) return "no offscreen video driver";
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) return "no accelerated renderer";
     const auto png = testsupport::makePng(16, 16, [](int x, int) { return x < 8 ? 0xFF0000FFu : 0xFFFF0000u; });
     auto atlas = TextureAtlas::create(png, testsupport::atlasXml({{"tile", {0, 0, 16, 16}}}), 1);
-    auto texture = atlas->getTexture("tile");
-    ASSERT_TRUE(texture);
+    auto texture = atlas ? atlas->getTexture("tile") : nullptr;
+    if (!texture) return "no texture";
     Painter painter(renderer);
     auto root = std::make_shared<Sprite>();
     auto image = std::make_shared<Image>(texture);
     root->addChild(image);
-    struct Case {
-      double x, scale, rotation;
-      SDL_ScaleMode mode;
-    };
-    for (const Case c : {Case{10, 1, 0, SDL_ScaleModeNearest}, Case{10.25, 1, 0, SDL_ScaleModeLinear},
-                         Case{10, 1.5, 0, SDL_ScaleModeLinear}, Case{10, 1, 0.3, SDL_ScaleModeLinear},
-                         Case{30, 1, 0, SDL_ScaleModeNearest}}) {
+    std::string out;
+    for (const Case& c : cases) {
       image->setX(c.x);
       image->setScaleX(c.scale);
       image->setRotation(c.rotation);
       painter.renderTree(*root, Matrix{}, 0);
       SDL_ScaleMode mode = SDL_ScaleModeBest;
       SDL_GetTextureScaleMode(texture->source()->textureFor(renderer), &mode);
-      EXPECT_EQ(mode, c.mode) << "x " << c.x << " scale " << c.scale << " rotation " << c.rotation;
+      out += mode == SDL_ScaleModeNearest ? 'N' : 'L';
     }
+    return out;
+  });
+  if (modes.size() != std::size(cases)) GTEST_SKIP() << modes;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(modes[i], c.mode == SDL_ScaleModeNearest ? 'N' : 'L')
+        << "x " << c.x << " scale " << c.scale << " rotation " << c.rotation;
   }
-  const bool made = renderer != nullptr;
-  if (renderer) SDL_DestroyRenderer(renderer);
-  if (window) SDL_DestroyWindow(window);
-  SDL_VideoQuit();
-  if (!made) GTEST_SKIP() << "no accelerated renderer";
 }

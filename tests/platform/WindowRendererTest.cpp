@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/Window.h"
+#include "support/InChild.h"
 #include "support/VirtualDisplay.h"
 
 namespace {
@@ -24,11 +23,7 @@ struct Opened {
 // Opens a window in a child process (SDL's video starts afresh there) on
 // `display`, with the environment variable `env` set when given.
 Opened openWindow(const std::string& display, const char* env) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
+  const std::string got = testsupport::runInChild([&] {
     while (SDL_WasInit(SDL_INIT_VIDEO))
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -42,18 +37,8 @@ Opened openWindow(const std::string& display, const char* env) {
     std::string line = window ? window->rendererName() : "none";
     std::ifstream maps("/proc/self/maps");
     const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-    line += all.find("libGLX") != std::string::npos ? " glx" : " -";
-    (void)!write(fds[1], line.data(), line.size());
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string got;
-  char buffer[128];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-    got.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+    return line + (all.find("libGLX") != std::string::npos ? " glx" : " -");
+  });
   const auto space = got.find(' ');
   return {got.substr(0, space), space != std::string::npos && got.substr(space + 1) == "glx"};
 }
