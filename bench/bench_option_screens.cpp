@@ -3,6 +3,7 @@
 // bench_display): the time is the mean frame, slowestFrameMs the slowest frame
 // of any slide once both screens have been shown, which must stay within 4 ms;
 // firstSlideSlowestFrameMs is the first slide to a screen never shown before.
+// The scenes under the option scene are not drawn once it has come in.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "common/ui/ScreenDrawers.h"
 #include "display/DisplayEngine.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "display/TouchEvent.h"
 #include "framework/SceneManager.h"
 #include "game/DrawersScene.h"
@@ -83,7 +85,7 @@ void BM_SettingSlideFrames(benchmark::State& state) {
       return;
     }
     struct Slide {
-      double slowest = 0, total = 0, layouts = 0;
+      double slowest = 0, total = 0, layouts = 0, rasters = 0;
     };
     int frames = 0;
     // Taps the header button of the screen shown and runs the slide's frames and one after it.
@@ -93,6 +95,7 @@ void BM_SettingSlideFrames(benchmark::State& state) {
       if (rule) tap(*engine, *rule->settingButton());
       if (setting) tap(*engine, *setting->ruleButton());
       const auto layoutsBefore = uikit::Control::layoutCount();
+      const auto rastersBefore = display::TextField::rasterCount();
       Slide r;
       for (int i = 0; i < SLIDE_FRAMES; ++i) {
         const auto start = Clock::now();
@@ -105,15 +108,21 @@ void BM_SettingSlideFrames(benchmark::State& state) {
         ++frames;
       }
       r.layouts = static_cast<double>(uikit::Control::layoutCount() - layoutsBefore);
+      r.rasters = static_cast<double>(display::TextField::rasterCount() - rastersBefore);
       return r;
     };
-    // The setting screen has never been shown: it builds its rows and draws its labels for the first time.
+    // The first read-back of the renderer sets itself up (about 3 ms on
+    // llvmpipe): done once here, so that the first slide's frames time the
+    // app's drawing, not the measuring.
+    bench::waitForRenderer(*engine);
+    // The setting screen has never been shown on screen: only drawn once out of view.
     const Slide first = slide();
-    double slowest = 0, layouts = 0;
+    double slowest = 0, layouts = 0, rasters = first.rasters;
     for (auto _ : state) {
       const Slide r = slide();
       slowest = std::max(slowest, r.slowest);
       layouts += r.layouts;
+      rasters += r.rasters;
       state.SetIterationTime(r.total / SLIDE_FRAMES);
     }
     state.counters["firstSlideSlowestFrameMs"] = first.slowest * 1000;
@@ -121,6 +130,8 @@ void BM_SettingSlideFrames(benchmark::State& state) {
     state.counters["frames"] = frames;
     // Controls laid out again per slide: a slide moves screens, it rebuilds nothing.
     state.counters["layoutsPerSlide"] = layouts / static_cast<double>(state.iterations());
+    // Labels rasterized during any slide, the first included: pictures are made before a slide starts.
+    state.counters["labelRasters"] = rasters;
     poker::SceneManager::instance().reset();
   }
   poker::CommonDisplay::mainAssets.reset();

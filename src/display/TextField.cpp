@@ -183,6 +183,8 @@ void TextField::update(bool draw) const {
     mLayoutValid = false;
     mTextureValid = false;
   }
+  // A filter set or removed since the picture was made changes what it holds.
+  if (mTextureValid && mPictureWhole != (filter() != nullptr)) mTextureValid = false;
   if (mLayoutValid && (!draw || mTextureValid)) return;
   mLayoutScale = cs;
 
@@ -225,13 +227,16 @@ void TextField::update(bool draw) const {
 
   mTextureValid = true;
   mTexture.reset();
+  mPictureWhole = filter() != nullptr;
   if (!font || mWidth <= 0 || mHeight <= 0) return;
   const int pw = std::max(1, static_cast<int>(std::ceil(mWidth * cs)));
   const int ph = std::max(1, static_cast<int>(std::ceil(mHeight * cs)));
-  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!page) return;
-  SDL_FillRect(page, nullptr, 0);
-  ++rasters();
+  // The lines' pictures and where they go on the box, in pixels.
+  struct Piece {
+    SurfacePtr surface;
+    SDL_Rect at;
+  };
+  std::vector<Piece> pieces;
   const int originX = static_cast<int>(std::lround(tx * cs)), originY = static_cast<int>(std::lround(ty * cs));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
@@ -242,26 +247,50 @@ void TextField::update(bool draw) const {
     const int y = originY + static_cast<int>(i) * lineSkip;
     if (outlinePx > 0) {
       TTF_SetFontOutline(font, outlinePx);
-      if (SDL_Surface* o = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mOutlineColor))) {
-        SDL_Rect at{x, y, o->w, o->h};
-        SDL_BlitSurface(o, nullptr, page, &at);
-        SDL_FreeSurface(o);
-      }
+      if (SDL_Surface* o = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mOutlineColor)))
+        pieces.push_back({SurfacePtr(o), SDL_Rect{x, y, o->w, o->h}});
       TTF_SetFontOutline(font, 0);
     }
-    if (SDL_Surface* g = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mColor))) {
-      SDL_Rect at{x + outlinePx, y + outlinePx, g->w, g->h};
-      SDL_BlitSurface(g, nullptr, page, &at);
-      SDL_FreeSurface(g);
+    if (SDL_Surface* g = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mColor)))
+      pieces.push_back({SurfacePtr(g), SDL_Rect{x + outlinePx, y + outlinePx, g->w, g->h}});
+  }
+  // The picture holds only the box's pixels the glyphs cover, so the quad
+  // drawn is no larger than the text; with a filter it is the whole box, as
+  // the glow is made from it.
+  SDL_Rect area{0, 0, pw, ph};
+  if (!mPictureWhole) {
+    const SDL_Rect box{0, 0, pw, ph};
+    SDL_Rect used{0, 0, 0, 0};
+    for (const auto& piece : pieces) {
+      SDL_Rect in;
+      if (!SDL_IntersectRect(&piece.at, &box, &in)) continue;
+      if (used.w == 0) {
+        used = in;
+      } else {
+        SDL_UnionRect(&used, &in, &used);
+      }
     }
+    if (used.w <= 0 || used.h <= 0) return;
+    area = used;
+  }
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!page) return;
+  SDL_FillRect(page, nullptr, 0);
+  ++rasters();
+  for (auto& piece : pieces) {
+    SDL_Rect at{piece.at.x - area.x, piece.at.y - area.y, piece.at.w, piece.at.h};
+    SDL_BlitSurface(piece.surface.get(), nullptr, page, &at);
   }
   unpremultiply(page);
+  mPictureX = area.x / cs;
+  mPictureY = area.y / cs;
   mTexture = Texture::fromSurfaceShared(page, cs);
 }
 
 void TextField::render(Painter& painter, const RenderState& state) {
   update(true);
-  if (mTexture) painter.drawTexture(*mTexture, {0, 0, mTexture->width(), mTexture->height()}, state, 0xFFFFFF);
+  if (mTexture)
+    painter.drawTexture(*mTexture, {mPictureX, mPictureY, mTexture->width(), mTexture->height()}, state, 0xFFFFFF);
 }
 
 }  // namespace display

@@ -71,7 +71,9 @@ class TextField : public DisplayObject {
   // Drops the cached picture (a label scrolled out of view); it is made
   // again when next drawn.
   void releaseTexture();
-  // The label's picture as it is drawn (made now if needed); nullptr for no text.
+  // The label's picture as it is drawn (made now if needed); nullptr for no
+  // text. With a filter it covers the whole box; without, only the part the
+  // glyphs cover, drawn where that part lies in the box.
   [[nodiscard]] std::shared_ptr<Texture> picture() const {
     update(true);
     return mTexture;
@@ -110,6 +112,8 @@ class TextField : public DisplayObject {
   mutable Rectangle mTextBounds;
   mutable double mUsedFontSize = 0;
   mutable std::shared_ptr<Texture> mTexture;
+  mutable double mPictureX = 0, mPictureY = 0;
+  mutable bool mPictureWhole = false;
 };
 
 }  // namespace display

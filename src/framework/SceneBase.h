@@ -95,6 +95,9 @@ class SceneBase : public SpriteButtonCustom {
   virtual void onAppQuit() {}
   // Refits the template to the screen height; scenes extend it.
   virtual void recalcLayout();
+  // The area of the scene's own space that it fills with opaque pixels, if
+  // any. While that covers the whole stage, the scenes beneath are not drawn.
+  [[nodiscard]] virtual std::optional<display::Rectangle> opaqueArea() const { return std::nullopt; }
   void openWebView(const std::string& url, const std::string& title);
 
   // Key presses reach every scene on the root; only the current one acts.

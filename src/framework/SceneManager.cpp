@@ -1,5 +1,7 @@
 #include "framework/SceneManager.h"
 
+#include <algorithm>
+
 #include "display/Stage.h"
 #include "framework/SceneBase.h"
 #include "platform/core/Timers.h"
@@ -18,14 +20,20 @@ display::DisplayObjectContainer* SceneManager::rootSprite() const {
 
 void SceneManager::setRootSprite(const std::shared_ptr<display::DisplayObjectContainer>& root) {
   unsubscribe();
+  uncoverAll();
   rootSprite_ = root;
   if (root) subscribe(root->stage());
+  updateCovered();
 }
 
 void SceneManager::subscribe(display::Stage* stage) {
   if (!stage) return;
   mStage = stage->weakSelf();
   mListeners.push_back(stage->addEventListener(display::Event::RESIZE, [this](display::Event&) { recalcLayout(); }));
+  // After the frame's tweens and before it is drawn: a scene that began to
+  // move or fade uncovers the ones beneath in the same frame.
+  mListeners.push_back(
+      stage->addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { updateCovered(); }));
   mListeners.push_back(stage->addEventListener(display::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
     if (auto* k = e.as<display::KeyboardEvent>()) onKey(*k);
   }));
@@ -50,7 +58,9 @@ void SceneManager::unsubscribe() {
 
 void SceneManager::reset() {
   unsubscribe();
+  uncoverAll();
   ++mGeneration;
+  mLeaving = 0;
   scenes_.clear();
   rootSprite_.reset();
   currentSceneVisible_ = true;
@@ -88,6 +98,7 @@ void SceneManager::pushScene(const ScenePtr& scene, Transition transition) {
     scene->canPopScene = true;
     currentSceneVisible_ = true;
     setRootTouchable(true);
+    updateCovered();
   });
 }
 
@@ -95,7 +106,11 @@ void SceneManager::popScene(Transition transition) {
   auto root = rootSprite_.lock();
   if (!root) return;
   root->setTouchable(false);
+  // The scene beneath shows from now on, before the leaving one moves.
+  ++mLeaving;
+  updateCovered();
   runAtEnd(std::move(transition), [this] {
+    if (mLeaving > 0) --mLeaving;
     if (!scenes_.empty()) {
       ScenePtr top = scenes_.back();
       scenes_.pop_back();
@@ -106,6 +121,7 @@ void SceneManager::popScene(Transition transition) {
       scenes_.back()->onShow();
     }
     setRootTouchable(true);
+    updateCovered();
   });
 }
 
@@ -125,6 +141,7 @@ void SceneManager::replaceScene(const ScenePtr& scene, Transition transition) {
     scenes_.push_back(scene);
     currentSceneVisible_ = true;
     setRootTouchable(true);
+    updateCovered();
   });
 }
 
@@ -148,6 +165,58 @@ void SceneManager::recalcLayout() {
   auto scenes = scenes_;
   for (auto& s : scenes)
     s->recalcLayout();
+  updateCovered();
+}
+
+bool SceneManager::coversStage(const SceneBase& scene, const display::DisplayObjectContainer& root) const {
+  if (scene.parent() != &root) return false;
+  const auto area = scene.opaqueArea();
+  const auto* stage = dynamic_cast<const display::Stage*>(root.root());
+  if (!area || !stage) return false;
+  // Drawn at full opacity and unfiltered; a scene hidden here counts as shown.
+  const bool hiddenHere = std::any_of(mCovered.begin(), mCovered.end(),
+                                      [&](const std::weak_ptr<SceneBase>& w) { return w.lock().get() == &scene; });
+  for (const display::DisplayObject* o = &scene; o; o = o->parent()) {
+    if ((!o->visible() && !(o == &scene && hiddenHere)) || o->alpha() < 1 || o->filter()) return false;
+  }
+  const display::Matrix m = scene.getTransformationMatrix(stage);
+  if (m.b != 0 || m.c != 0) return false;
+  const display::Rectangle r = m.transformRect(*area);
+  constexpr double eps = 1e-6;
+  return r.x <= eps && r.y <= eps && r.right() >= stage->stageWidth() - eps && r.bottom() >= stage->stageHeight() - eps;
+}
+
+void SceneManager::updateCovered() {
+  auto root = rootSprite_.lock();
+  std::vector<ScenePtr> covered;
+  bool below = false;
+  for (std::size_t fromTop = 0; root && fromTop < scenes_.size(); ++fromTop) {
+    const ScenePtr& s = scenes_[scenes_.size() - 1 - fromTop];
+    if (below) {
+      covered.push_back(s);
+    } else if (fromTop >= mLeaving) {
+      below = coversStage(*s, *root);
+    }
+  }
+  // Only a scene this manager hid is made visible again.
+  std::erase_if(mCovered, [&](const std::weak_ptr<SceneBase>& w) {
+    auto s = w.lock();
+    if (s && std::find(covered.begin(), covered.end(), s) != covered.end()) return false;
+    if (s) s->setVisible(true);
+    return true;
+  });
+  for (const ScenePtr& s : covered) {
+    if (!s->visible()) continue;
+    s->setVisible(false);
+    mCovered.push_back(s);
+  }
+}
+
+void SceneManager::uncoverAll() {
+  for (auto& w : mCovered) {
+    if (auto s = w.lock()) s->setVisible(true);
+  }
+  mCovered.clear();
 }
 
 void SceneManager::onKey(display::KeyboardEvent& e) {

@@ -57,12 +57,21 @@ class SceneManager {
   void subscribe(display::Stage* stage);
   void unsubscribe();
   void onKey(display::KeyboardEvent& e);
+  // Hides the scenes covered by one above them and shows again the others
+  // it hid; runs before every frame is drawn and after every change of the stack.
+  void updateCovered();
+  void uncoverAll();
+  [[nodiscard]] bool coversStage(const SceneBase& scene, const display::DisplayObjectContainer& root) const;
 
   std::weak_ptr<display::DisplayObjectContainer> rootSprite_;
   bool currentSceneVisible_ = true;
   std::vector<ScenePtr> scenes_;
   std::weak_ptr<display::DisplayObject> mStage;
   std::vector<display::ListenerId> mListeners;
+  // The scenes this manager hid because they are covered.
+  std::vector<std::weak_ptr<SceneBase>> mCovered;
+  // Pops started and not finished: the scenes on top that are leaving.
+  std::size_t mLeaving = 0;
   // Bumped by reset(): final steps of an older generation do nothing.
   std::uint64_t mGeneration = 0;
 };

@@ -32,4 +32,11 @@ void DrawersScene::initScene() {
   });
 }
 
+std::optional<display::Rectangle> DrawersScene::opaqueArea() const {
+  if (mGround && mGround->visible()) return mGround->getBounds(this);
+  // A drawer opened at the left would show what lies beside the screens.
+  if (!mDrawers || mDrawers->leftDrawer()) return std::nullopt;
+  return mDrawers->transformationMatrix().transformRect({0, 0, mDrawers->controlWidth(), mDrawers->controlHeight()});
+}
+
 }  // namespace poker

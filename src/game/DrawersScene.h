@@ -24,6 +24,8 @@ class DrawersScene : public SceneBase {
   // The container, or nullptr until it is made.
   [[nodiscard]] const std::shared_ptr<uikit::Drawers>& drawers() const { return mDrawers; }
   [[nodiscard]] const std::string& firstScreen() const { return mFirstScreen; }
+  // The ground, then the container's screens, which fill it.
+  [[nodiscard]] std::optional<display::Rectangle> opaqueArea() const override;
 
  protected:
   void initScene() override;

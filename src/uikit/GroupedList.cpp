@@ -56,6 +56,7 @@ std::shared_ptr<display::TextField> GroupedList::rowLabel(std::size_t group, std
 
 void GroupedList::initialize() {
   mGround = std::make_shared<display::Quad>(1, 1, theme().groundColor);
+  mGround->setAlpha(0);
   addChild(mGround);
   mContent = std::make_shared<display::Sprite>();
   addChild(mContent);
@@ -152,10 +153,21 @@ void GroupedList::layout() {
   const double w = explicitWidth() >= 0 ? explicitWidth() : 320;
   const double h = explicitHeight() >= 0 ? explicitHeight() : 480;
   mGround->setSize(w, h);
-  mGround->setColor(t.groundColor);
   const double rowW = std::max(0.0, w - 2 * t.groupInset);
   const double r = t.cornerRadius;
-  double y = 0;
+  for (auto& piece : mGroundPieces)
+    piece->removeFromParent();
+  mGroundPieces.clear();
+  const auto ground = [&](double x, double y, double width, double height) {
+    if (width <= 0 || height <= 0) return;
+    auto piece = std::make_shared<display::Quad>(width, height, t.groundColor);
+    piece->setPosition(x, y);
+    mFills->addChildAt(piece, 0);
+    mGroundPieces.push_back(piece);
+  };
+  // Beyond the ends by more than a list can be pulled past them.
+  const double reach = 2 * h + 1000;
+  double y = 0, groundFrom = -reach;
   for (auto& g : mGroups) {
     if (g.header) {
       g.header->setSize(std::max(0.0, rowW - 2 * t.rowPadding), t.groupHeaderHeight - 6);
@@ -165,6 +177,10 @@ void GroupedList::layout() {
       y += t.groupGap;
     }
     const double top = y;
+    if (!g.rows.empty()) {
+      ground(0, groundFrom, w, top - groundFrom);
+      groundFrom = top;
+    }
     g.frame->removeChildren();
     for (auto& rule : g.rules)
       rule->removeFromParent();
@@ -183,6 +199,11 @@ void GroupedList::layout() {
       }
       y += rh;
     }
+    if (!g.rows.empty()) {
+      ground(0, top, t.groupInset, y - top);
+      ground(t.groupInset + rowW, top, w - t.groupInset - rowW, y - top);
+      groundFrom = y;
+    }
     if (!g.rows.empty() && r > 0) {
       // Ground-coloured masks round the group's four corners.
       auto tex = Shapes::corner(r, t.groundColor);
@@ -199,6 +220,7 @@ void GroupedList::layout() {
     }
   }
   y += t.groupGap;
+  ground(0, groundFrom, w, std::max(y, h) + reach - groundFrom);
   mContentHeight = y;
   setClipRect(display::Rectangle{0, 0, w, h});
   setActualSize(w, h);

@@ -104,7 +104,11 @@ class GroupedList : public Control {
 
   std::vector<ListGroup> mSpec;
   std::vector<Group> mGroups;
+  // Takes the touches on the whole list; not drawn.
   std::shared_ptr<display::Quad> mGround;
+  // The ground drawn where no row is (above, between, beside and below the
+  // groups), scrolling with them: no pixel is filled twice.
+  std::vector<std::shared_ptr<display::Quad>> mGroundPieces;
   // Row backgrounds and separators, then corners and headers, then the rows'
   // contents: fills and pictures each come in long runs of one batch.
   std::shared_ptr<display::Sprite> mFills;

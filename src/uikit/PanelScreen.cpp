@@ -49,7 +49,8 @@ void PanelScreen::layout() {
   mContent->setPosition(0, top);
   const double cw = w, ch = std::max(0.0, h - top);
   std::erase_if(mAnchored, [](const Anchored& a) { return a.child.expired(); });
-  // An opaque child over the whole content area hides the ground: not drawn twice.
+  // An opaque child over the whole content area hides the ground, and the
+  // header bar covers the rest: it is not drawn twice.
   bool covered = false;
   for (const auto& a : mAnchored) {
     const Anchors& an = a.anchors;
@@ -57,7 +58,7 @@ void PanelScreen::layout() {
     if (c && c->isOpaque() && c->visible() && an.top == 0.0 && an.right == 0.0 && an.bottom == 0.0 && an.left == 0.0)
       covered = true;
   }
-  mGround->setSize(w, covered ? top : h);
+  mGround->setVisible(!covered);
   for (const auto& a : mAnchored) {
     auto child = a.child.lock();
     const Anchors& an = a.anchors;

@@ -8,6 +8,7 @@
 
 #include "display/ContentScale.h"
 #include "display/Diagnostics.h"
+#include "display/Filter.h"
 #include "display/FontRegistry.h"
 #include "display/TextField.h"
 #include "support/HeadlessHarness.h"
@@ -102,6 +103,55 @@ TEST_F(TextFieldTest, AnUnchangedLabelIsNotRasterizedAgain) {
   h.stage().invalidate();
   h.step();
   EXPECT_EQ(TextField::rasterCount(), after + 3) << "a released picture is made again when drawn";
+}
+
+TEST_F(TextFieldTest, ALabelDrawsAPictureOfItsGlyphsOnlyWhereTheyLieInTheBox) {
+  testsupport::HeadlessHarness h(640, 960);
+  h.stage().setColor(0xFFFFFF);
+  const struct {
+    HAlign h;
+    VAlign v;
+  } cases[] = {{HAlign::LEFT, VAlign::TOP}, {HAlign::CENTER, VAlign::CENTER}, {HAlign::RIGHT, VAlign::BOTTOM}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.h));
+    auto t = std::make_shared<TextField>(200, 50, "Slide", "MiguMix1PR", 16, 0x000000);
+    t->setHAlign(c.h);
+    t->setVAlign(c.v);
+    t->setPosition(20, 30);
+    h.stage().removeChildren();
+    h.stage().addChild(t);
+    ASSERT_TRUE(t->picture());
+    EXPECT_LE(t->picture()->width(), t->textBounds().width + 1) << "no wider than the text, not the box";
+    EXPECT_LE(t->picture()->height(), t->textBounds().height + 1);
+    // The ink on screen (2 pixels a unit) lies inside the text's place in the box.
+    auto shot = h.capture();
+    int left = 640, top = 960, right = -1, bottom = -1;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 520; ++x) {
+        if (testsupport::HeadlessHarness::pixel(shot.get(), x, y).r > 128) continue;
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+      }
+    }
+    const Rectangle tb = t->textBounds();
+    ASSERT_GE(right, 0) << "something is drawn";
+    EXPECT_GE(left, (20 + tb.x) * 2 - 1);
+    EXPECT_GE(top, (30 + tb.y) * 2 - 1);
+    EXPECT_LE(right, (20 + tb.right()) * 2 + 1);
+    EXPECT_LE(bottom, (30 + tb.bottom()) * 2 + 1);
+    EXPECT_GT(right - left, tb.width * 2 * 0.8) << "the whole word";
+  }
+}
+
+TEST_F(TextFieldTest, ALabelWithAFilterKeepsTheWholeBoxForItsGlow) {
+  auto t = std::make_shared<TextField>(200, 50, "Slide", "MiguMix1PR", 16, 0x000000);
+  const double tight = t->picture()->width();
+  const auto before = TextField::rasterCount();
+  t->setFilter(std::make_shared<GlowFilter>());
+  EXPECT_DOUBLE_EQ(t->picture()->width(), 200);
+  EXPECT_DOUBLE_EQ(t->picture()->height(), 50);
+  t->setFilter(nullptr);
+  EXPECT_DOUBLE_EQ(t->picture()->width(), tight);
+  EXPECT_EQ(TextField::rasterCount(), before + 2) << "made again each time";
 }
 
 TEST_F(TextFieldTest, ADamagedFontFallsBackToTheSystemCopyAndSaysSoOnce) {

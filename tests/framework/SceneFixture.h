@@ -30,10 +30,16 @@ class TestScene : public poker::SceneBase {
     SceneBase::recalcLayout();
     ++layouts;
   }
+  // Claims its 320 x 480 ground as opaque when set.
+  [[nodiscard]] std::optional<display::Rectangle> opaqueArea() const override {
+    if (!opaque) return std::nullopt;
+    return display::Rectangle{0, 0, 320, 480};
+  }
   [[nodiscard]] const std::string& id() const { return mId; }
   [[nodiscard]] bool current() const { return isCurrentScene(); }
 
   int shows = 0, hides = 0, changing = 0, layouts = 0;
+  bool opaque = false;
   std::vector<std::string> customTaps;
 
  protected:

@@ -6,6 +6,43 @@ namespace {
 
 using SceneManagerTest = SceneFixture;
 
+// Counts the times it is drawn.
+class DrawCounter : public display::DisplayObject {
+ public:
+  void render(display::Painter&, const display::RenderState&) override { ++draws; }
+  [[nodiscard]] display::Rectangle localBounds() const override { return {0, 0, 1, 1}; }
+  int draws = 0;
+};
+
+// The first scene with a counter in it, under frames that are all drawn.
+class CoveredSceneTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    first = placeFirst();
+    first->addChild(counter);
+    harness->engine().setPaintHeadlessFrames(true);
+  }
+  // How many of the next `frames` frames, each drawn afresh, drew the first scene.
+  int drawn(int frames = 1) {
+    counter->draws = 0;
+    for (int i = 0; i < frames; ++i) {
+      harness->stage().invalidate();
+      harness->step();
+    }
+    return counter->draws;
+  }
+  // Pushes "B", opaque or not, and waits until it has come in.
+  std::shared_ptr<TestScene> pushB(bool opaque) {
+    first->pushScene("B");
+    made.back()->opaque = opaque;
+    harness->wait(0.35);
+    return made.back();
+  }
+  std::shared_ptr<TestScene> first;
+  std::shared_ptr<DrawCounter> counter = std::make_shared<DrawCounter>();
+};
+
 TEST_F(SceneManagerTest, ReplaceOnAnEmptyStackBecomesTheOnlySceneOnTheNextFrame) {
   auto s = poker::SceneBase::create<TestScene>("first");
   manager().replaceScene(s);
@@ -158,6 +195,61 @@ TEST_F(SceneManagerTest, ResizeRelaysOutEveryScene) {
   harness->runScript("resize 640 1200\n");
   EXPECT_EQ(first->layouts, before + 1);
   EXPECT_EQ(made[0]->layouts, top + 1);
+}
+
+TEST_F(CoveredSceneTest, AnOpaqueSceneHidesTheOneBeneathOnlyOnceItHasComeIn) {
+  first->pushScene("B");
+  made.back()->opaque = true;
+  EXPECT_EQ(drawn(3), 3) << "shown under the scene sliding in";
+  harness->wait(0.35);
+  EXPECT_EQ(drawn(3), 0);
+  EXPECT_FALSE(first->visible());
+  made.back()->popScene();
+  EXPECT_TRUE(first->visible()) << "back as soon as the pop starts";
+  EXPECT_EQ(drawn(), 1);
+  harness->wait(0.35);
+  EXPECT_EQ(drawn(2), 2);
+  EXPECT_EQ(manager().currentScene(), first);
+}
+
+TEST_F(CoveredSceneTest, TheSceneBeneathShowsWhileTheOpaqueOneDoesNotCoverTheStage) {
+  const struct {
+    const char* what;
+    void (*change)(display::DisplayObject&);
+  } cases[] = {
+      {"moved down", [](display::DisplayObject& s) { s.setY(1); }},
+      {"moved left", [](display::DisplayObject& s) { s.setX(-1); }},
+      {"shrunk", [](display::DisplayObject& s) { s.setScale(0.99); }},
+      {"fading", [](display::DisplayObject& s) { s.setAlpha(0.5); }},
+      {"turned", [](display::DisplayObject& s) { s.setRotation(0.01); }},
+      {"hidden", [](display::DisplayObject& s) { s.setVisible(false); }},
+  };
+  auto b = pushB(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(drawn(), 0);
+    c.change(*b);
+    EXPECT_EQ(drawn(), 1) << "in the same frame";
+    b->setPosition(0, 0);
+    b->setScale(1);
+    b->setAlpha(1);
+    b->setRotation(0);
+    b->setVisible(true);
+  }
+  EXPECT_EQ(drawn(), 0);
+}
+
+TEST_F(CoveredSceneTest, OnlyAnOpaqueSceneHidesTheStackBeneathIt) {
+  auto plain = pushB(false);
+  EXPECT_EQ(drawn(2), 2) << "a scene that claims nothing hides nothing";
+  auto opaque = pushB(true);
+  auto top = pushB(false);
+  ASSERT_EQ(manager().scenes().size(), 4u);
+  EXPECT_EQ(drawn(2), 0);
+  EXPECT_FALSE(plain->visible());
+  EXPECT_TRUE(opaque->visible()) << "the scene above it covers nothing";
+  manager().reset();
+  EXPECT_TRUE(first->visible() && plain->visible()) << "what was hidden is shown again";
 }
 
 TEST_F(SceneManagerTest, NothingHappensWithoutARoot) {

@@ -176,9 +176,12 @@ TEST_F(RuleScreenTest, HeaderSlidesToTheSettingScreenAndBackThenCloses) {
   auto screen = openRules();
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->x(), 0) << "the first screen appears without a slide";
+  auto menu = poker::SceneManager::instance().scenes().front();
+  EXPECT_FALSE(menu->visible()) << "the menu covered by the option scene is not drawn";
   harness->tapOn(*screen->settingButton());
   harness->step(2);
   EXPECT_TRUE(navigator->isTransitionActive()) << "slides";
+  EXPECT_FALSE(menu->visible()) << "the screens sliding cover the menu too";
   harness->wait(0.5);
   EXPECT_EQ(navigator->activeScreenID(), "Setting");
   auto setting = std::dynamic_pointer_cast<poker::SettingScreen>(navigator->activeScreen());
@@ -189,6 +192,8 @@ TEST_F(RuleScreenTest, HeaderSlidesToTheSettingScreenAndBackThenCloses) {
 
   sound->plays.clear();
   harness->tapOn(*screen->quitButton());
+  harness->step();
+  EXPECT_TRUE(menu->visible()) << "the menu shows under the scene sliding out";
   harness->wait(0.5);
   ASSERT_FALSE(sound->plays.empty());
   EXPECT_NE(sound->plays.front().path.find("kachi03"), std::string::npos);

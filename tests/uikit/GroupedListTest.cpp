@@ -102,6 +102,44 @@ TEST_F(GroupedListTest, DragScrollsAndPullingPastEitherEndBouncesBack) {
   EXPECT_EQ(list->scrollPosition(), max);
 }
 
+TEST_F(GroupedListTest, TheGroundShowsWhereNoRowIsAlsoPulledPastEitherEnd) {
+  build(5);
+  stage().setColor(0xFF00FF);
+  const double first = list->rowAt(0, 0)->getBounds(&stage()).y;
+  const double second = list->rowAt(1, 0)->getBounds(&stage()).y;
+  const display::Rectangle last = list->rowAt(1, 2)->getBounds(&stage());
+  // Colours at points in units, 2 pixels each.
+  const auto colours = [&](std::initializer_list<display::Point> points) {
+    auto shot = harness->capture();
+    std::vector<std::uint32_t> out;
+    for (auto p : points) {
+      const SDL_Color c = testsupport::HeadlessHarness::pixel(shot.get(), int(p.x * 2), int(p.y * 2));
+      out.push_back(std::uint32_t(c.r) << 16 | c.g << 8 | c.b);
+    }
+    return out;
+  };
+  const std::uint32_t ground = theme->groundColor, row = theme->rowColor;
+  const double inset = theme->groupInset;
+  // Above, beside, between and below the groups, and in a row without a label.
+  EXPECT_EQ(colours({{160, 41},
+                     {inset / 2, first + 20},
+                     {320 - inset / 2, first + 20},
+                     {160, second - 5},
+                     {160, last.bottom() + 20},
+                     {160, 439},
+                     {300, last.y + 22}}),
+            (std::vector<std::uint32_t>{ground, ground, ground, ground, ground, ground, row}));
+  drag(100, 300);
+  ASSERT_LT(list->scrollPosition(), -50);
+  EXPECT_EQ(colours({{160, 41}, {160, first + 40}}), (std::vector<std::uint32_t>{ground, ground}));
+  harness->release(100, 300);
+  harness->wait(uikit::GroupedList::BOUNCE_DURATION + 0.1);
+  // A drag on the ground below the rows pulls the list too.
+  drag(430, 200);
+  ASSERT_GT(list->scrollPosition(), 50);
+  EXPECT_EQ(colours({{160, 439}, {inset / 2, 430}}), (std::vector<std::uint32_t>{ground, ground}));
+}
+
 TEST_F(GroupedListTest, AFlickGlidesOnASlowDragStops) {
   build(40);
   struct Case {
