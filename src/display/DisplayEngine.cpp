@@ -213,6 +213,9 @@ bool DisplayEngine::frame(double dt) {
     guarded("an enterFrame listener", [&] { mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt); });
   }
   if (!mStage->needsRender() && overlayRevision() == mOverlayDrawn) return false;
+  if (mStage->hasEventListener(Event::RENDER)) {
+    guarded("a render listener", [&] { mStage->dispatchEventWith(Event::RENDER, false, dt); });
+  }
   if (mWindow->headless() && !mPaintHeadless) {
     mStage->markRendered();
     mOverlayDrawn = overlayRevision();

@@ -17,6 +17,9 @@ class Event {
   static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
   static constexpr const char* TRIGGERED = "triggered";
   static constexpr const char* ENTER_FRAME = "enterFrame";
+  // On the stage in a frame that is about to be drawn, after its enterFrame
+  // listeners; unlike enterFrame, listening does not keep frames coming.
+  static constexpr const char* RENDER = "render";
   static constexpr const char* RESIZE = "resize";
   static constexpr const char* ACTIVATE = "activate";
   static constexpr const char* DEACTIVATE = "deactivate";

@@ -32,8 +32,7 @@ void SceneManager::subscribe(display::Stage* stage) {
   mListeners.push_back(stage->addEventListener(display::Event::RESIZE, [this](display::Event&) { recalcLayout(); }));
   // After the frame's tweens and before it is drawn: a scene that began to
   // move or fade uncovers the ones beneath in the same frame.
-  mListeners.push_back(
-      stage->addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { updateCovered(); }));
+  mListeners.push_back(stage->addEventListener(display::Event::RENDER, [this](display::Event&) { updateCovered(); }));
   mListeners.push_back(stage->addEventListener(display::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
     if (auto* k = e.as<display::KeyboardEvent>()) onKey(*k);
   }));

@@ -180,6 +180,28 @@ TEST(Render, NothingIsDrawnOnFramesWhereNothingChanged) {
   EXPECT_EQ(h.engine().framesDrawn(), drawn + 3);
 }
 
+// A render listener hears every frame that is drawn, just before it is, and
+// no other; listening leaves the loop free to sleep (an enterFrame listener
+// does not).
+TEST(Render, RenderListenersHearDrawnFramesOnlyAndLetTheLoopSleep) {
+  HeadlessHarness h(320, 240, 320);
+  auto q = std::make_shared<Quad>(10, 10);
+  h.stage().addChild(q);
+  int heard = 0;
+  h.stage().addEventListener(Event::RENDER, [&](Event&) { ++heard; });
+  h.step();
+  heard = 0;
+  h.step(10);
+  EXPECT_EQ(heard, 0);
+  EXPECT_TRUE(h.engine().isIdle());
+  q->setAlpha(0.5);
+  h.step(3);
+  EXPECT_EQ(heard, 1);
+  h.stage().addEventListener(Event::ENTER_FRAME, [](Event&) {});
+  h.step();
+  EXPECT_FALSE(h.engine().isIdle());
+}
+
 TEST(Render, MissingTextureAndFontLeaveTheirElementOut) {
   resetReports();
   HeadlessHarness h(320, 240, 320);
