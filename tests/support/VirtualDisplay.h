@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/InChild.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -89,19 +91,13 @@ inline std::string findOnPath(const std::string& name) {
 // Whether SDL gets an accelerated renderer for a window on the display, as
 // the game asks first (checked in a child, which leaves this process as it was).
 inline bool hasAcceleratedRenderer(const std::string& display) {
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("DISPLAY", display.c_str(), 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) _exit(2);
-    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    _exit(renderer ? 0 : 3);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return runInChild([&]() -> std::string {
+           setenv("SDL_VIDEODRIVER", "x11", 1);
+           setenv("DISPLAY", display.c_str(), 1);
+           if (SDL_Init(SDL_INIT_VIDEO) != 0) return "no video";
+           SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+           return window && SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) ? "yes" : "no renderer";
+         }) == "yes";
 }
 
 }  // namespace testsupport
