@@ -20,7 +20,7 @@ done
 
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
-Xvfb $display -screen 0 1400x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb $display -screen 0 1400x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1

@@ -82,7 +82,14 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
         if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) && !SDL_getenv("SDL_VIDEO_X11_FORCE_EGL")) {
           eglFailed = true;
           SDL_QuitSubSystem(SDL_INIT_VIDEO);
-          if (!startVideo(error)) return nullptr;
+          // An X server whose last client was this one (a bare server running
+          // only the game) resets now and refuses connections for a moment.
+          bool started = startVideo(error);
+          for (int attempt = 0; !started && attempt < 40; ++attempt) {
+            SDL_Delay(50);
+            started = startVideo(error);
+          }
+          if (!started) return nullptr;
         }
       }
     }

@@ -91,8 +91,10 @@ TEST_F(SoundFilesTest, EachNamedSoundDecodesAndIsAudibleExceptSilence) {
 // Plays every sound through the real mixer into SDL's "disk" audio driver and
 // checks what reached the device.
 TEST(SoundPlaybackTest, EachSoundReachesTheAudioDevice) {
-  const auto dir = std::filesystem::temp_directory_path() / ("poker-sound-test-" + std::to_string(SDL_GetTicks()));
-  std::filesystem::create_directories(dir);
+  // Its own directory: the suites of several builds may run at once.
+  std::string pattern = (std::filesystem::temp_directory_path() / "poker-sound-test-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(pattern.data())) << pattern;
+  const std::filesystem::path dir = pattern;
   for (const char* base : kSounds) {
     SCOPED_TRACE(base);
     const auto out = dir / (std::string(base) + ".raw");

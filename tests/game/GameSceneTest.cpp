@@ -106,13 +106,19 @@ TEST_F(GameSceneTest, WithTheSkipSettingOnAFoldFastForwardsTheRound) {
     scene->onNew(false);
     ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
     scene->inputAction(-1, "fold");
-    harness->step(8);  // the fold's animation, then 50 ms before the speed-up
-    EXPECT_EQ(scene->isSkipping(), skip == 1);
-    EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), skip ? GameScene::SKIP_TIME_SCALE : 1.0);
-    if (skip) {
-      // A few frames a move instead of half a second and more.
-      EXPECT_TRUE(runUntil([&] { return scene->getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 3));
+    const auto timeScale = [&] { return scene->getAnimationTimeline()->timeScale(); };
+    if (!skip) {
+      harness->step(8);  // longer than the fold's animation and the delay before a speed-up
+      EXPECT_FALSE(scene->isSkipping());
+      EXPECT_DOUBLE_EQ(timeScale(), 1.0);
+      continue;
     }
+    // Skipping starts once the fold's animation is over, the speed-up 50 ms later; at that speed
+    // the rest of the round may be over (and skipping ended) within the next frame.
+    ASSERT_TRUE(runUntil([&] { return scene->isSkipping(); }, 0.3));
+    ASSERT_TRUE(runUntil([&] { return timeScale() == GameScene::SKIP_TIME_SCALE; }, 0.1));
+    // A few frames a move instead of half a second and more.
+    EXPECT_TRUE(runUntil([&] { return scene->getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 3));
   }
 }
 

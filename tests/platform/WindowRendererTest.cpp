@@ -33,13 +33,14 @@ Opened openWindow(const std::string& display, const char* env) {
     platform::WindowOptions o;
     o.width = 64;
     o.height = 96;
-    auto window = platform::Window::create(o);
-    std::string line = window ? window->rendererName() : "none";
+    std::string error;
+    auto window = platform::Window::create(o, &error);
+    std::string line = window ? window->rendererName() : "none (" + error + ")";
     std::ifstream maps("/proc/self/maps");
     const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
     return line + (all.find("libGLX") != std::string::npos ? " glx" : " -");
   });
-  const auto space = got.find(' ');
+  const auto space = got.rfind(' ');
   return {got.substr(0, space), space != std::string::npos && got.substr(space + 1) == "glx"};
 }
 
