@@ -31,7 +31,8 @@ TEST(FrameLoop, RunsFramesAndTimersUntilQuit) {
   engine->stage().addChild(std::make_shared<display::Quad>(10, 10, 0xFF0000));
   int frames = 0;
   engine->addFrameHook([&](double dt) {
-    EXPECT_GT(dt, 0);
+    // A timer falling due runs a frame at once, possibly in the millisecond of the last one.
+    EXPECT_GE(dt, 0);
     EXPECT_LE(dt, 0.25);
     ++frames;
     return false;
