@@ -26,6 +26,10 @@ struct Rectangle {
     const double l = std::min(x, o.x), t = std::min(y, o.y);
     return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
   }
+  // Whether the two share more than an edge.
+  [[nodiscard]] bool intersects(const Rectangle& o) const {
+    return x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+  }
   // Grows the rectangle by dx on the left and right and dy above and below.
   [[nodiscard]] Rectangle inflated(double dx, double dy) const {
     return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};

@@ -206,6 +206,50 @@ TEST_F(GameSceneTest, SeatsSitAtTheirPlacesForTwoFiveAndEightSeats) {
   }
 }
 
+// With seven or eight seats the panel of an outer top seat reaches the panel
+// of the side seat below it: that side panel moves to the other end of its seat.
+TEST_F(GameSceneTest, NoTwoNamePanelsOverlapAtAnySeatCountOnPhonesAndTablets) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  auto scene = std::dynamic_pointer_cast<GameScene>(poker::SceneBase::getScene(GameScene::NAME));
+  ASSERT_TRUE(scene);
+  auto& seats = scene->getPlayerViewManager();
+  const auto* layer = scene->getGameLayer().get();
+  // Long names and scores with the dealer's mark up at the top, and short ones.
+  const std::pair<const char*, bool> namings[] = {{"Tsuyoshi", true}, {"Ren", false}};
+  for (const auto& [name, dealerOnTop] : namings) {
+    for (int n = 2; n <= 8; ++n) {
+      // Shown on a phone, then the screen turns into a tablet's and back.
+      const char* sizes[] = {"640 1136", "1536 2048", "640 1136"};
+      for (const char* size : sizes) {
+        ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.1\n").ok);
+        scene->recalcLayout();  // as for the current scene on a resize
+        if (size == sizes[0]) {
+          std::vector<poker::RecvDataSubPlayerInfo> records(static_cast<std::size_t>(n));
+          for (int i = 0; i < n; ++i) {
+            auto& r = records[static_cast<std::size_t>(i)];
+            r.id = i;
+            r.type = i == 0 ? 1 : 2;
+            r.name = name;
+            r.gameScore = dealerOnTop ? 12950 : 50;
+          }
+          seats.createPlayers(records);
+          seats.setDealer(dealerOnTop ? n - 3 : 0);  // n - 3: the rightmost top seat of 7 or 8
+          seats.showPlayerViewInfo();
+        }
+        const auto& all = seats.getPlayers();
+        for (std::size_t a = 0; a < all.size(); ++a) {
+          for (std::size_t b = a + 1; b < all.size(); ++b) {
+            EXPECT_FALSE(
+                all[a]->getPlayerInfoView().textArea(layer).intersects(all[b]->getPlayerInfoView().textArea(layer)))
+                << name << ", " << size << ", " << n << " seats: panels of seats " << a << " and " << b;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GameSceneTest, NamePanelsOfFourSeatsAndTheHumansFanPoints) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);

@@ -194,8 +194,14 @@ void PlayerView::updateCardsOrder() {
 }
 
 void PlayerView::showPlayerViewInfo(int playersNum) {
+  mPlayerInfoView->setTurn(false);
+  placePlayerViewInfo(playersNum);
+  mPlayerInfoView->setVisible(true);
+  addChild(mPlayerInfoView);
+}
+
+void PlayerView::placePlayerViewInfo(int playersNum) {
   PlayerInfoView& info = *mPlayerInfoView;
-  info.setTurn(false);
   info.setScale(scaleX() != 0 ? 1 / scaleX() : 1);
   const bool top = mPosition == PlayerViewLayout::POSITION_TOP;
   const PanelFactors f = panelFactors(playersNum, top);
@@ -214,8 +220,10 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
   info.setPivotX(b.x + b.width * 0.5);
   info.setPivotY(b.y + b.height * 0.5);
   info.setPosition(x, y);
-  info.setVisible(true);
-  addChild(mPlayerInfoView);
+}
+
+void PlayerView::mirrorPlayerViewInfo() {
+  mPlayerInfoView->setX(-mPlayerInfoView->x());
 }
 
 void PlayerView::hidePlayerViewInfo() {

@@ -47,6 +47,10 @@ class PlayerView : public display::Sprite {
   void updateCardsOrder();
 
   void showPlayerViewInfo(int playersNum);
+  // The panel's place for the seat count, as shown, and nothing else.
+  void placePlayerViewInfo(int playersNum);
+  // The panel to the other end of the seat's row of cards (mirrored along the row).
+  void mirrorPlayerViewInfo();
   void hidePlayerViewInfo();
   void setBet(std::int64_t bet, bool isWinnerScore = false);
   void showBetView();

@@ -13,6 +13,7 @@
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/infoView/BotView.h"
+#include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/layout/PlayerViewLayout.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
@@ -139,6 +140,27 @@ void PlayerViewManager::setLastBettingAction(const PlayerRecords& playersArr) {
 void PlayerViewManager::showPlayerViewInfo() {
   for (const auto& p : mPlayers)
     p->showPlayerViewInfo(getPlayersNum());
+  keepPanelsApart();
+}
+
+void PlayerViewManager::keepPanelsApart() {
+  // With seven or eight seats the panel of an outer top seat can reach down
+  // onto the panel of the side seat below it (more so on a squarer screen):
+  // that side panel goes to the other end of its seat.
+  auto& layer = *mScene.getGameLayer();
+  const auto shownAt = [&](const PlayerView& seat, int line) {
+    const auto& panel = seat.getPlayerInfoView();
+    return seat.getLinePosition() == line && panel.visible() && panel.parent();
+  };
+  const auto panelBounds = [&](const PlayerView& seat) { return seat.getPlayerInfoView().textArea(&layer); };
+  for (const auto& side : mPlayers) {
+    if (!shownAt(*side, PlayerViewLayout::POSITION_LEFT) && !shownAt(*side, PlayerViewLayout::POSITION_RIGHT)) continue;
+    const display::Rectangle bounds = panelBounds(*side);
+    const bool crowded = std::any_of(mPlayers.begin(), mPlayers.end(), [&](const auto& top) {
+      return shownAt(*top, PlayerViewLayout::POSITION_TOP) && panelBounds(*top).intersects(bounds);
+    });
+    if (crowded) side->mirrorPlayerViewInfo();
+  }
 }
 
 void PlayerViewManager::hideBetViewAll() {
@@ -218,8 +240,12 @@ std::shared_ptr<CardView> PlayerViewManager::getMouseDownCard(display::Point glo
 
 void PlayerViewManager::recalcLayout() {
   mPlayerViewLayout->recalcLayout();
-  for (const auto& p : mPlayers)
+  for (const auto& p : mPlayers) {
+    // Placed afresh: whether panels crowd each other depends on the screen's shape.
+    if (p->getPlayerInfoView().visible()) p->placePlayerViewInfo(getPlayersNum());
     p->updateLabels();
+  }
+  keepPanelsApart();
   const auto& area = mScene.getGameArea();
   mBotView->setPosition(area.width * BOT_X, area.height * BOT_Y);
   placeRoundText(area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height * ROUND_Y_TALL);

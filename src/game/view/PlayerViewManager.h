@@ -68,6 +68,7 @@ class PlayerViewManager {
 
  private:
   void placeRoundText(double y);
+  void keepPanelsApart();
 
   GameScene& mScene;
   Players mPlayers;

@@ -4,6 +4,7 @@
 
 #include "common/Common.h"
 #include "common/CommonDisplay.h"
+#include "display/Matrix.h"
 #include "display/Filter.h"
 
 namespace poker {
@@ -60,6 +61,13 @@ void PlayerInfoView::setTurn(bool val) {
     mName->setFontSize(FONT_SIZE_NAME);
   }
   layoutTexts();
+}
+
+display::Rectangle PlayerInfoView::textArea(const display::DisplayObject* space) const {
+  const auto lines = [&](display::TextField& text) {
+    return text.getTransformationMatrix(space).transformRect(text.textBounds());
+  };
+  return lines(*mName).united(lines(*mScore));
 }
 
 void PlayerInfoView::layoutTexts() {

@@ -27,6 +27,8 @@ class PlayerInfoView : public display::Sprite {
   void setScoreText(std::int64_t score);
   void setTurn(bool val);
 
+  // Where the name and score lines lie in `space` (their boxes reach further).
+  [[nodiscard]] display::Rectangle textArea(const display::DisplayObject* space) const;
   [[nodiscard]] const std::shared_ptr<display::TextField>& nameText() const { return mName; }
   [[nodiscard]] const std::shared_ptr<display::TextField>& scoreText() const { return mScore; }
 
