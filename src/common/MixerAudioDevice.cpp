@@ -14,23 +14,20 @@ namespace {
 
 constexpr int CHANNELS = 32;
 
+// Each SDL2_mixer function the device calls, by its name without "Mix_".
+// clang-format off
+#define POKER_MIXER_FUNCTIONS(X) \
+  X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(ChannelFinished) X(LoadWAV_RW) X(QuickLoad_RAW) \
+  X(FreeChunk) X(QuerySpec) X(GroupAvailable) X(Volume) X(PlayChannelTimed) X(Playing) X(HaltChannel)
+// clang-format on
+
 // SDL2_mixer and the forty-odd codec libraries it brings are loaded by the
 // first open, on the thread that opens the device, not with the program:
 // they cost every start about 8 ms and some 4 MiB a silent run never uses.
 struct MixerLibrary {
-  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-  decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-  decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
-  decltype(&Mix_Volume) Volume = nullptr;
-  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-  decltype(&Mix_Playing) Playing = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+#define POKER_MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr;
+  POKER_MIXER_FUNCTIONS(POKER_MIXER_MEMBER)
+#undef POKER_MIXER_MEMBER
   bool loaded = false;
 
   MixerLibrary() {
@@ -43,17 +40,15 @@ struct MixerLibrary {
       fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
       return fn != nullptr;
     };
-    loaded = find(OpenAudio, "Mix_OpenAudio") && find(CloseAudio, "Mix_CloseAudio") &&
-             find(AllocateChannels, "Mix_AllocateChannels") && find(ChannelFinished, "Mix_ChannelFinished") &&
-             find(LoadWAV_RW, "Mix_LoadWAV_RW") && find(QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
-             find(FreeChunk, "Mix_FreeChunk") && find(QuerySpec, "Mix_QuerySpec") &&
-             find(GroupAvailable, "Mix_GroupAvailable") && find(Volume, "Mix_Volume") &&
-             find(PlayChannelTimed, "Mix_PlayChannelTimed") && find(Playing, "Mix_Playing") &&
-             find(HaltChannel, "Mix_HaltChannel");
+    loaded = true;
+#define POKER_MIXER_FIND(name) loaded = loaded && find(name, "Mix_" #name);
+    POKER_MIXER_FUNCTIONS(POKER_MIXER_FIND)
+#undef POKER_MIXER_FIND
     // Kept loaded: the mixer's own threads may still run its code at exit.
     if (!loaded) std::cerr << "poker: no sound: " << SDL_GetError() << '\n';
   }
 };
+#undef POKER_MIXER_FUNCTIONS
 
 // Loaded once, by whichever thread opens the device first.
 const MixerLibrary& mix() {

@@ -13,8 +13,9 @@ namespace poker {
 // The audio device on SDL2_mixer. The mixer is opened on the first load, or
 // on a worker thread after openInBackground() (loading the library and
 // finding the sound server can take a tenth of a second, which start-up
-// should not wait for); sounds asked for before it is open are dropped. When it cannot be opened (no audio
-// hardware) every load fails, so nothing plays and nothing breaks.
+// should not wait for); sounds asked for before it is open are dropped. When
+// it cannot be opened (no audio hardware) every load fails, so nothing plays
+// and nothing breaks.
 class MixerAudioDevice final : public AudioDevice {
  public:
   MixerAudioDevice();

@@ -47,6 +47,17 @@ std::map<const DisplayObject*, std::pair<std::weak_ptr<DisplayObject>, FilterCac
   return caches;
 }
 
+// A clear w x h picture with the pixels of `from` in `source` copied to (x, y).
+SurfacePtr copyOf(SDL_Surface* source, SDL_Rect from, int w, int h, int x, int y) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out) return nullptr;
+  SDL_FillRect(out.get(), nullptr, 0);
+  SDL_Rect to{x, y, from.w, from.h};
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(source, &from, out.get(), &to);
+  return out;
+}
+
 // The pixels of `texture` at (pad, pad) on a transparent w x h picture, when
 // the texture is kept at `scale` pixels per unit and fits; nullptr otherwise.
 SurfacePtr paddedCopy(const std::shared_ptr<Texture>& texture, double scale, int w, int h, int pad) {
@@ -54,14 +65,7 @@ SurfacePtr paddedCopy(const std::shared_ptr<Texture>& texture, double scale, int
   SDL_Surface* page = texture->source()->surface();
   const auto& r = texture->region();
   if (!page || r.width + 2 * pad > w || r.height + 2 * pad > h) return nullptr;
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!out) return nullptr;
-  SDL_FillRect(out.get(), nullptr, 0);
-  SDL_Rect from{r.x, r.y, r.width, r.height};
-  SDL_Rect to{pad, pad, r.width, r.height};
-  SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(page, &from, out.get(), &to);
-  return out;
+  return copyOf(page, {r.x, r.y, r.width, r.height}, w, h, pad, pad);
 }
 
 FilterCache& cacheFor(DisplayObject& object) {
@@ -342,11 +346,7 @@ void Painter::drawFiltered(DisplayObject& object, const RenderState& state, cons
         // and blended on every frame.
         const SDL_Rect seen = visibleBounds(pic.get());
         if (mSavePixels && seen.w > 0 && (seen.w < w || seen.h < h)) {
-          SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, seen.w, seen.h, 32, SDL_PIXELFORMAT_RGBA32));
-          if (part) {
-            SDL_SetSurfaceBlendMode(pic.get(), SDL_BLENDMODE_NONE);
-            SDL_Rect from = seen;
-            SDL_BlitSurface(pic.get(), &from, part.get(), nullptr);
+          if (SurfacePtr part = copyOf(pic.get(), seen, seen.w, seen.h, 0, 0)) {
             pic = std::move(part);
             cache.area = {cache.area.x + seen.x / s, cache.area.y + seen.y / s, seen.w / s, seen.h / s};
           }

@@ -259,16 +259,11 @@ void TextField::update(bool draw) const {
   // the glow is made from it.
   SDL_Rect area{0, 0, pw, ph};
   if (!mPictureWhole) {
-    const SDL_Rect box{0, 0, pw, ph};
     SDL_Rect used{0, 0, 0, 0};
     for (const auto& piece : pieces) {
       SDL_Rect in;
-      if (!SDL_IntersectRect(&piece.at, &box, &in)) continue;
-      if (used.w == 0) {
-        used = in;
-      } else {
-        SDL_UnionRect(&used, &in, &used);
-      }
+      // The union with an empty rectangle is the other one.
+      if (SDL_IntersectRect(&piece.at, &area, &in)) SDL_UnionRect(&used, &in, &used);
     }
     if (used.w <= 0 || used.h <= 0) return;
     area = used;
