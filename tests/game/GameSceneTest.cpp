@@ -208,6 +208,7 @@ TEST_F(GameSceneTest, SeatsSitAtTheirPlacesForTwoFiveAndEightSeats) {
 
 // With seven or eight seats the panel of an outer top seat reaches the panel
 // of the side seat below it: that side panel moves to the other end of its seat.
+// A long name at a top corner is moved in from the screen's side.
 TEST_F(GameSceneTest, NoTwoNamePanelsOverlapAtAnySeatCountOnPhonesAndTablets) {
   startApp();
   ASSERT_TRUE(runToMenu());
@@ -216,7 +217,7 @@ TEST_F(GameSceneTest, NoTwoNamePanelsOverlapAtAnySeatCountOnPhonesAndTablets) {
   auto& seats = scene->getPlayerViewManager();
   const auto* layer = scene->getGameLayer().get();
   // Long names and scores with the dealer's mark up at the top, and short ones.
-  const std::pair<const char*, bool> namings[] = {{"Tsuyoshi", true}, {"Ren", false}};
+  const std::pair<const char*, bool> namings[] = {{"Tsuyoshi", true}, {"Ren", false}, {"つよしさん", true}};
   for (const auto& [name, dealerOnTop] : namings) {
     for (int n = 2; n <= 8; ++n) {
       // Shown on a phone, then the screen turns into a tablet's and back.
@@ -238,6 +239,11 @@ TEST_F(GameSceneTest, NoTwoNamePanelsOverlapAtAnySeatCountOnPhonesAndTablets) {
           seats.showPlayerViewInfo();
         }
         const auto& all = seats.getPlayers();
+        for (const auto& seat : all) {
+          const display::Rectangle b = seat->getPlayerInfoView().textArea(layer);
+          EXPECT_TRUE(b.x >= 0 && b.right() <= scene->getGameArea().width)
+              << name << ", " << size << ", " << n << " seats: the panel of seat " << seat->getId() << " is off screen";
+        }
         for (std::size_t a = 0; a < all.size(); ++a) {
           for (std::size_t b = a + 1; b < all.size(); ++b) {
             EXPECT_FALSE(

@@ -222,6 +222,13 @@ void PlayerView::placePlayerViewInfo(int playersNum) {
   info.setPosition(x, y);
 }
 
+void PlayerView::movePlayerViewInfo(const display::DisplayObject& space, double dx) {
+  PlayerInfoView& info = *mPlayerInfoView;
+  const display::Point at = space.globalToLocal(localToGlobal({info.x(), info.y()}));
+  const display::Point moved = globalToLocal(space.localToGlobal({at.x + dx, at.y}));
+  info.setPosition(moved.x, moved.y);
+}
+
 void PlayerView::mirrorPlayerViewInfo() {
   mPlayerInfoView->setX(-mPlayerInfoView->x());
 }

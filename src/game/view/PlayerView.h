@@ -49,6 +49,8 @@ class PlayerView : public display::Sprite {
   void showPlayerViewInfo(int playersNum);
   // The panel's place for the seat count, as shown, and nothing else.
   void placePlayerViewInfo(int playersNum);
+  // The panel moved by dx along the x axis of `space`.
+  void movePlayerViewInfo(const display::DisplayObject& space, double dx);
   // The panel to the other end of the seat's row of cards (mirrored along the row).
   void mirrorPlayerViewInfo();
   void hidePlayerViewInfo();
