@@ -11,9 +11,9 @@
 #include "Config.h"
 #include "cli/CliOptions.h"
 #include "cli/Simulation.h"
-#include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace {
 

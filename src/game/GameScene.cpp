@@ -5,17 +5,15 @@
 #include "Config.h"
 #include "Translate.h"
 #include "common/CommonApp.h"
-#include "common/DebugConsole.h"
 #include "common/DeviceInfo.h"
 #include "common/GameCenterService.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "common/WebLinks.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/MyAdText.h"
 #include "common/admediation/NativeAdManager.h"
-#include "common/ui/Popup.h"
+#include "console/DebugConsole.h"
 #include "display/Quad.h"
 #include "display/TouchEvent.h"
 #include "game/GameLayer.h"
@@ -44,7 +42,9 @@
 #include "playingcards/json/recvData/RecvDataNewGame.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/util/WebLinks.h"
 #include "tween/Tween.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "Translate.h"
-#include "common/Common.h"
-#include "common/Rand.h"
 #include "playingcards/AI.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PlayerNames.h"
@@ -17,6 +15,8 @@
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/Common.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 

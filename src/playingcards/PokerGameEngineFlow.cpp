@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #include "Translate.h"
-#include "common/Rand.h"
-#include "common/gettext/CatalogueText.h"
 #include "platform/core/Clock.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/gettext/CatalogueText.h"
 #include "playingcards/json/JsonRead.h"
 #include "playingcards/json/recvData/RecvDataAnte.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
@@ -23,6 +22,7 @@
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 

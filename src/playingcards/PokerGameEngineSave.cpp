@@ -5,7 +5,6 @@
 #include <exception>
 #include <set>
 
-#include "common/Common.h"
 #include "platform/core/Records.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -13,6 +12,7 @@
 #include "playingcards/json/SaveField.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

@@ -4,20 +4,20 @@
 #include "common/CommonDisplay.h"
 #include "common/Share.h"
 #include "common/SoundManager.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdConfig.h"
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/ScreenDrawers.h"
 #include "display/AssetManager.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
 #include "platform/core/Browser.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/util/WebLinks.h"
 #include "uikit/Alert.h"
 #include "uikit/Button.h"
 #include "uikit/Callout.h"
 #include "uikit/HorizontalGroup.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/ScreenDrawers.h"
 
 namespace poker {
 
