@@ -1,7 +1,5 @@
 #include "common/SoundManager.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -144,7 +144,7 @@ void DisplayEngine::handleUnguarded(const platform::InputEvent& ev) {
     }
     case T::KEY_DOWN:
     case T::KEY_UP: {
-      KeyboardEvent k(ev.type == T::KEY_DOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, ev.keyCode, ev.keyName,
+      KeyboardEvent k(ev.type == T::KEY_DOWN ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, ev.key, ev.keyName,
                       ev.isBack);
       mStage->dispatchEvent(k);
       return;

@@ -299,27 +299,21 @@ TEST(ScriptDriver, WaitTextRunsFramesUntilTheTextShows) {
 
 TEST(ScriptDriver, KeysFollowTheBackKeyRuleOfRealKeys) {
   testsupport::HeadlessHarness h(320, 480, 320);
-  std::vector<std::pair<int, bool>> got;
+  std::vector<std::pair<platform::Key, bool>> got;
   h.stage().addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
-    got.emplace_back(e.as<KeyboardEvent>()->keyCode(), e.as<KeyboardEvent>()->isBack());
+    got.emplace_back(e.as<KeyboardEvent>()->key(), e.as<KeyboardEvent>()->isBack());
   });
   struct Case {
     const char* name;
-    int code;
+    platform::Key code;
     bool back;
   };
+  using K = platform::Key;
   const Case cases[] = {
-      {"enter", SDLK_RETURN, false},
-      {"escape", SDLK_ESCAPE, true},
-      {"backspace", SDLK_BACKSPACE, true},
-      {"up", SDLK_UP, false},
-      {"down", SDLK_DOWN, false},
-      {"tab", SDLK_TAB, false},
-      {"pageup", SDLK_PAGEUP, false},
-      {"pagedown", SDLK_PAGEDOWN, false},
-      {"back", SDLK_AC_BACK, true},
-      {"Return", SDLK_RETURN, false},
-      {"F5", SDLK_F5, false},
+      {"enter", K::ENTER, false},    {"escape", K::ESCAPE, true},       {"backspace", K::BACKSPACE, true},
+      {"up", K::UP, false},          {"down", K::DOWN, false},          {"tab", K::TAB, false},
+      {"pageup", K::PAGE_UP, false}, {"pagedown", K::PAGE_DOWN, false}, {"back", K::BACK, true},
+      {"Return", K::ENTER, false},   {"F5", K::OTHER, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
