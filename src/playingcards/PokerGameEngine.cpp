@@ -81,6 +81,10 @@ void PokerGameEngine::registerHandlers() {
   addHandler(PokerCMD::SET_SETTING, &PokerGameEngine::setSetting, false);
   addHandler(PokerCMD::RESET_SETTING, &PokerGameEngine::resetSetting, false);
   addHandler(PokerCMD::LIST_SETTING, &PokerGameEngine::listSetting, false);
+  addHandler(PokerCMD::GET_EXTRA, &PokerGameEngine::getExtra, false);
+  addHandler(PokerCMD::SET_EXTRA, &PokerGameEngine::setExtra, false);
+  addHandler(PokerCMD::RESET_EXTRA, &PokerGameEngine::resetExtra, false);
+  addHandler(PokerCMD::LIST_EXTRA, &PokerGameEngine::listExtra, false);
   addHandler(PokerCMD::GET_SCORE, &PokerGameEngine::getScore, false);
   addHandler(PokerCMD::SET_SCORE, &PokerGameEngine::setScore, false);
   addHandler(PokerCMD::RESET_SCORE, &PokerGameEngine::resetScore, false);

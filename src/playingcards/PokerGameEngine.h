@@ -133,6 +133,10 @@ class PokerGameEngine {
   bool setSetting(JsonCmd& cmd);
   bool resetSetting(JsonCmd& cmd);
   bool listSetting(JsonCmd& cmd);
+  bool getExtra(JsonCmd& cmd);
+  bool setExtra(JsonCmd& cmd);
+  bool resetExtra(JsonCmd& cmd);
+  bool listExtra(JsonCmd& cmd);
   bool getScore(JsonCmd& cmd);
   bool setScore(JsonCmd& cmd);
   bool resetScore(JsonCmd& cmd);

@@ -36,6 +36,10 @@ struct PokerCMD {
   static constexpr const char* SET_SETTING = "setS";
   static constexpr const char* RESET_SETTING = "resetS";
   static constexpr const char* LIST_SETTING = "listS";
+  static constexpr const char* GET_EXTRA = "getX";
+  static constexpr const char* SET_EXTRA = "setX";
+  static constexpr const char* RESET_EXTRA = "resetX";
+  static constexpr const char* LIST_EXTRA = "listX";
   static constexpr const char* GET_SCORE = "getSc";
   static constexpr const char* SET_SCORE = "setSc";
   static constexpr const char* RESET_SCORE = "resetSc";
