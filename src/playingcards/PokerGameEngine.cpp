@@ -67,6 +67,7 @@ void PokerGameEngine::registerHandlers() {
   addHandler(PokerCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, &PokerGameEngine::sortSelectedCardsBySuit, false);
   addHandler(PokerCMD::EVALUATE_POKER_HAND, &PokerGameEngine::evaluatePokerHand, true);
   addHandler(PokerCMD::EVALUATE_POKER_HAND_SHORT, &PokerGameEngine::evaluatePokerHand, true);
+  addHandler(PokerCMD::EXPLAIN_SHOWDOWN, &PokerGameEngine::explainShowdown, false);
   addHandler(PokerCMD::RECV_SAVE, &PokerGameEngine::recvSave, true);
   addHandler(PokerCMD::RECV_LOAD, &PokerGameEngine::recvLoad, true);
   addHandler(PokerCMD::PRINT, &PokerGameEngine::print, true);

@@ -154,6 +154,8 @@ class PokerGameEngine {
   bool getPlayersInfo(JsonCmd& cmd);
   bool sortSelectedCardsBySuit(JsonCmd& cmd);
   bool evaluatePokerHand(JsonCmd& cmd);
+  // Two hands of five card strings: the showdown between them in words.
+  bool explainShowdown(JsonCmd& cmd);
   bool recvSave(JsonCmd& cmd);
   bool recvLoad(JsonCmd& cmd);
   bool print(JsonCmd& cmd);

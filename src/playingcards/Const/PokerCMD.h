@@ -22,6 +22,7 @@ struct PokerCMD {
   static constexpr const char* SORT_SELECTED_CARDS_BY_DISCARD_SUIT = "sDs";
   static constexpr const char* EVALUATE_POKER_HAND = "eval";
   static constexpr const char* EVALUATE_POKER_HAND_SHORT = "e";
+  static constexpr const char* EXPLAIN_SHOWDOWN = "showdown";
   static constexpr const char* RECV_SAVE = "save";
   static constexpr const char* RECV_LOAD = "load";
   static constexpr const char* PRINT = "print";
