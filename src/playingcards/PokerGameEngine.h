@@ -133,6 +133,10 @@ class PokerGameEngine {
   bool setSetting(JsonCmd& cmd);
   bool resetSetting(JsonCmd& cmd);
   bool listSetting(JsonCmd& cmd);
+  bool getExtra(JsonCmd& cmd);
+  bool setExtra(JsonCmd& cmd);
+  bool resetExtra(JsonCmd& cmd);
+  bool listExtra(JsonCmd& cmd);
   bool getScore(JsonCmd& cmd);
   bool setScore(JsonCmd& cmd);
   bool resetScore(JsonCmd& cmd);
@@ -150,6 +154,8 @@ class PokerGameEngine {
   bool getPlayersInfo(JsonCmd& cmd);
   bool sortSelectedCardsBySuit(JsonCmd& cmd);
   bool evaluatePokerHand(JsonCmd& cmd);
+  // Two hands of five card strings: the showdown between them in words.
+  bool explainShowdown(JsonCmd& cmd);
   bool recvSave(JsonCmd& cmd);
   bool recvLoad(JsonCmd& cmd);
   bool print(JsonCmd& cmd);
