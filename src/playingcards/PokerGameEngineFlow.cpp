@@ -184,7 +184,10 @@ void PokerGameEngine::doRoundEnd() {
   PlayerManager& players = *mPlayerManager;
   players.doRoundEnd();
   players.updateRoundScore();
-  if (Rule::i().get(Rule::ROUND_NUM) <= players.getRoundCounter()) {
+  // A table whose winner could not take the next ante within 32 bits plays no further round.
+  const bool full = !players.canHoldNextAnte();
+  if (full) sendCmd(_("これ以上の金額を扱えないため、このラウンドでゲーム終了"));
+  if (full || Rule::i().get(Rule::ROUND_NUM) <= players.getRoundCounter()) {
     mState = STATE_GAME_END;
     players.updateRank();
     players.updateGameScore();

@@ -72,7 +72,8 @@ bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
     return false;
   }
   const auto players = tree.find("mPlayerManager");
-  if (players == tree.end() || !mPlayerManager->load(*players)) return false;
+  const bool potPaidOut = Common::checkValidState(mState, STATE_ROUND_END, STATE_GAME_END);
+  if (players == tree.end() || !mPlayerManager->load(*players, potPaidOut)) return false;
   const auto card = tree.find("Card");
   if (card == tree.end() || !card->is_object()) return false;
   Card::load(*card);
