@@ -1,8 +1,5 @@
 #include "AppServices.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -33,11 +30,7 @@ namespace {
 std::string dataDir(const AppOptions& o) {
   if (!o.dataDir.empty()) return o.dataDir;
   if (const char* env = std::getenv("POKER_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("tarnwick", "poker")) {
-    std::string dir(pref);
-    SDL_free(pref);
-    return dir;
-  }
+  if (std::string dir = platform::Window::preferencesDir("tarnwick", "poker"); !dir.empty()) return dir;
   return platform::defaultCliDataDir();
 }
 
@@ -45,9 +38,9 @@ std::string dataDir(const AppOptions& o) {
 bool checkDisplay() {
   const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
   const bool ok = platform::Window::startVideo();
-  const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const std::string driver = ok ? platform::Window::videoDriver() : "";
   if (!ok || driver == "dummy" || (!chosen && (driver == "offscreen" || driver == "evdev"))) {
-    std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())
+    std::cerr << "poker: no display to open the game window on" << (ok ? "" : ": " + platform::Window::lastError())
               << "\nRun without a window instead: poker --headless --script FILE\n";
     return false;
   }
@@ -55,13 +48,7 @@ bool checkDisplay() {
 }
 
 void setWindowIcon(display::DisplayEngine& engine) {
-  SDL_Window* window = engine.window().sdlWindow();
-  if (!window) return;
-  const std::string path = platform::shareDir() + "/icons/icon-512.png";
-  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
+  engine.window().setIcon(platform::shareDir() + "/icons/icon-512.png");
 }
 
 }  // namespace
@@ -143,7 +130,7 @@ AppServices::~AppServices() {
   CommonApp::adMediation.reset();
   SoundManager::setDevice(nullptr);
   mEngine.reset();
-  SDL_Quit();
+  platform::Window::stopAll();
 }
 
 }  // namespace poker

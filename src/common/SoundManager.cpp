@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/MixerAudioDevice.h"
+#include "platform/MixerAudioDevice.h"
 #include "platform/ShareDir.h"
 #include "platform/core/Records.h"
 

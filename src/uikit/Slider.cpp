@@ -1,7 +1,5 @@
 #include "uikit/Slider.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
