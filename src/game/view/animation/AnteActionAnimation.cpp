@@ -2,7 +2,8 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/GameScene.h"
+#include "game/table/TableStage.h"
+#include "game/table/TableView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
 #include "playingcards/json/recvData/RecvDataAnte.h"
@@ -20,7 +21,7 @@ void AnteActionAnimation::execute() {
     end();
     return;
   }
-  PlayerViewManager& seats = gameScene().getPlayerViewManager();
+  PlayerViewManager& seats = table().seats();
   if (data->gameInfo) seats.setBot(data->gameInfo->bot);
   SoundManager::play("chipsHandle1.mp3", 0.5);
   const auto* scores = data->gameInfo && data->gameInfo->gameScoreList ? &*data->gameInfo->gameScoreList : nullptr;

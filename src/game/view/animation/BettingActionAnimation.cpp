@@ -2,7 +2,8 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/GameScene.h"
+#include "game/table/TableStage.h"
+#include "game/table/TableView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
@@ -27,7 +28,7 @@ void BettingActionAnimation::execute() {
     end();
     return;
   }
-  PlayerViewManager* seats = &gameScene().getPlayerViewManager();
+  PlayerViewManager* seats = &table().seats();
   auto seat = seats->getPlayerById(data->playerId);
   if (seat) seat->effectGlow(false);
   auto root = createTimelineRoot("Betting");

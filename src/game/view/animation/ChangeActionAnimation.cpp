@@ -4,8 +4,8 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
+#include "game/table/TableStage.h"
+#include "game/table/TableView.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
@@ -40,16 +40,16 @@ void ChangeActionAnimation::execute() {
     end();
     return;
   }
-  GameScene& scene = gameScene();
-  CardViewManager& cards = scene.getCardViewManager();
-  auto seat = scene.getPlayerViewManager().getPlayerById(data->playerId);
+  TableView& view = table();
+  CardViewManager& cards = view.cards();
+  auto seat = view.seats().getPlayerById(data->playerId);
   auto given = cards.getCardViewsFromStringArray(data->changeCards, true);
   auto drawn = cards.getCardViewsFromStringArray(data->changedCards, true);
   if (data->changedCards.empty() || !seat || !given || !drawn) {
     end();
     return;
   }
-  auto layer = scene.getGameLayer();
+  auto layer = view.stage().layer;
   const display::Point stockOnLayer = cards.getCardPositionDeal();
   const display::Point stock = seat->globalToLocal(layer->localToGlobal(stockOnLayer));
   seat->effectGlow(false);
