@@ -11,6 +11,7 @@
 #include "game/table/TableDirector.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -30,6 +31,7 @@ class TableFixture : public AppFixture {
     poker::Rule::reload();
     poker::Setting::reload();
     poker::Score::reload();
+    poker::Extra::reload();
   }
   // Writes setting values straight into the record (also values the option screens refuse).
   static void storeSettings(const nlohmann::json& values) {

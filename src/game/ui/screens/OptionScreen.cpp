@@ -4,19 +4,19 @@
 #include "common/CommonDisplay.h"
 #include "common/Share.h"
 #include "common/SoundManager.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdConfig.h"
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/ScreenDrawers.h"
 #include "display/AssetManager.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
 #include "game/EngineClient.h"
 #include "platform/core/Browser.h"
+#include "playingcards/util/WebLinks.h"
 #include "uikit/Alert.h"
 #include "uikit/Button.h"
 #include "uikit/Callout.h"
 #include "uikit/HorizontalGroup.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/ScreenDrawers.h"
 
 namespace poker {
 
