@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "game/table/TableStage.h"
-#include "game/table/TableView.h"
 #include "game/view/ExchangeSelection.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/json/JsonCmd.h"
 
 namespace display {

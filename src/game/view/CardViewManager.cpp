@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/table/TableStage.h"
+#include "game/view/TableStage.h"
 #include "platform/core/Timers.h"
 #include "playingcards/Card.h"
 

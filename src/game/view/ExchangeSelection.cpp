@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "display/TouchEvent.h"
-#include "game/table/TableStage.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 

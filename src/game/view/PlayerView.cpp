@@ -2,8 +2,8 @@
 
 #include "Translate.h"
 #include "display/Filter.h"
-#include "game/table/TableStage.h"
 #include "game/view/CardView.h"
+#include "game/view/TableStage.h"
 #include "game/view/infoView/BetView.h"
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"

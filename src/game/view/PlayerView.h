@@ -8,8 +8,8 @@
 
 #include "display/Point.h"
 #include "display/Sprite.h"
-#include "game/table/SeatGeometry.h"
 #include "game/view/CardAnimationParam.h"
+#include "game/view/layout/SeatGeometry.h"
 
 namespace poker {
 

@@ -8,14 +8,14 @@
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/Stage.h"
-#include "game/table/SeatGeometry.h"
-#include "game/table/TableStage.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
+#include "game/view/TableStage.h"
 #include "game/view/infoView/BotView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/layout/PlayerViewLayout.h"
+#include "game/view/layout/SeatGeometry.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
 namespace poker {

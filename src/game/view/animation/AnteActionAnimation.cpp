@@ -2,10 +2,10 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/table/TableStage.h"
-#include "game/table/TableView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/json/recvData/RecvDataAnte.h"
 #include "tween/Tween.h"
 

@@ -4,12 +4,12 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/table/TableStage.h"
-#include "game/table/TableView.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
 
 namespace poker {

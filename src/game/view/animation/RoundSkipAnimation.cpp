@@ -1,6 +1,6 @@
 #include "game/view/animation/RoundSkipAnimation.h"
 
-#include "game/table/TableView.h"
+#include "game/view/TableView.h"
 
 namespace poker {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Translate.h"
-#include "game/table/TableStage.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 

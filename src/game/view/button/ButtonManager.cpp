@@ -5,7 +5,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
-#include "game/table/TableStage.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 

@@ -1,8 +1,8 @@
 #include "game/view/button/ChangeButtonManager.h"
 
 #include "Translate.h"
-#include "game/table/TableStage.h"
 #include "game/view/ExchangeSelection.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 

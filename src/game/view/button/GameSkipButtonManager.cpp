@@ -3,7 +3,7 @@
 #include "Translate.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
-#include "game/table/TableStage.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 

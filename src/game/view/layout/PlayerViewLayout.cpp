@@ -1,8 +1,8 @@
 #include "game/view/layout/PlayerViewLayout.h"
 
-#include "game/table/SeatGeometry.h"
-#include "game/table/TableStage.h"
 #include "game/view/PlayerView.h"
+#include "game/view/TableStage.h"
+#include "game/view/layout/SeatGeometry.h"
 
 namespace poker {
 
