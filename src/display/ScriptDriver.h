@@ -23,7 +23,8 @@ class DisplayObject;
 //   tap X Y              press and release at a point in design units
 //   press X Y / move X Y / release X Y
 //   hover X Y            the mouse moves there with no button down
-//   tapText TEXT         tap the centre of the front-most visible text TEXT
+//   tapText TEXT         tap the centre of the front-most visible text TEXT;
+//                        fails when a finger there would touch something else
 //   waitText TEXT SECS   run frames until such a text is visible (at most SECS,
 //                        0 to MAX_WAIT_SECONDS)
 //   key NAME             press and release a key (enter, escape, backspace,
