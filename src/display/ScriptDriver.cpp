@@ -258,17 +258,24 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   if (cmd == "tapText") {
     const std::string text = textArgument(restAfterCommand(line));
     if (text.empty()) return "tapText needs a text";
-    DisplayObject* o = findText(text);
-    if (!o) return "no visible text \"" + text + "\"";
-    const Rectangle b = o->getBounds(&mEngine.stage());
-    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
-    // What a finger there would touch: the text or what holds it (its button),
-    // not something drawn over it or beside it.
-    const DisplayObject* hit = mEngine.stage().hitTest(Point{cx, cy});
-    if (!hit || !isSelfOrAncestor(*hit, *o) || hit == &mEngine.stage())
-      return "text \"" + text + "\" is covered at its centre by " + describe(hit);
-    if (auto e = touch(T::TOUCH_DOWN, cx, cy)) return e;
-    return touch(T::TOUCH_UP, cx, cy);
+    const double frame = 1.0 / mEngine.frameRate();
+    for (double waited = 0;; waited += frame) {
+      DisplayObject* o = findText(text);
+      if (!o) return "no visible text \"" + text + "\"";
+      const Rectangle b = o->getBounds(&mEngine.stage());
+      const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+      // What a finger there would touch: the text or what holds it (its
+      // button), not something drawn over it or beside it.
+      const DisplayObject* hit = mEngine.stage().hitTest(Point{cx, cy});
+      if (hit && hit != &mEngine.stage() && isSelfOrAncestor(*hit, *o)) {
+        if (auto e = touch(T::TOUCH_DOWN, cx, cy)) return e;
+        return touch(T::TOUCH_UP, cx, cy);
+      }
+      // A scene still coming in takes no touches yet: it may settle.
+      if (waited + frame / 2 > TAP_SETTLE_SECONDS || mEngine.quitRequested())
+        return "text \"" + text + "\" is covered at its centre by " + describe(hit);
+      mEngine.runFor(frame);
+    }
   }
   if (cmd == "waitText") {
     if (w.size() < 3) return "waitText takes a text and seconds";

@@ -310,7 +310,8 @@ TEST(ScriptDriver, TextsMatchOnlyWhatIsShownAsTheTextOrItsTranslation) {
 }
 
 // tapText touches what a finger at the text's centre would: a picture laid
-// over the text takes the touch, so the line fails and nothing is tapped.
+// over the text takes the touch, so after the settling time the line fails
+// and nothing is tapped.
 TEST(ScriptDriver, TapTextFailsWhenSomethingElseLiesOverTheText) {
   TextScene s;
   auto popup = std::make_shared<Quad>(200, 200, 0x303030);
@@ -324,9 +325,13 @@ TEST(ScriptDriver, TapTextFailsWhenSomethingElseLiesOverTheText) {
   EXPECT_NE(r.message.find("covered at its centre by Quad \"popup\""), std::string::npos) << r.message;
   EXPECT_EQ(popupTouches, 0);
   EXPECT_EQ(s.taps[0], 0);
-  popup->setTouchable(false);  // drawn over it but not touchable: the finger reaches the button
+  // One that stops taking touches within the settling time (a scene that
+  // has come in) lets the finger through to the button.
+  platform::Timers::current().after(500, [&] { popup->setTouchable(false); });
+  const auto before = s.h.engine().frameCount();
   EXPECT_TRUE(s.h.runScript("tapText OK\n").ok);
   EXPECT_EQ(s.taps[0], 1);
+  EXPECT_NEAR(static_cast<double>(s.h.engine().frameCount() - before), 15, 1);
 }
 
 TEST(ScriptDriver, WaitTextRunsFramesUntilTheTextShows) {
