@@ -9,14 +9,14 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
-#include "common/WebLinks.h"
 #include "common/admediation/AdMediation.h"
-#include "common/ui/ButtonCustom.h"
 #include "display/DisplayTween.h"
 #include "display/Filter.h"
 #include "display/Stage.h"
 #include "framework/SceneManager.h"
+#include "playingcards/util/WebLinks.h"
 #include "tween/Ease.h"
+#include "widgets/ButtonCustom.h"
 
 namespace poker {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/SpriteButtonCustom.h"
 #include "display/Sprite.h"
+#include "widgets/SpriteButtonCustom.h"
 
 namespace display {
 class KeyboardEvent;

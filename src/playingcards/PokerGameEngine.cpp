@@ -67,6 +67,7 @@ void PokerGameEngine::registerHandlers() {
   addHandler(PokerCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, &PokerGameEngine::sortSelectedCardsBySuit, false);
   addHandler(PokerCMD::EVALUATE_POKER_HAND, &PokerGameEngine::evaluatePokerHand, true);
   addHandler(PokerCMD::EVALUATE_POKER_HAND_SHORT, &PokerGameEngine::evaluatePokerHand, true);
+  addHandler(PokerCMD::EXPLAIN_SHOWDOWN, &PokerGameEngine::explainShowdown, false);
   addHandler(PokerCMD::RECV_SAVE, &PokerGameEngine::recvSave, true);
   addHandler(PokerCMD::RECV_LOAD, &PokerGameEngine::recvLoad, true);
   addHandler(PokerCMD::PRINT, &PokerGameEngine::print, true);
@@ -81,6 +82,10 @@ void PokerGameEngine::registerHandlers() {
   addHandler(PokerCMD::SET_SETTING, &PokerGameEngine::setSetting, false);
   addHandler(PokerCMD::RESET_SETTING, &PokerGameEngine::resetSetting, false);
   addHandler(PokerCMD::LIST_SETTING, &PokerGameEngine::listSetting, false);
+  addHandler(PokerCMD::GET_EXTRA, &PokerGameEngine::getExtra, false);
+  addHandler(PokerCMD::SET_EXTRA, &PokerGameEngine::setExtra, false);
+  addHandler(PokerCMD::RESET_EXTRA, &PokerGameEngine::resetExtra, false);
+  addHandler(PokerCMD::LIST_EXTRA, &PokerGameEngine::listExtra, false);
   addHandler(PokerCMD::GET_SCORE, &PokerGameEngine::getScore, false);
   addHandler(PokerCMD::SET_SCORE, &PokerGameEngine::setScore, false);
   addHandler(PokerCMD::RESET_SCORE, &PokerGameEngine::resetScore, false);
@@ -141,15 +146,17 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
 
 JsonCmd PokerGameEngine::recvText(std::string command, std::string_view params) {
   // The line is command, a blank and the parameters.
-  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) {
-    JsonCmd refused;
-    refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
-    refused.engineState = mState;
-    return refused;
-  }
+  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) return refuseLongLine();
   JsonCmd jsonCmd = JsonCmd::createFromText(std::move(command), std::string(params));
   recvCmd(jsonCmd);
   return jsonCmd;
+}
+
+JsonCmd PokerGameEngine::refuseLongLine() const {
+  JsonCmd refused;
+  refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
+  refused.engineState = mState;
+  return refused;
 }
 
 JsonCmd PokerGameEngine::recvLine(std::string_view line) {
