@@ -5,6 +5,8 @@
 
 #include "Translate.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
+#include "playingcards/setting/Rule.h"
+#include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 #include "uikit/PickerList.h"
@@ -38,6 +40,8 @@ const std::map<std::string, std::string>& RuleScreen::helps() const {
       {"ante", "ラウンド開始時に毎回支払う参加費です。"},
       {"bet", "ベットできる金額です。"},
       {"nJoker", "ジョーカーの枚数"},
+      {"playerNum", "テーブルの人数(自分を含む)。\n次のゲームから有効になります。"},
+      {"nR", "1ゲームのラウンド数。\n次のゲームから有効になります。"},
   };
   return texts;
 }
@@ -60,20 +64,37 @@ void RuleScreen::setupHeader() {
   header()->setRightItem(mQuitButton);
 }
 
-std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& table) {
+const std::vector<RuleScreen::ValueTable>& RuleScreen::gameTables() {
+  static const std::vector<ValueTable> tables = [] {
+    ValueTable seats{Setting::PLAYER_NUM.text, {}, false, {}};
+    for (int n = Setting::PLAYER_NUM_MIN; n <= Setting::PLAYER_NUM_MAX; ++n)
+      seats.values.push_back(n);
+    return std::vector<ValueTable>{seats, {Rule::ROUND_NUM.text, {}, false, {1, 3, 5, 10, 15, 20, 30}}};
+  }();
+  return tables;
+}
+
+std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& table, const char* store,
+                                                           const char* unit) {
   std::vector<std::string> labels;
   for (const auto& l : table.labels)
     labels.push_back(table.translated ? _(l) : l);
+  for (std::size_t i = labels.size(); unit && i < table.values.size(); ++i)
+    labels.push_back(_(unit, table.values[i]));
   auto list = std::make_shared<uikit::PickerList>(std::move(labels), themePtr());
   list->setName(table.key + "Picker");
-  const auto reply = RecvDataGetRule::get(send("getR", nlohmann::json::array({table.key})).recvData);
+  const auto reply =
+      RecvDataGetRule::get(send(std::string("get") + store, nlohmann::json::array({table.key})).recvData);
   list->setSelectedIndex(indexOf(table, reply ? reply->value : 0));
   const std::string key = table.key;
-  list->addEventListener(uikit::PickerList::CHANGE, [this, key](display::Event& e) {
+  const std::vector<int> values = table.values;
+  // The seats and rounds are read when a game starts.
+  const bool nextGame = unit != nullptr;
+  list->addEventListener(uikit::PickerList::CHANGE, [this, key, values, store, nextGame](display::Event& e) {
     const int* index = std::any_cast<int>(&e.data());
-    const ValueTable* t = valueTable(key);
-    if (!index || !t || *index < 0 || *index >= static_cast<int>(t->values.size())) return;
-    send("setR", nlohmann::json::array({key, t->values[static_cast<std::size_t>(*index)]}));
+    if (!index || *index < 0 || *index >= static_cast<int>(values.size())) return;
+    if (nextGame) showAlert(_("アラート"), _("次回のゲームから有効になります"), {OK_LABEL});
+    send(std::string("set") + store, nlohmann::json::array({key, values[static_cast<std::size_t>(*index)]}));
   });
   addControl(key, list);
   return list;
@@ -90,6 +111,13 @@ std::vector<uikit::ListGroup> RuleScreen::buildGroups() {
   for (auto& r : commonRows())
     other.rows.push_back(std::move(r));
   groups.push_back(std::move(other));
+
+  auto rankings = button(
+      _("見る"), [this] { raise(SHOW_HAND_RANKINGS); }, uikit::ButtonStyle::FORWARD);
+  rankings->setName("handRankingsButton");
+  groups.push_back({numbered(4, "ゲーム"),
+                    {row(_("人数"), picker(gameTables()[0], "S", "{0}人"), "playerNum"),
+                     row(_("ラウンド数"), picker(gameTables()[1], "R", "{0}回"), "nR"), row(_("役の一覧"), rankings)}});
   return groups;
 }
 

@@ -13,8 +13,8 @@ class Button;
 namespace poker {
 
 // Game speed, sound volume, the skip after folding, the CPU players' name
-// set, their reset, and the common rows. "showRule" from its "ルール" header
-// button.
+// set, their reset, and the common rows; then a group of switches for the
+// table aids. "showRule" from its "ルール" header button.
 class SettingScreen : public OptionScreen {
  public:
   static constexpr const char* SHOW_RULE = "showRule";
@@ -42,6 +42,7 @@ class SettingScreen : public OptionScreen {
 
  private:
   [[nodiscard]] int stored(const std::string& key);
+  [[nodiscard]] uikit::ListGroup aidsGroup();
   [[nodiscard]] std::shared_ptr<display::DisplayObject> slider(const std::string& key, double minimum, double maximum,
                                                                const char* low, const char* high);
 
