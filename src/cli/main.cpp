@@ -11,23 +11,28 @@
 #include "Config.h"
 #include "cli/CliOptions.h"
 #include "cli/Simulation.h"
-#include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace {
 
-// One input line without its newline, kept to at most limit + 1 bytes: the
-// rest of a longer line is read and dropped, so that the engine refuses it as
-// too long without the program ever holding it. False at the end of input.
-bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+// One input line without its newline, kept to at most `limit` bytes: the rest
+// of a longer line is read and dropped (`cut` set), so that it is refused
+// whatever it holds without the program ever holding it. False at the end of input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& cut) {
   line.clear();
+  cut = false;
   std::streambuf* buffer = in.rdbuf();
   bool any = false;
   for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
     any = true;
     if (c == '\n') return true;
-    if (line.size() <= limit) line.push_back(static_cast<char>(c));
+    if (line.size() < limit) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      cut = true;
+    }
   }
   in.setstate(std::ios::eofbit);
   return any;
@@ -48,10 +53,11 @@ int runCommands(bool json) {
   const bool interactive = ::isatty(STDIN_FILENO) == 1;
   poker::PokerGameEngine engine;
   std::string line;
+  bool cut = false;
   while (true) {
     if (interactive) std::cout << "> " << std::flush;
-    if (!readLine(std::cin, line, poker::PokerGameEngine::MAX_LINE_BYTES)) break;
-    const poker::JsonCmd cmd = engine.recvLine(line);
+    if (!readLine(std::cin, line, poker::PokerGameEngine::MAX_LINE_BYTES, cut)) break;
+    const poker::JsonCmd cmd = cut ? engine.refuseLongLine() : engine.recvLine(line);
     if (json) {
       // Input that is not UTF-8 comes back with replacement characters, never an error.
       std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -146,15 +146,17 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
 
 JsonCmd PokerGameEngine::recvText(std::string command, std::string_view params) {
   // The line is command, a blank and the parameters.
-  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) {
-    JsonCmd refused;
-    refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
-    refused.engineState = mState;
-    return refused;
-  }
+  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) return refuseLongLine();
   JsonCmd jsonCmd = JsonCmd::createFromText(std::move(command), std::string(params));
   recvCmd(jsonCmd);
   return jsonCmd;
+}
+
+JsonCmd PokerGameEngine::refuseLongLine() const {
+  JsonCmd refused;
+  refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
+  refused.engineState = mState;
+  return refused;
 }
 
 JsonCmd PokerGameEngine::recvLine(std::string_view line) {

@@ -62,6 +62,8 @@ class PokerGameEngine {
   // first word the command, the rest its parameters split at single blanks
   // (two blanks give an empty parameter). Returns the handled envelope.
   JsonCmd recvLine(std::string_view line);
+  // The answer to a line longer than MAX_LINE_BYTES, which is not run.
+  [[nodiscard]] JsonCmd refuseLongLine() const;
   // The console's text entry: `params` split at single blanks, sent through
   // recvCmd, consoleLines printed to the installed EngineConsole. Does nothing
   // when no console is installed.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
 #include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"

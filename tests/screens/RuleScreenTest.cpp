@@ -2,12 +2,12 @@
 
 #include "Translate.h"
 #include "common/Share.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdConfig.h"
 #include "game/ui/screens/HandRankingsScreen.h"
 #include "game/ui/screens/SettingScreen.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/PokerHand.h"
+#include "playingcards/util/WebLinks.h"
 #include "screens/ScreenFixture.h"
 #include "support/TestDoubles.h"
 #include "uikit/Callout.h"

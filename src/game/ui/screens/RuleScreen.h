@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ui/screens/OptionScreen.h"
+#include "playingcards/setting/StoreBase.h"
 
 namespace uikit {
 class Button;
@@ -24,7 +25,7 @@ class RuleScreen : public OptionScreen {
 
   // A picker's labels and the stored values in the same order.
   struct ValueTable {
-    std::string key;
+    StoreKey key;
     std::vector<std::string> labels;
     // Whether the labels are message ids.
     bool translated = false;
@@ -49,9 +50,9 @@ class RuleScreen : public OptionScreen {
   [[nodiscard]] const std::map<std::string, std::string>& helps() const override;
 
  private:
-  // A picker of a store's value ("R" rules, "S" settings); a unit text labels
-  // each value by its number and marks a value read at the next game.
-  [[nodiscard]] std::shared_ptr<display::DisplayObject> picker(const ValueTable& table, const char* store = "R",
+  // A picker of a rule's (or a setting's) value; a unit text labels each
+  // value by its number and marks a value read at the next game.
+  [[nodiscard]] std::shared_ptr<display::DisplayObject> picker(const ValueTable& table, bool isSetting = false,
                                                                const char* unit = nullptr);
 
   std::shared_ptr<uikit::Button> mSettingButton;
