@@ -75,6 +75,8 @@ class EngineClient {
   [[nodiscard]] int setting(std::string_view key);
   void setSetting(std::string_view key, int value);
   void resetSettings();
+  [[nodiscard]] int extra(std::string_view key);
+  void setExtra(std::string_view key, int value);
   [[nodiscard]] int rule(std::string_view key);
   void setRule(std::string_view key, int value);
   void resetRules();
