@@ -19,7 +19,6 @@
 #include "OffscreenBench.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
-#include "common/gettext/GetText.h"
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
 #include "game/GameScene.h"
@@ -27,6 +26,7 @@
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
 #include "playingcards/setting/Setting.h"
 
 namespace {

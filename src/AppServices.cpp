@@ -11,10 +11,8 @@
 #include "Translate.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
-#include "common/DebugConsole.h"
 #include "common/SoundManager.h"
-#include "common/gettext/GetText.h"
-#include "common/ui/Popup.h"
+#include "console/DebugConsole.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
 #include "platform/QuitSignals.h"
@@ -25,6 +23,8 @@
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 

@@ -31,7 +31,7 @@ std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args
   if (!parsed) return std::nullopt;
   CliOptions options;
   for (const auto& [flag, text] : *parsed) {
-    auto number = [&](std::optional<std::int64_t>& out, std::int64_t min) -> bool {
+    auto number = [&, &flag = flag, &text = text](std::optional<std::int64_t>& out, std::int64_t min) -> bool {
       out = readInteger(text);
       if (!out || *out < min) {
         error =

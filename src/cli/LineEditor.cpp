@@ -2,6 +2,7 @@
 
 #include <editline/readline.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -54,12 +55,14 @@ LineEditor::~LineEditor() {
   gMatches.clear();
 }
 
-std::optional<std::string> LineEditor::read(const std::string& prompt, std::size_t limit) {
+std::optional<std::string> LineEditor::read(const std::string& prompt, std::size_t limit, bool& cut) {
   char* raw = readline(prompt.c_str());
   if (!raw) return std::nullopt;
-  std::string line(raw, ::strnlen(raw, limit + 1));
+  const std::size_t length = ::strnlen(raw, limit + 1);
+  cut = length > limit;
+  std::string line(raw, std::min(length, limit));
   std::free(raw);
-  if (!line.empty() && line.size() <= limit) {
+  if (!line.empty() && !cut) {
     add_history(line.c_str());
     // Written at once: a terminal closed or a Ctrl+C loses no line.
     if (!mHistoryFile.empty()) write_history(mHistoryFile.c_str());

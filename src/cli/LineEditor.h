@@ -21,9 +21,9 @@ class LineEditor {
   LineEditor(const LineEditor&) = delete;
   LineEditor& operator=(const LineEditor&) = delete;
 
-  // The next line without its newline, cut to at most `limit` + 1 bytes so
-  // that an over-long line is refused as any other; nothing at the end of input.
-  std::optional<std::string> read(const std::string& prompt, std::size_t limit);
+  // The next line without its newline, kept to at most `limit` bytes (`cut`
+  // set when it was longer); nothing at the end of input.
+  std::optional<std::string> read(const std::string& prompt, std::size_t limit, bool& cut);
 
   // Lines kept in the history file.
   static constexpr int HISTORY_LINES = 1000;

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "common/DebugConsole.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/MyAdConfig.h"
+#include "console/DebugConsole.h"
 #include "display/DisplayObject.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Locale.h"

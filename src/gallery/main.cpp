@@ -9,11 +9,11 @@
 
 #include "EmbeddedAssets.h"
 #include "Gallery.h"
-#include "common/gettext/GetText.h"
 #include "display/AssetManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 #include "platform/ShareDir.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace {
 

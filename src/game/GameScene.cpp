@@ -5,19 +5,18 @@
 #include "Config.h"
 #include "Translate.h"
 #include "common/CommonApp.h"
-#include "common/DebugConsole.h"
 #include "common/DeviceInfo.h"
 #include "common/GameCenterService.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "common/WebLinks.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/MyAdText.h"
 #include "common/admediation/NativeAdManager.h"
-#include "common/ui/Popup.h"
+#include "console/DebugConsole.h"
 #include "display/Quad.h"
 #include "display/TouchEvent.h"
+#include "game/EngineClient.h"
 #include "game/GameLayer.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -38,13 +37,13 @@
 #include "game/view/button/GameSkipButtonManager.h"
 #include "platform/core/Timers.h"
 #include "playingcards/PokerGameEngine.h"
-#include "playingcards/json/recvData/RecvDataGetScore.h"
-#include "playingcards/json/recvData/RecvDataGetSetting.h"
-#include "playingcards/json/recvData/RecvDataLoad.h"
-#include "playingcards/json/recvData/RecvDataNewGame.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/util/WebLinks.h"
+#include "playingcards/setting/Score.h"
+#include "playingcards/setting/Setting.h"
 #include "tween/Tween.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 
@@ -101,7 +100,7 @@ GameScene::GameScene() {
   ads.nativeAdResume(PokerAdConfig::NATIVE_AD_GAME_END());
   mMainTimeline = TimeLineCustom::create("GameSceneMain", {.paused = true});
   mUITimeline = TimeLineCustom::create("GameSceneUI", {.paused = true});
-  mGameEngine = std::make_unique<PokerGameEngine>();
+  mClient = std::make_unique<EngineClient>();
   mPausePopup = std::make_shared<Popup>(_("ポーズ中"), _("再開するには画面をタップしてください"), Popup::MODE_POPUP);
   mPausePopup->setTouchable(false);
   mPausePopup->setIsModal(false);
@@ -150,7 +149,7 @@ void GameScene::initScene() {
   SceneBase::initScene();
   calcGameArea();
   mGameLayer = std::make_shared<GameLayer>(*this);
-  sendCmd(JsonCmd::create("init"));
+  mClient->init();
   mPlayerViewManager = std::make_unique<PlayerViewManager>(*this);
   sceneMC_->addChildAt(mGameLayer, std::min<std::size_t>(1, sceneMC_->numChildren()));
 
@@ -188,7 +187,7 @@ void GameScene::attachConsole() {
   // Lines that are no console command are engine commands for this table.
   std::weak_ptr<bool> alive = mAlive;
   CommonApp::console->notCommandCallback = [this, alive](const std::string& command, const std::string& params) {
-    if (alive.lock() && mGameEngine) mGameEngine->recvCmdStr(command, params);
+    if (alive.lock() && mClient) mClient->consoleLine(command, params);
   };
 }
 
@@ -203,20 +202,16 @@ void GameScene::calcGameArea() {
   mGameArea = {0, 0, MultipleScreenSizeHelper::DESIGN_WIDTH, h};
 }
 
+PokerGameEngine& GameScene::getGameEngine() const {
+  return mClient->engine();
+}
+
+const std::string& GameScene::getEngineState() const {
+  return mClient->state();
+}
+
 const std::shared_ptr<TimeLineCustom>& GameScene::getAnimationTimeline() const {
   return mAnimationManager->animationTimeline();
-}
-
-JsonCmd GameScene::sendCmd(JsonCmd cmd) {
-  mGameEngine->recvCmd(cmd);
-  mEngineState = cmd.engineState;
-  return cmd;
-}
-
-int GameScene::readSetting(const char* key) {
-  const JsonCmd reply = sendCmd(JsonCmd::create("getS", nlohmann::json::array({key})));
-  auto record = RecvDataGetSetting::get(reply.recvData);
-  return reply.result && record ? record->value : 0;
 }
 
 void GameScene::setTimeScales(double value) {
@@ -226,21 +221,22 @@ void GameScene::setTimeScales(double value) {
 }
 
 void GameScene::updateSetting() {
-  int speed = readSetting("gSpeed");
+  int speed = mClient->setting(Setting::GAME_SPEED);
   if (speed <= 0) speed = 100;
   setTimeScales(mSkipping ? SKIP_TIME_SCALE : speed / 100.0);
-  SoundManager::setMasterVolume(readSetting("seVol") / 100.0);
-  mAutoPass = readSetting("auPass") != 0;
+  SoundManager::setMasterVolume(mClient->setting(Setting::SOUND_EFFECTS_VOLUME) / 100.0);
+  mAutoPass = mClient->setting(Setting::AUTO_PASS) != 0;
   doAutoPass();
-  mGameSkip = readSetting("skipG") != 0;
-  mCardSelectdMode =
-      readSetting("cSmode") == CARD_SELECT_MODE_NORMAL ? CARD_SELECT_MODE_NORMAL : CARD_SELECT_MODE_QUICK;
+  mGameSkip = mClient->setting(Setting::GAME_SKIP) != 0;
+  mCardSelectdMode = mClient->setting(Setting::CARD_SELECT_MODE) == Setting::CARD_SELECT_MODE_NORMAL
+                         ? Setting::CARD_SELECT_MODE_NORMAL
+                         : Setting::CARD_SELECT_MODE_QUICK;
 }
 
 void GameScene::reset(bool isStateEnd) {
   SoundManager::stopAll("", true);
   SoundManager::setMute(true);
-  if (isStateEnd) sendCmd(JsonCmd::create("end"));
+  if (isStateEnd) mClient->end();
   mHumanPlayerComplete = false;
   disableHumanInputType();
   mExchangeSelection->clear();
@@ -261,14 +257,13 @@ void GameScene::reset(bool isStateEnd) {
 
 void GameScene::onNextGame() {
   reset();
-  const JsonCmd reply = sendCmd(JsonCmd::create("new_game"));
-  if (!RecvDataNewGame::get(reply.recvData)) return;
-  cmdRecvNewRound(sendCmd(JsonCmd::create("new_round")));
+  if (!mClient->newGame().data) return;
+  cmdRecvNewRound(mClient->newRound().envelope);
 }
 
 void GameScene::onNextRound() {
   reset(false);
-  cmdRecvNewRound(sendCmd(JsonCmd::create("new_round")));
+  cmdRecvNewRound(mClient->newRound().envelope);
 }
 
 void GameScene::cmdRecvNewRound(const JsonCmd& reply) {
@@ -296,26 +291,26 @@ void GameScene::beginLoopBefore(const JsonCmd& reply) {
 }
 
 void GameScene::beginLoop(const JsonCmd& reply) {
-  if (isPlayState(mEngineState)) {
+  if (isPlayState(mClient->state())) {
     beginLoopAction(reply);
-  } else if (mEngineState == State::STATE_WAIT_ANTE) {
-    cmdRecvAnteAction(sendCmd(JsonCmd::create("ante")));
+  } else if (mClient->state() == State::STATE_WAIT_ANTE) {
+    cmdRecvAnteAction(mClient->ante().envelope);
   }
 }
 
 void GameScene::beginLoopAction(const JsonCmd& reply) {
-  if (!isPlayState(mEngineState)) return;
+  if (!isPlayState(mClient->state())) return;
   auto info = gameInfoOf(reply);
   if (info && info->turnId != -1) mPlayerViewManager->setTurn(info->turnId);
   auto current = mPlayerViewManager->getCurrentPlayerView();
   if (!current) return;
   switch (current->getType()) {
-    case TYPE_HUMAN:
-      if (mEngineState == State::STATE_WAIT_BETTING) mBettingButtonManager->setGameInfo(info);
+    case PlayerView::TYPE_HUMAN:
+      if (mClient->state() == State::STATE_WAIT_BETTING) mBettingButtonManager->setGameInfo(info);
       enableHumanInputType();
       if (doAutoPass()) mUITimeline->completeForce();
       return;
-    case TYPE_CPU:
+    case PlayerView::TYPE_CPU:
       inputAction(-1, "auto");
       return;
     default:
@@ -324,43 +319,41 @@ void GameScene::beginLoopAction(const JsonCmd& reply) {
 }
 
 void GameScene::cmdRecvAnteAction(const JsonCmd& reply) {
-  if (mEngineState == State::STATE_END || !reply.result) return;
+  if (mClient->state() == State::STATE_END || !reply.result) return;
   mAnimationManager->execute({mAnimationManager->anteActionAnimation()}, reply,
                              [this](const JsonCmd& r) { beginLoopBefore(r); });
 }
 
 void GameScene::cmdRecvBettingAction(const JsonCmd& reply) {
-  if (mEngineState == State::STATE_END || !reply.result) return;
+  if (mClient->state() == State::STATE_END || !reply.result) return;
   mAnimationManager->execute({mAnimationManager->bettingActionAnimation()}, reply,
                              [this](const JsonCmd& r) { endLoop(r); });
 }
 
 void GameScene::cmdRecvChangeAction(const JsonCmd& reply) {
-  if (mEngineState == State::STATE_END || !reply.result) return;
+  if (mClient->state() == State::STATE_END || !reply.result) return;
   mAnimationManager->execute({mAnimationManager->changeActionAnimation()}, reply,
                              [this](const JsonCmd& r) { endLoop(r); });
   mExchangeSelection->clear();
 }
 
 void GameScene::endLoop(const JsonCmd& reply) {
-  if (!isMoveEndState(mEngineState)) return;
+  if (!isMoveEndState(mClient->state())) return;
   mPlayerViewManager->setTurn(-1);
   AnimationManager& am = *mAnimationManager;
   am.execute({am.roundSkipAnimation(), am.roundEndAnimation(), am.gameEndAnimation()}, reply,
              [this](const JsonCmd& r) { beginLoopBefore(r); });
 }
 
-void GameScene::inputAction(int id, const std::optional<std::string>& params1, int params2) {
-  const bool betting = mEngineState == State::STATE_WAIT_BETTING;
-  if (!betting && mEngineState != State::STATE_WAIT_CHANGE) return;
+void GameScene::inputAction(int id, const std::string& move) {
+  const bool betting = mClient->state() == State::STATE_WAIT_BETTING;
+  if (!betting && mClient->state() != State::STATE_WAIT_CHANGE) return;
   auto current = mPlayerViewManager->getCurrentPlayerView();
   if (id == -1) {
     if (!current) return;
     id = current->getId();
   }
-  nlohmann::json params = nlohmann::json::array({id, params1.value_or("")});
-  if (params2 != -1) params.push_back(params2);
-  const JsonCmd reply = sendCmd(JsonCmd::create(betting ? "ba" : "change", params));
+  const JsonCmd reply = betting ? mClient->bet(id, move).envelope : mClient->change(id, move).envelope;
   if (!reply.result) return;
   mMainTimeline->reInit();
   mMainTimeline->add(tween::Tween::wait(mCPUProcTime));
@@ -379,10 +372,10 @@ void GameScene::inputAction(int id, const std::optional<std::string>& params1, i
 }
 
 void GameScene::enableHumanInputType() {
-  if (mEngineState == State::STATE_WAIT_BETTING) {
+  if (mClient->state() == State::STATE_WAIT_BETTING) {
     mHumanInputType_ = HUMAN_INPUT_TYPE_BETTING;
     mCurrentButtonManager = mBettingButtonManager.get();
-  } else if (mEngineState == State::STATE_WAIT_CHANGE) {
+  } else if (mClient->state() == State::STATE_WAIT_CHANGE) {
     mHumanInputType_ = HUMAN_INPUT_TYPE_CHANGE;
     mCurrentButtonManager = mChangeButtonManager.get();
   } else {
@@ -401,7 +394,7 @@ void GameScene::disableHumanInputType() {
 }
 
 bool GameScene::doAutoPass() {
-  if (!mAutoPass || mEngineState != State::STATE_WAIT_CHANGE) return false;
+  if (!mAutoPass || mClient->state() != State::STATE_WAIT_CHANGE) return false;
   auto current = mPlayerViewManager->getCurrentPlayerView();
   if (!current || !current->isHuman() || current->getCards().empty()) return false;
   const auto& cards = current->getCards();
@@ -450,7 +443,7 @@ void GameScene::doGameSkip() {
 }
 
 void GameScene::doGameSkipExecute() {
-  if (!isMoveEndState(mEngineState) || !mHumanPlayerComplete) return;
+  if (!isMoveEndState(mClient->state()) || !mHumanPlayerComplete) return;
   mGameSkipButtonManager->showPopup();
   mSkipping = true;
   if (mSkipTimer) platform::Timers::current().cancel(mSkipTimer);
@@ -524,7 +517,7 @@ void GameScene::onShow() {
   disableHumanInputType();
   mUITimeline->completeForce();
   mAnimationManager->completeForce();
-  sendCmd(JsonCmd::create("rte"));
+  mClient->reprintExchange();
   enableHumanInputType();
 }
 
@@ -553,35 +546,35 @@ void GameScene::onNew(bool showPopup) {
 }
 
 void GameScene::startNewGame() {
-  sendCmd(JsonCmd::create("new_game"));
+  mClient->newGame();
   onNextGame();
 }
 
 void GameScene::save() {
   if (!mLoaded || mDisposed) return;
-  sendCmd(JsonCmd::create("save"));
+  mClient->save();
 }
 
 bool GameScene::load() {
   reset();
-  const JsonCmd reply = sendCmd(JsonCmd::create("load"));
+  const auto loaded = mClient->load();
+  const JsonCmd& reply = loaded.envelope;
   mLoaded = true;
   if (!reply.result) {
     onNew(false);
     return false;
   }
   showMyAdText();
-  if (mEngineState == State::STATE_WAIT_INIT) sendCmd(JsonCmd::create("init"));
-  if (mEngineState == State::STATE_WAIT_NEW_GAME) {
+  if (mClient->state() == State::STATE_WAIT_INIT) mClient->init();
+  if (mClient->state() == State::STATE_WAIT_NEW_GAME) {
     onNew(false);
     return true;
   }
-  if (mEngineState == State::STATE_WAIT_NEW_ROUND) {
+  if (mClient->state() == State::STATE_WAIT_NEW_ROUND) {
     onNextRound();
     return true;
   }
-  auto load = RecvDataLoad::get(reply.recvData);
-  if (!load || !load->roundData) {
+  if (!loaded.data || !loaded.data->roundData) {
     onNew(false);
     return false;
   }
@@ -609,12 +602,12 @@ void GameScene::rebuildTable(const JsonCmd& reply) {
   }
   SoundManager::setMute(false);
 
-  if (mEngineState == State::STATE_WAIT_BETTING) seats.setLastBettingAction(round->players);
-  if (isPlayState(mEngineState) || mEngineState == State::STATE_WAIT_ANTE) {
+  if (mClient->state() == State::STATE_WAIT_BETTING) seats.setLastBettingAction(round->players);
+  if (isPlayState(mClient->state()) || mClient->state() == State::STATE_WAIT_ANTE) {
     beginLoop(reply);
     showoGameSkipButton();
-  } else if (mEngineState == State::STATE_ROUND_END || mEngineState == State::STATE_GAME_END) {
-    const bool gameEnd = mEngineState == State::STATE_GAME_END;
+  } else if (mClient->state() == State::STATE_ROUND_END || mClient->state() == State::STATE_GAME_END) {
+    const bool gameEnd = mClient->state() == State::STATE_GAME_END;
     SoundManager::setMute(true);
     am.execute({am.roundEndAnimation()}, reply, nullptr);
     am.completeForce();
@@ -627,11 +620,10 @@ void GameScene::rebuildTable(const JsonCmd& reply) {
 }
 
 void GameScene::reportTotalScore() {
-  const JsonCmd reply = sendCmd(JsonCmd::create("getSc", nlohmann::json::array({"mGScore"})));
-  auto record = RecvDataGetScore::get(reply.recvData);
-  if (!reply.result || !record) return;
+  const auto best = mClient->score(Score::MAX_GAME_SCORE);
+  if (!best) return;
   GameCenterService::gameCenterReportScore(GameCenterService::BEST_GAME_SCORE_LEADERBOARD,
-                                           static_cast<std::int64_t>(record->value));
+                                           static_cast<std::int64_t>(*best));
 }
 
 void GameScene::showMyAdText() {

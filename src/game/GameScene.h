@@ -22,6 +22,7 @@ class BettingButtonManager;
 class ButtonManager;
 class CardView;
 class CardViewManager;
+class EngineClient;
 class ChangeButtonManager;
 class ExchangeSelection;
 class GameLayer;
@@ -41,11 +42,6 @@ class GameScene : public SceneBase {
   static constexpr const char* HUMAN_INPUT_TYPE_DISABLE = "disable";
   static constexpr const char* HUMAN_INPUT_TYPE_BETTING = "betting";
   static constexpr const char* HUMAN_INPUT_TYPE_CHANGE = "change";
-  static constexpr int TYPE_HUMAN = 1;
-  static constexpr int TYPE_CPU = 2;
-  static constexpr int TYPE_LAN = 3;
-  static constexpr int CARD_SELECT_MODE_QUICK = 0;
-  static constexpr int CARD_SELECT_MODE_NORMAL = 1;
   static constexpr double SKIP_TIME_SCALE = 10000;
   static constexpr int SKIP_DELAY_MS = 50;
   static constexpr double POPUP_Y = 0.4;
@@ -67,13 +63,14 @@ class GameScene : public SceneBase {
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getUITimeline() const { return mUITimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getAnimationTimeline() const;
-  [[nodiscard]] PokerGameEngine& getGameEngine() const { return *mGameEngine; }
+  [[nodiscard]] PokerGameEngine& getGameEngine() const;
+  [[nodiscard]] EngineClient& client() const { return *mClient; }
   [[nodiscard]] const std::shared_ptr<Popup>& getPausePopup() const { return mPausePopup; }
 
   [[nodiscard]] const std::string& mHumanInputType() const { return mHumanInputType_; }
   [[nodiscard]] bool getHumanPlayerComplete() const { return mHumanPlayerComplete; }
   void setHumanPlayerComplete(bool val) { mHumanPlayerComplete = val; }
-  [[nodiscard]] const std::string& getEngineState() const { return mEngineState; }
+  [[nodiscard]] const std::string& getEngineState() const;
   [[nodiscard]] bool isSkipping() const { return mSkipping; }
   [[nodiscard]] bool getAutoPass() const { return mAutoPass; }
   [[nodiscard]] bool getGameSkip() const { return mGameSkip; }
@@ -82,11 +79,8 @@ class GameScene : public SceneBase {
   // The first load has run: from then on the scene may save.
   [[nodiscard]] bool isLoaded() const { return mLoaded; }
 
-  // Every command goes through here; the reply's engine state is kept.
-  JsonCmd sendCmd(JsonCmd cmd);
-
   // The waiting seat's move (id −1: the seat marked to move).
-  void inputAction(int id = -1, const std::optional<std::string>& params1 = std::nullopt, int params2 = -1);
+  void inputAction(int id = -1, const std::string& move = "");
   // The end of a move's animation.
   void endLoop(const JsonCmd& reply);
   void onNextRound();
@@ -145,12 +139,11 @@ class GameScene : public SceneBase {
   void showMyAdText();
   void fitMyAdText();
   void setTimeScales(double value);
-  [[nodiscard]] int readSetting(const char* key);
   [[nodiscard]] bool isTopModalPopup() const;
   void attachConsole();
   void detachConsole();
 
-  std::unique_ptr<PokerGameEngine> mGameEngine;
+  std::unique_ptr<EngineClient> mClient;
   std::shared_ptr<GameLayer> mGameLayer;
   std::shared_ptr<display::Quad> mHeaderCover;
   display::Rectangle mGameArea;
@@ -163,11 +156,10 @@ class GameScene : public SceneBase {
   std::unique_ptr<ExchangeSelection> mExchangeSelection;
   ButtonManager* mCurrentButtonManager = nullptr;
   double mCPUProcTime = 0.5;
-  std::string mEngineState = "none";
   std::string mHumanInputType_ = HUMAN_INPUT_TYPE_DISABLE;
   bool mAutoPass = false;
   bool mGameSkip = false;
-  int mCardSelectdMode = CARD_SELECT_MODE_QUICK;
+  int mCardSelectdMode = 0;
   bool mHumanPlayerComplete = false;
   bool mSkipping = false;
   bool mLoaded = false;

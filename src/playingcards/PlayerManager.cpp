@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "Translate.h"
-#include "common/Common.h"
-#include "common/Rand.h"
 #include "playingcards/AI.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PlayerNames.h"
@@ -17,6 +15,8 @@
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/Common.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 
@@ -320,16 +320,32 @@ void PlayerManager::addBet(Player& player, std::int32_t amount, bool isBetOrRais
 
 bool PlayerManager::canHoldBetTotal(std::int64_t total) const {
   if (total < 0 || total > INT32_MAX) return false;
-  std::int64_t pot = mBot;
+  return canHoldPayments(mBot,
+                         [total](const Player& p) { return std::max<std::int64_t>(total - p.getCurrentBet(), 0); });
+}
+
+bool PlayerManager::canHoldPayments(std::int64_t pot, const std::function<std::int64_t(const Player&)>& payment) const {
   std::int64_t richest = INT64_MIN;
   for (const auto& p : mPlayers) {
     if (p->isFold()) continue;
-    const std::int64_t payment = std::max<std::int64_t>(total - p->getCurrentBet(), 0);
-    if (p->getGameScore() - payment < INT32_MIN) return false;
-    pot += payment;
-    richest = std::max<std::int64_t>(richest, p->getGameScore());
+    const std::int64_t left = p->getGameScore() - payment(*p);
+    if (left < INT32_MIN) return false;
+    pot += payment(*p);
+    richest = std::max(richest, left);
   }
-  // The richest seat before paying, winning everything, bounds every seat after the round.
+  // Every seat pays before the pot is won: the richest seat after paying, winning it all, bounds every seat.
+  return pot <= INT32_MAX && (richest == INT64_MIN || richest + pot <= INT32_MAX);
+}
+
+bool PlayerManager::canHoldNextAnte() const {
+  const std::int64_t ante = Rule::i().get(Rule::ANTE);
+  // A new round seats every player again, folded or not.
+  std::int64_t richest = INT64_MIN;
+  for (const auto& p : mPlayers) {
+    if (p->getGameScore() - ante < INT32_MIN) return false;
+    richest = std::max<std::int64_t>(richest, p->getGameScore() - ante);
+  }
+  const std::int64_t pot = ante * static_cast<std::int64_t>(mPlayers.size());
   return pot <= INT32_MAX && (richest == INT64_MIN || richest + pot <= INT32_MAX);
 }
 
@@ -647,7 +663,7 @@ nlohmann::json PlayerManager::save() const {
           {"mNextPlayerRank", mNextPlayerRank.save()}};
 }
 
-bool PlayerManager::load(const nlohmann::json& obj) {
+bool PlayerManager::load(const nlohmann::json& obj, bool potPaidOut) {
   if (!obj.is_object()) return false;
   if (!SaveField::readInt(obj, "mRoundCounter", mRoundCounter) || !SaveField::readInt(obj, "mTurnId", mTurnId) ||
       !SaveField::readInt(obj, "mTurnType", mTurnType) ||
@@ -683,7 +699,7 @@ bool PlayerManager::load(const nlohmann::json& obj) {
   const auto rank = obj.find("mNextPlayerRank");
   if (rank == obj.end()) return false;
   if (!mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; })) return false;
-  return isLoadedMoneyValid();
+  return isLoadedMoneyValid(potPaidOut);
 }
 
 std::size_t PlayerManager::getBetSlots() const {
@@ -693,13 +709,15 @@ std::size_t PlayerManager::getBetSlots() const {
   return slots;
 }
 
-bool PlayerManager::isLoadedMoneyValid() const {
+bool PlayerManager::isLoadedMoneyValid(bool potPaidOut) const {
   // Counters only grow by one in play: far from the 32-bit end, so play never runs them past it.
   for (const std::int32_t counter : {mRoundCounter, mBettingRoundCounter, mBetCounter}) {
     if (counter < 0 || counter > COUNTER_MAX) return false;
   }
   if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
   if (mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0) return false;
+  // After the showdown the winners hold the pot already: it is not won again.
+  if (potPaidOut) return true;
   // The bets still to be called must fit, as they did when they were made.
   return canHoldBetTotal(mBettedScoreTotal);
 }

@@ -112,6 +112,11 @@ const std::vector<PokerGameEngine::CommandEntry>& PokerGameEngine::commandTable(
         "name the hand of five cards (none: a fixed test hand)", "eval s01 s13 s12 s11 s10"},
        &E::evaluatePokerHand,
        true},
+      {{C::EXPLAIN_SHOWDOWN, "", "CARDS CARDS", "any state",
+        "what decides between two hands: ten cards, the first five one hand, the rest the other",
+        "showdown S01 S13 S12 S11 S10 H02 H03 D04 C05 S06"},
+       &E::explainShowdown,
+       false},
       {{C::RECV_SAVE, "", "", "any state", "save the game in progress", "save"}, &E::recvSave, true},
       {{C::RECV_LOAD, "", "", "any state", "resume the saved game", "load"}, &E::recvLoad, true},
       {{C::PRINT, "", "", "any state", "print the table: seats, money, bets and the pot", "print"}, &E::print, true},
@@ -130,6 +135,14 @@ const std::vector<PokerGameEngine::CommandEntry>& PokerGameEngine::commandTable(
       {{C::SET_SETTING, "", "KEY VALUE", "any state", "change a setting", "setS playerNum 6"}, &E::setSetting, false},
       {{C::RESET_SETTING, "", "", "any state", "every setting back to its default", "resetS"}, &E::resetSetting, false},
       {{C::LIST_SETTING, "", "", "any state", "list the settings", "listS"}, &E::listSetting, false},
+      {{C::GET_EXTRA, "", "KEY", "any state", "the value of an extra option (0 or 1)", "getX aidShowdown"},
+       &E::getExtra,
+       false},
+      {{C::SET_EXTRA, "", "KEY VALUE", "any state", "switch an extra option on (1) or off (0)", "setX aidShowdown 1"},
+       &E::setExtra,
+       false},
+      {{C::RESET_EXTRA, "", "", "any state", "every extra option back to off", "resetX"}, &E::resetExtra, false},
+      {{C::LIST_EXTRA, "", "", "any state", "list the extra options", "listX"}, &E::listExtra, false},
       {{C::GET_SCORE, "", "KEY", "any state", "one of the statistics", "getSc gCompNum"}, &E::getScore, false},
       {{C::SET_SCORE, "", "KEY VALUE", "any state", "change one of the statistics", "setSc gCompNum 0"},
        &E::setScore,
@@ -227,15 +240,17 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
 
 JsonCmd PokerGameEngine::recvText(std::string command, std::string_view params) {
   // The line is command, a blank and the parameters.
-  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) {
-    JsonCmd refused;
-    refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
-    refused.engineState = mState;
-    return refused;
-  }
+  if (command.size() + params.size() + (params.empty() ? 0 : 1) > MAX_LINE_BYTES) return refuseLongLine();
   JsonCmd jsonCmd = JsonCmd::createFromText(std::move(command), std::string(params));
   recvCmd(jsonCmd);
   return jsonCmd;
+}
+
+JsonCmd PokerGameEngine::refuseLongLine() const {
+  JsonCmd refused;
+  refused.messages.push_back(formatText("NG,line too long: at most {0} bytes are taken", MAX_LINE_BYTES));
+  refused.engineState = mState;
+  return refused;
 }
 
 JsonCmd PokerGameEngine::recvLine(std::string_view line) {

@@ -62,6 +62,8 @@ class PokerGameEngine {
   // first word the command, the rest its parameters split at single blanks
   // (two blanks give an empty parameter). Returns the handled envelope.
   JsonCmd recvLine(std::string_view line);
+  // The answer to a line longer than MAX_LINE_BYTES, which is not run.
+  [[nodiscard]] JsonCmd refuseLongLine() const;
   // The console's text entry: `params` split at single blanks, sent through
   // recvCmd, consoleLines printed to the installed EngineConsole. Does nothing
   // when no console is installed.
@@ -157,6 +159,10 @@ class PokerGameEngine {
   bool setSetting(JsonCmd& cmd);
   bool resetSetting(JsonCmd& cmd);
   bool listSetting(JsonCmd& cmd);
+  bool getExtra(JsonCmd& cmd);
+  bool setExtra(JsonCmd& cmd);
+  bool resetExtra(JsonCmd& cmd);
+  bool listExtra(JsonCmd& cmd);
   bool getScore(JsonCmd& cmd);
   bool setScore(JsonCmd& cmd);
   bool resetScore(JsonCmd& cmd);
@@ -174,6 +180,8 @@ class PokerGameEngine {
   bool getPlayersInfo(JsonCmd& cmd);
   bool sortSelectedCardsBySuit(JsonCmd& cmd);
   bool evaluatePokerHand(JsonCmd& cmd);
+  // Two hands of five card strings: the showdown between them in words.
+  bool explainShowdown(JsonCmd& cmd);
   bool recvSave(JsonCmd& cmd);
   bool recvLoad(JsonCmd& cmd);
   bool print(JsonCmd& cmd);

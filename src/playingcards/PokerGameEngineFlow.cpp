@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #include "Translate.h"
-#include "common/Rand.h"
-#include "common/gettext/CatalogueText.h"
 #include "platform/core/Clock.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/gettext/CatalogueText.h"
 #include "playingcards/json/JsonRead.h"
 #include "playingcards/json/recvData/RecvDataAnte.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
@@ -23,6 +22,7 @@
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 
@@ -185,7 +185,10 @@ void PokerGameEngine::doRoundEnd() {
   PlayerManager& players = *mPlayerManager;
   players.doRoundEnd();
   players.updateRoundScore();
-  if (Rule::i().get(Rule::ROUND_NUM) <= players.getRoundCounter()) {
+  // A table whose winner could not take the next ante within 32 bits plays no further round.
+  const bool full = !players.canHoldNextAnte();
+  if (full) sendCmd(_("これ以上の金額を扱えないため、このラウンドでゲーム終了"));
+  if (full || Rule::i().get(Rule::ROUND_NUM) <= players.getRoundCounter()) {
     mState = STATE_GAME_END;
     players.updateRank();
     players.updateGameScore();

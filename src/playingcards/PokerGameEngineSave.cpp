@@ -5,7 +5,6 @@
 #include <exception>
 #include <set>
 
-#include "common/Common.h"
 #include "platform/core/Records.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -13,6 +12,7 @@
 #include "playingcards/json/SaveField.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 
@@ -72,7 +72,8 @@ bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
     return false;
   }
   const auto players = tree.find("mPlayerManager");
-  if (players == tree.end() || !mPlayerManager->load(*players)) return false;
+  const bool potPaidOut = Common::checkValidState(mState, STATE_ROUND_END, STATE_GAME_END);
+  if (players == tree.end() || !mPlayerManager->load(*players, potPaidOut)) return false;
   const auto card = tree.find("Card");
   if (card == tree.end() || !card->is_object()) return false;
   Card::load(*card);

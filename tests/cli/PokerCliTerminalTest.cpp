@@ -37,6 +37,7 @@ TEST_F(PokerCliTerminalTest, HelpListsEveryCommandTheDispatcherAnswers) {
   for (const auto& name : PokerGameEngine().commandNames())
     expected.insert(name);
   EXPECT_EQ(listed, expected) << r.out;
+  EXPECT_FALSE(contains(r.out, "(no description)")) << "every command comes from the described table:\n" << r.out;
 }
 
 TEST_F(PokerCliTerminalTest, HelpOfOneCommandGivesItsParametersStatesAndAnExample) {

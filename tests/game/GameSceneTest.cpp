@@ -6,7 +6,6 @@
 
 #include "Translate.h"
 #include "common/TimeLineCustom.h"
-#include "common/ui/Popup.h"
 #include "game/GameLayer.h"
 #include "game/TableFixture.h"
 #include "game/view/CardView.h"
@@ -22,6 +21,7 @@
 #include "platform/QuitSignals.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
+#include "widgets/Popup.h"
 
 namespace {
 

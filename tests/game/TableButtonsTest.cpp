@@ -167,8 +167,8 @@ TEST_F(TableButtonsTest, ExchangeSetFollowsTheSelectionAndARaisedCardIsLoweredBy
 }
 
 TEST_F(TableButtonsTest, QuickModeTakesWhatTheEngineBringsAlongNormalModeOneCard) {
-  for (const int mode : {GameScene::CARD_SELECT_MODE_QUICK, GameScene::CARD_SELECT_MODE_NORMAL}) {
-    SCOPED_TRACE(mode == GameScene::CARD_SELECT_MODE_QUICK ? "quick" : "normal");
+  for (const int mode : {poker::Setting::CARD_SELECT_MODE_QUICK, poker::Setting::CARD_SELECT_MODE_NORMAL}) {
+    SCOPED_TRACE(mode == poker::Setting::CARD_SELECT_MODE_QUICK ? "quick" : "normal");
     freshStart();
     setSetting(poker::Setting::CARD_SELECT_MODE, mode);
     auto scene = openAtExchange();
@@ -187,7 +187,7 @@ TEST_F(TableButtonsTest, QuickModeTakesWhatTheEngineBringsAlongNormalModeOneCard
         false);
     tapHumanCard(0);
     settle();
-    if (mode == GameScene::CARD_SELECT_MODE_QUICK) {
+    if (mode == poker::Setting::CARD_SELECT_MODE_QUICK) {
       EXPECT_EQ(selectedStrings(), (std::vector<std::string>{cards[0]->mCardStr, partner}));
       EXPECT_TRUE(isRaised(*cards[4]));
     } else {

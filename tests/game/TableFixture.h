@@ -10,6 +10,7 @@
 #include "game/GameScene.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -29,6 +30,7 @@ class TableFixture : public AppFixture {
     poker::Rule::reload();
     poker::Setting::reload();
     poker::Score::reload();
+    poker::Extra::reload();
   }
   // Writes setting values straight into the record (also values the option screens refuse).
   static void storeSettings(const nlohmann::json& values) {

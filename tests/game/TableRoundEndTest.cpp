@@ -1,7 +1,6 @@
 // The showdown, the next-round button and the game result on the whole app, headless.
 #include "Translate.h"
 #include "ane/FakePlatform.h"
-#include "common/Common.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "game/GameLayer.h"
 #include "game/TableSceneFixture.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Browser.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
+#include "playingcards/util/Common.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/TimeLineCustom.h"
-#include "common/ui/ButtonCustom.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "framework/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
 #include "support/TestDoubles.h"
+#include "widgets/ButtonCustom.h"
 
 // The table of TableFixture with the computer seats drawing from a seeded
 // generator, so a test sees the same game every time, and the human's view.

@@ -5,10 +5,10 @@
 
 #include <set>
 
-#include "common/Rand.h"
 #include "playingcards/TableFixture.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 namespace {

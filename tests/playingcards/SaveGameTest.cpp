@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Rand.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -15,6 +14,7 @@
 #include "playingcards/json/recvData/RecvDataChange.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "Translate.h"
 #include "common/Share.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdConfig.h"
 #include "game/ui/screens/SettingScreen.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/util/WebLinks.h"
 #include "screens/ScreenFixture.h"
 #include "support/TestDoubles.h"
 #include "uikit/Callout.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/ScreenDrawers.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
 #include "game/DrawersScene.h"
@@ -16,6 +15,7 @@
 #include "uikit/Button.h"
 #include "uikit/GroupedList.h"
 #include "uikit/PickerList.h"
+#include "widgets/ScreenDrawers.h"
 
 // The app at its menu with an option or score scene pushed over it, on fresh
 // in-memory stores.

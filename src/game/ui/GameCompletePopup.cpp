@@ -7,12 +7,12 @@
 
 #include "Config.h"
 #include "Translate.h"
-#include "common/Common.h"
 #include "common/CommonDisplay.h"
 #include "common/Share.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "display/DisplayEngine.h"
 #include "platform/core/DeviceManufacturer.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/TouchEvent.h"
+#include "game/EngineClient.h"
 #include "game/GameScene.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -11,9 +12,7 @@
 #include "game/view/button/BettingButtonManager.h"
 #include "game/view/button/ChangeButtonManager.h"
 #include "game/view/button/GameSkipButtonManager.h"
-#include "playingcards/json/recvData/RecvDataCanSelect.h"
-#include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
-#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
+#include "playingcards/setting/Setting.h"
 
 namespace poker {
 
@@ -25,21 +24,12 @@ bool ExchangeSelection::canSelect(const CardView& card, const std::optional<std:
   if (mScene.mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISABLE) return false;
   const std::string text = selectedCardsStr ? *selectedCardsStr : mSelectedCardsStr.value_or("");
   if (!card.mCardStr.empty() && text.find(card.mCardStr) != std::string::npos) return true;
-  auto params = nlohmann::json::array({card.mCardStr});
-  if (!text.empty()) params.push_back(text);
-  const JsonCmd reply = mScene.sendCmd(JsonCmd::create("cS", params));
-  auto record = RecvDataCanSelect::get(reply.recvData);
-  return reply.result && record && record->canSelect;
+  return mScene.client().canSelect(card.mCardStr, text);
 }
 
 std::vector<std::string> ExchangeSelection::selectableCards(const CardView* card) {
-  auto params = nlohmann::json::array({card ? nlohmann::json(card->mCardStr) : nlohmann::json()});
-  const std::string text = mSelectedCardsStr.value_or("");
-  if (!text.empty()) params.push_back(text);
-  const JsonCmd reply = mScene.sendCmd(JsonCmd::create("gSc", params));
-  auto record = RecvDataGetSelectableCards::get(reply.recvData);
-  if (!reply.result || !record) return {};
-  return record->cards;
+  return mScene.client().selectableCards(card ? std::optional<std::string>(card->mCardStr) : std::nullopt,
+                                         mSelectedCardsStr.value_or(""));
 }
 
 void ExchangeSelection::onButtonCancel() {
@@ -59,7 +49,7 @@ void ExchangeSelection::onTouch(const display::TouchEvent& event) {
 
 void ExchangeSelection::onTouchBegan(display::Point global) {
   mSelectedCard.reset();
-  const bool quick = mScene.getCardSelectdMode() == GameScene::CARD_SELECT_MODE_QUICK;
+  const bool quick = mScene.getCardSelectdMode() == Setting::CARD_SELECT_MODE_QUICK;
   auto card = mScene.getPlayerViewManager().getMouseDownCard(global);
   if (!card) {
     // Beside a button the button takes the touch.
@@ -79,13 +69,9 @@ void ExchangeSelection::onTouchBegan(display::Point global) {
   } else if (canSelect(*card, std::string())) {
     // The card starts a selection of its own: keep what may go with it.
     if (quick) {
-      auto params = nlohmann::json::array();
-      if (mSelectedCardsStr && !mSelectedCardsStr->empty()) params.push_back(*mSelectedCardsStr);
-      const JsonCmd reply = mScene.sendCmd(JsonCmd::create("sDs", params));
-      auto sorted = RecvDataSortSelectedCardsBySuit::get(reply.recvData);
-      if (reply.result && sorted) {
+      if (const auto sorted = mScene.client().sortBySuit(mSelectedCardsStr.value_or(""))) {
         mSelectedCards.clear();
-        for (const auto& str : sorted->cards) {
+        for (const auto& str : *sorted) {
           if (auto view = mScene.getCardViewManager().getCardViewFromString(str)) addCard(view, false);
         }
         updateSelectedCardsStr();

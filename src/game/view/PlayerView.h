@@ -7,6 +7,7 @@
 
 #include "display/Point.h"
 #include "display/Sprite.h"
+#include "game/table/SeatGeometry.h"
 #include "game/view/CardAnimationParam.h"
 
 namespace poker {
@@ -107,7 +108,7 @@ class PlayerView : public display::Sprite {
 
  private:
   // Puts a label on top of the game layer at a point of the seat, turned like the seat.
-  void placeLabel(display::DisplayObject& label, display::Point seatPoint, display::Point humanPoint);
+  void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void updateInfoName();
 
   GameScene& mScene;

@@ -10,6 +10,7 @@
 #include "display/Stage.h"
 #include "game/GameLayer.h"
 #include "game/GameScene.h"
+#include "game/table/SeatGeometry.h"
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/infoView/BotView.h"
@@ -27,8 +28,6 @@ constexpr double ROUND_Y = 0.98;
 constexpr double ROUND_Y_TALL = 1.06;
 constexpr double ROUND_Y_TALL_OFFSET = 28;
 constexpr double SHORT_AREA = 410;
-// Room kept between a name panel and the screen's side.
-constexpr double EDGE_GAP = 2;
 constexpr const char* DEAL_SOUND = "cardFan1.mp3";
 }  // namespace
 
@@ -147,30 +146,18 @@ void PlayerViewManager::showPlayerViewInfo() {
 
 void PlayerViewManager::keepPanelsApart() {
   auto& layer = *mScene.getGameLayer();
-  const auto shownAt = [&](const PlayerView& seat, int line) {
-    const auto& panel = seat.getPlayerInfoView();
-    return seat.getLinePosition() == line && panel.visible() && panel.parent();
-  };
-  const auto panelBounds = [&](const PlayerView& seat) { return seat.getPlayerInfoView().textArea(&layer); };
-  // A long name on a top seat near a corner (the dealer's mark added) would
-  // run off the screen's side: it is moved in along the top.
-  const double width = mScene.getGameArea().width;
-  for (const auto& top : mPlayers) {
-    if (!shownAt(*top, PlayerViewLayout::POSITION_TOP)) continue;
-    const display::Rectangle b = panelBounds(*top);
-    const double shift = b.x < EDGE_GAP ? EDGE_GAP - b.x : std::min(0.0, width - EDGE_GAP - b.right());
-    if (shift != 0) top->movePlayerViewInfo(layer, shift);
+  std::vector<PlayerView*> shown;
+  std::vector<seat_geometry::Panel> panels;
+  for (const auto& seat : mPlayers) {
+    const auto& panel = seat->getPlayerInfoView();
+    if (!panel.visible() || !panel.parent()) continue;
+    shown.push_back(seat.get());
+    panels.push_back({static_cast<seat_geometry::Line>(seat->getLinePosition()), panel.textArea(&layer)});
   }
-  // With seven or eight seats the panel of an outer top seat can reach down
-  // onto the panel of the side seat below it (more so on a squarer screen):
-  // that side panel goes to the other end of its seat.
-  for (const auto& side : mPlayers) {
-    if (!shownAt(*side, PlayerViewLayout::POSITION_LEFT) && !shownAt(*side, PlayerViewLayout::POSITION_RIGHT)) continue;
-    const display::Rectangle bounds = panelBounds(*side);
-    const bool crowded = std::any_of(mPlayers.begin(), mPlayers.end(), [&](const auto& top) {
-      return shownAt(*top, PlayerViewLayout::POSITION_TOP) && panelBounds(*top).intersects(bounds);
-    });
-    if (crowded) side->mirrorPlayerViewInfo();
+  const auto moves = seat_geometry::keepPanelsApart(panels, mScene.getGameArea().width);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (moves[i].shift != 0) shown[i]->movePlayerViewInfo(layer, moves[i].shift);
+    if (moves[i].mirror) shown[i]->mirrorPlayerViewInfo();
   }
 }
 

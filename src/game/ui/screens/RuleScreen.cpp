@@ -4,7 +4,8 @@
 #include <any>
 
 #include "Translate.h"
-#include "playingcards/json/recvData/RecvDataGetRule.h"
+#include "game/EngineClient.h"
+#include "playingcards/setting/Rule.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 #include "uikit/PickerList.h"
@@ -14,16 +15,16 @@ namespace poker {
 const std::vector<RuleScreen::ValueTable>& RuleScreen::valueTables() {
   // The second ante label ends with a blank, as the labels are shown.
   static const std::vector<ValueTable> tables{
-      {"ante", {"0", "50 ", "100", "500"}, false, {0, 50, 100, 500}},
-      {"bet", {"100", "500", "1000"}, false, {100, 500, 1000}},
-      {"nJoker", {"0枚", "1枚", "2枚"}, true, {0, 1, 2}},
+      {Rule::ANTE, {"0", "50 ", "100", "500"}, false, {0, 50, 100, 500}},
+      {Rule::BET, {"100", "500", "1000"}, false, {100, 500, 1000}},
+      {Rule::JOKER_NUM, {"0枚", "1枚", "2枚"}, true, {0, 1, 2}},
   };
   return tables;
 }
 
 const RuleScreen::ValueTable* RuleScreen::valueTable(const std::string& key) {
   for (const auto& t : valueTables()) {
-    if (t.key == key) return &t;
+    if (key == t.key.text) return &t;
   }
   return nullptr;
 }
@@ -35,9 +36,9 @@ int RuleScreen::indexOf(const ValueTable& table, int stored) {
 
 const std::map<std::string, std::string>& RuleScreen::helps() const {
   static const std::map<std::string, std::string> texts{
-      {"ante", "ラウンド開始時に毎回支払う参加費です。"},
-      {"bet", "ベットできる金額です。"},
-      {"nJoker", "ジョーカーの枚数"},
+      {Rule::ANTE.text, "ラウンド開始時に毎回支払う参加費です。"},
+      {Rule::BET.text, "ベットできる金額です。"},
+      {Rule::JOKER_NUM.text, "ジョーカーの枚数"},
   };
   return texts;
 }
@@ -65,17 +66,16 @@ std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& tab
   for (const auto& l : table.labels)
     labels.push_back(table.translated ? _(l) : l);
   auto list = std::make_shared<uikit::PickerList>(std::move(labels), themePtr());
-  list->setName(table.key + "Picker");
-  const auto reply = RecvDataGetRule::get(send("getR", nlohmann::json::array({table.key})).recvData);
-  list->setSelectedIndex(indexOf(table, reply ? reply->value : 0));
-  const std::string key = table.key;
+  list->setName(std::string(table.key.text) + "Picker");
+  list->setSelectedIndex(indexOf(table, client().rule(table.key)));
+  const StoreKey key = table.key;
   list->addEventListener(uikit::PickerList::CHANGE, [this, key](display::Event& e) {
     const int* index = std::any_cast<int>(&e.data());
-    const ValueTable* t = valueTable(key);
+    const ValueTable* t = valueTable(key.text);
     if (!index || !t || *index < 0 || *index >= static_cast<int>(t->values.size())) return;
-    send("setR", nlohmann::json::array({key, t->values[static_cast<std::size_t>(*index)]}));
+    client().setRule(key, t->values[static_cast<std::size_t>(*index)]);
   });
-  addControl(key, list);
+  addControl(key.text, list);
   return list;
 }
 
@@ -83,10 +83,11 @@ std::vector<uikit::ListGroup> RuleScreen::buildGroups() {
   const auto numbered = [](int n, const char* id) { return std::to_string(n) + ". " + _(id); };
   std::vector<uikit::ListGroup> groups;
   groups.push_back({numbered(1, "オプショナル"),
-                    {row(_("アンティ(参加費)"), picker(*valueTable("ante")), "ante"),
-                     row(_("ベット金額"), picker(*valueTable("bet")), "bet")}});
-  groups.push_back({numbered(2, "ジョーカー"), {row(_("枚数"), picker(*valueTable("nJoker")), "nJoker")}});
-  uikit::ListGroup other{numbered(3, "その他"), {resetRow(_("ルールの初期化"), [this] { send("resetR"); })}};
+                    {row(_("アンティ(参加費)"), picker(*valueTable(Rule::ANTE.text)), Rule::ANTE.text),
+                     row(_("ベット金額"), picker(*valueTable(Rule::BET.text)), Rule::BET.text)}});
+  groups.push_back(
+      {numbered(2, "ジョーカー"), {row(_("枚数"), picker(*valueTable(Rule::JOKER_NUM.text)), Rule::JOKER_NUM.text)}});
+  uikit::ListGroup other{numbered(3, "その他"), {resetRow(_("ルールの初期化"), [this] { client().resetRules(); })}};
   for (auto& r : commonRows())
     other.rows.push_back(std::move(r));
   groups.push_back(std::move(other));

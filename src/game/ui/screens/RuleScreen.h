@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ui/screens/OptionScreen.h"
+#include "playingcards/setting/StoreBase.h"
 
 namespace uikit {
 class Button;
@@ -21,7 +22,7 @@ class RuleScreen : public OptionScreen {
 
   // A picker's labels and the stored values in the same order.
   struct ValueTable {
-    std::string key;
+    StoreKey key;
     std::vector<std::string> labels;
     // Whether the labels are message ids.
     bool translated = false;

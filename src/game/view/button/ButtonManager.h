@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/ButtonCustom.h"
 #include "display/Point.h"
+#include "widgets/ButtonCustom.h"
 
 namespace poker {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "common/ui/Popup.h"
 #include "game/view/button/ButtonManager.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 

@@ -1,8 +1,8 @@
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 
 #include <cstdint>
 
-#include "EmbeddedAssets.h"
+#include "playingcards/gettext/EmbeddedCatalogue.h"
 
 namespace poker {
 
@@ -17,7 +17,7 @@ void GetText::init(std::string_view lang) {
   ++mGeneration;
   if (mShowsIds) return;
   // English is the only catalogue there is, so every other language reads it.
-  install(EmbeddedAssets::enMo());
+  install(EmbeddedCatalogue::enMo());
 }
 
 bool GetText::install(std::span<const std::uint8_t> bytes) {

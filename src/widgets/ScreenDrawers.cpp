@@ -1,4 +1,4 @@
-#include "common/ui/ScreenDrawers.h"
+#include "widgets/ScreenDrawers.h"
 
 #include "common/CommonDisplay.h"
 #include "framework/SceneBase.h"

@@ -1,6 +1,6 @@
-#include "common/gettext/CatalogueText.h"
+#include "playingcards/gettext/CatalogueText.h"
 
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace poker {
 

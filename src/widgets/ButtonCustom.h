@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "common/ui/SpriteButtonCustom.h"
 #include "display/Image.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
+#include "widgets/SpriteButtonCustom.h"
 
 namespace poker {
 

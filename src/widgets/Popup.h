@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/SpriteButtonCustom.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/SpriteButtonCustom.h"
 
 namespace poker {
 

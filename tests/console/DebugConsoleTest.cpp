@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/CommonApp.h"
-#include "common/DebugConsole.h"
 #include "common/PT.h"
-#include "common/gettext/GetText.h"
+#include "console/DebugConsole.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/gettext/GetText.h"
 #include "support/HeadlessHarness.h"
 #include "support/TestDoubles.h"
 

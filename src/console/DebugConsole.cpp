@@ -1,4 +1,4 @@
-#include "common/DebugConsole.h"
+#include "console/DebugConsole.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "common/Rand.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/gettext/Parser.h"
+#include "playingcards/gettext/Parser.h"
 
 namespace poker {
 

@@ -1,4 +1,4 @@
-#include "common/ui/Popup.h"
+#include "widgets/Popup.h"
 
 #include <algorithm>
 #include <cmath>

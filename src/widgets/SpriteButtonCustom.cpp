@@ -1,4 +1,4 @@
-#include "common/ui/SpriteButtonCustom.h"
+#include "widgets/SpriteButtonCustom.h"
 
 namespace poker {
 

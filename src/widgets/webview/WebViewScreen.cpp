@@ -1,14 +1,14 @@
-#include "common/ui/webview/WebViewScreen.h"
+#include "widgets/webview/WebViewScreen.h"
 
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/ui/ScreenDrawers.h"
-#include "common/ui/webview/WebView.h"
 #include "display/Quad.h"
 #include "framework/SceneBase.h"
 #include "platform/core/Timers.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
+#include "widgets/ScreenDrawers.h"
+#include "widgets/webview/WebView.h"
 
 namespace poker {
 

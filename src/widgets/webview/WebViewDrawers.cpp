@@ -1,6 +1,6 @@
-#include "common/ui/webview/WebViewDrawers.h"
+#include "widgets/webview/WebViewDrawers.h"
 
-#include "common/ui/webview/WebViewScreen.h"
+#include "widgets/webview/WebViewScreen.h"
 
 namespace poker {
 
