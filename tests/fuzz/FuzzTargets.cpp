@@ -115,15 +115,18 @@ void checkSaveLoads(PokerGameEngine& engine, platform::Records& records, std::st
   }
 }
 
-// The input's bytes as a stream of choices; 0 once they run out.
+// The input's bytes as a stream of choices, read round and round, so that a
+// short input still plays many commands; 0 for an empty input.
 class Choices {
  public:
-  Choices(const std::uint8_t* data, std::size_t size) : mData(data), mLeft(size) {}
-  [[nodiscard]] bool done() const { return mLeft == 0; }
+  Choices(const std::uint8_t* data, std::size_t size) : mData(data), mSize(size) {}
   unsigned byte() {
-    if (mLeft == 0) return 0;
-    --mLeft;
-    return *mData++;
+    if (mSize == 0) return 0;
+    const unsigned value = mData[mAt];
+    mAt = (mAt + 1) % mSize;
+    // Each round through the input reads it a little differently.
+    if (mAt == 0) ++mRound;
+    return (value + mRound * 101) & 0xff;
   }
   unsigned pick(unsigned count) { return byte() % count; }
   template <class List>
@@ -133,7 +136,9 @@ class Choices {
 
  private:
   const std::uint8_t* mData;
-  std::size_t mLeft;
+  std::size_t mSize;
+  std::size_t mAt = 0;
+  unsigned mRound = 0;
 };
 
 // Amounts as a player types them: ordinary, at the limits, beyond them, not numbers.
@@ -268,7 +273,8 @@ int gamePlay(const std::uint8_t* data, std::size_t size) {
   Choices in(data, size);
   PokerGameEngine engine;
   MoneyWatch money(engine);
-  for (int step = 0; step < GAME_PLAY_MAX_LINES && !in.done(); ++step) {
+  const std::size_t lines = std::min<std::size_t>(GAME_PLAY_MAX_LINES, 64 + 2 * size);
+  for (std::size_t step = 0; step < lines; ++step) {
     const unsigned kind = in.pick(100);
     std::string line;
     if (kind < 78) {

@@ -24,8 +24,9 @@ int savedGame(const std::uint8_t* data, std::size_t size);
 // garbage lines mixed in. After every command the money is checked, and the
 // game saved then loaded into a fresh engine must be the same game.
 int gamePlay(const std::uint8_t* data, std::size_t size);
-// The most lines one input plays, and how many gamePlay has sent in this process.
-inline constexpr int GAME_PLAY_MAX_LINES = 2000;
+// The most lines one input plays (64 and two a byte up to this), and how many
+// gamePlay has sent in this process.
+inline constexpr int GAME_PLAY_MAX_LINES = 500;
 std::uint64_t& gamePlayLines();
 
 struct Target {
