@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "Translate.h"
-#include "common/Common.h"
-#include "common/Rand.h"
 #include "playingcards/AI.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PlayerNames.h"
@@ -17,6 +15,8 @@
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/Common.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 
@@ -247,10 +247,13 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
   if (current == nullptr) return false;
   std::int32_t id = current->getId();
   std::string text = "auto";
-  if (cmd.paramCount() == 2) {
+  if (cmd.paramCount() >= 2) {
     const auto given = cmd.paramInt(0);
     id = given ? *given : -1;
     text = cmd.paramText(1);
+    // A typed line splits a card list at its blanks: "c 0 D05 H04" names two cards.
+    for (std::size_t i = 2; i < cmd.paramCount(); ++i)
+      text += " " + cmd.paramText(i);
   }
   if (id != current->getId()) {
     cmd.messages.push_back(_("NG,順番が違う"));
@@ -317,16 +320,32 @@ void PlayerManager::addBet(Player& player, std::int32_t amount, bool isBetOrRais
 
 bool PlayerManager::canHoldBetTotal(std::int64_t total) const {
   if (total < 0 || total > INT32_MAX) return false;
-  std::int64_t pot = mBot;
+  return canHoldPayments(mBot,
+                         [total](const Player& p) { return std::max<std::int64_t>(total - p.getCurrentBet(), 0); });
+}
+
+bool PlayerManager::canHoldPayments(std::int64_t pot, const std::function<std::int64_t(const Player&)>& payment) const {
   std::int64_t richest = INT64_MIN;
   for (const auto& p : mPlayers) {
     if (p->isFold()) continue;
-    const std::int64_t payment = std::max<std::int64_t>(total - p->getCurrentBet(), 0);
-    if (p->getGameScore() - payment < INT32_MIN) return false;
-    pot += payment;
-    richest = std::max<std::int64_t>(richest, p->getGameScore());
+    const std::int64_t left = p->getGameScore() - payment(*p);
+    if (left < INT32_MIN) return false;
+    pot += payment(*p);
+    richest = std::max(richest, left);
   }
-  // The richest seat before paying, winning everything, bounds every seat after the round.
+  // Every seat pays before the pot is won: the richest seat after paying, winning it all, bounds every seat.
+  return pot <= INT32_MAX && (richest == INT64_MIN || richest + pot <= INT32_MAX);
+}
+
+bool PlayerManager::canHoldNextAnte() const {
+  const std::int64_t ante = Rule::i().get(Rule::ANTE);
+  // A new round seats every player again, folded or not.
+  std::int64_t richest = INT64_MIN;
+  for (const auto& p : mPlayers) {
+    if (p->getGameScore() - ante < INT32_MIN) return false;
+    richest = std::max<std::int64_t>(richest, p->getGameScore() - ante);
+  }
+  const std::int64_t pot = ante * static_cast<std::int64_t>(mPlayers.size());
   return pot <= INT32_MAX && (richest == INT64_MIN || richest + pot <= INT32_MAX);
 }
 
@@ -346,15 +365,37 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
   std::string action = Player::ACTION_AUTO;
   // The amount parameter as the reply reports it: 0 when none (or no positive number) came.
   std::int32_t amountParam = 0;
+  // A lone word ("ba check") would play "auto" in the player's place: refused. A lone
+  // seat number still lets the strategy choose.
+  if (cmd.paramCount() == 1 && !cmd.paramText(0).empty() && !cmd.paramInt(0)) {
+    cmd.messages.push_back(
+        "NG,ba takes a seat and an action: ba SEAT ACTION [AMOUNT] (e.g. ba 0 call), or "
+        "nothing to let the seat's strategy choose");
+    return false;
+  }
   if (cmd.paramCount() >= 2) {
     const auto given = cmd.paramInt(0);
-    id = given ? *given : -1;
+    if (!given) {
+      cmd.messages.push_back("NG,ba: the seat \"" + cmd.paramText(0) + "\" is not a seat number");
+      return false;
+    }
+    id = *given;
     action = cmd.paramText(1);
     if (const auto real = cmd.paramReal(2); real && *real > MONEY_MAX) {
       cmd.messages.push_back(_("パラメータ異常"));
       return false;
     }
-    if (const auto amount = cmd.paramInt(2); amount && *amount > 0) amountParam = *amount;
+    const nlohmann::json& amountValue = cmd.param(2);
+    const auto amount = cmd.paramInt(2);
+    // Absent, empty or 0 is the rule's bet; anything else must be a whole number of at least 0.
+    if (!amountValue.is_null() && !(amountValue.is_string() && amountValue.get_ref<const std::string&>().empty()) &&
+        (!amount || *amount < 0)) {
+      cmd.messages.push_back(
+          "NG,ba: the amount \"" + cmd.paramText(2) +
+          "\" is not an amount (a whole number of at least 0; leave it out, or 0, for the rule's bet)");
+      return false;
+    }
+    if (amount && *amount > 0) amountParam = *amount;
   }
   if (id != current->getId()) {
     cmd.messages.push_back(_("NG,順番が違う"));
@@ -622,7 +663,7 @@ nlohmann::json PlayerManager::save() const {
           {"mNextPlayerRank", mNextPlayerRank.save()}};
 }
 
-bool PlayerManager::load(const nlohmann::json& obj) {
+bool PlayerManager::load(const nlohmann::json& obj, Pot pot) {
   if (!obj.is_object()) return false;
   if (!SaveField::readInt(obj, "mRoundCounter", mRoundCounter) || !SaveField::readInt(obj, "mTurnId", mTurnId) ||
       !SaveField::readInt(obj, "mTurnType", mTurnType) ||
@@ -658,7 +699,7 @@ bool PlayerManager::load(const nlohmann::json& obj) {
   const auto rank = obj.find("mNextPlayerRank");
   if (rank == obj.end()) return false;
   if (!mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; })) return false;
-  return isLoadedMoneyValid();
+  return isLoadedMoneyValid(pot);
 }
 
 std::size_t PlayerManager::getBetSlots() const {
@@ -668,13 +709,17 @@ std::size_t PlayerManager::getBetSlots() const {
   return slots;
 }
 
-bool PlayerManager::isLoadedMoneyValid() const {
+bool PlayerManager::isLoadedMoneyValid(Pot pot) const {
   // Counters only grow by one in play: far from the 32-bit end, so play never runs them past it.
   for (const std::int32_t counter : {mRoundCounter, mBettingRoundCounter, mBetCounter}) {
     if (counter < 0 || counter > COUNTER_MAX) return false;
   }
-  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
   if (mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0) return false;
+  // A new game keeps the last round's figures (of a table that may have had more seats) until its first round.
+  if (pot == Pot::NoRound) return mPlayerFoldCounter >= 0;
+  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
+  // After the showdown the winners hold the pot already: it is not won again.
+  if (pot == Pot::PaidOut) return true;
   // The bets still to be called must fit, as they did when they were made.
   return canHoldBetTotal(mBettedScoreTotal);
 }

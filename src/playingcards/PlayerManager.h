@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,8 @@ class PlayerManager {
   // the round pays up to it, no seat, no pot and no seat winning that pot
   // leaves 32 bits. Calls up to an accepted total are then always safe.
   [[nodiscard]] bool canHoldBetTotal(std::int64_t total) const;
+  // Whether every seat can pay the "ante" rule of a new round at this table.
+  [[nodiscard]] bool canHoldNextAnte() const;
   // The longest bet list of a seat: a round in play has reached no betting round beyond it.
   [[nodiscard]] std::size_t getBetSlots() const;
   // The betting command [seat id, action, amount]; reply RecvDataBettingAction.
@@ -126,7 +129,13 @@ class PlayerManager {
   [[nodiscard]] nlohmann::json save() const;
   // False when a field is missing or of the wrong kind, or the money or a
   // counter is beyond what a game reaches (fields read before stay).
-  bool load(const nlohmann::json& obj);
+  // Where the saved game's round stood, for the money checks.
+  enum class Pot {
+    InPlay,   // the round is being played: the bets still to be called must fit
+    PaidOut,  // saved after the showdown: the winners hold the pot already
+    NoRound,  // between games or rounds: the last round's figures are left over until the next one
+  };
+  bool load(const nlohmann::json& obj, Pot pot = Pot::InPlay);
 
   [[nodiscard]] CardManager& getCardManager() const { return mCardManager; }
 
@@ -136,7 +145,9 @@ class PlayerManager {
   // Pays the difference between the seat's bet and `amount` above the bet total (checked by canHoldBetTotal).
   void addBet(Player& player, std::int32_t amount, bool isBetOrRaise);
   // The pot, bet totals and counters of a loaded game are ones play can reach.
-  [[nodiscard]] bool isLoadedMoneyValid() const;
+  [[nodiscard]] bool isLoadedMoneyValid(Pot pot) const;
+  // Whether each seat in the round paying `payment` into `pot` keeps every seat and the pot within 32 bits.
+  [[nodiscard]] bool canHoldPayments(std::int64_t pot, const std::function<std::int64_t(const Player&)>& payment) const;
   void initTurn();
   void clearLastActions();
   void resetBetting();

@@ -62,6 +62,8 @@ class PokerGameEngine {
   // first word the command, the rest its parameters split at single blanks
   // (two blanks give an empty parameter). Returns the handled envelope.
   JsonCmd recvLine(std::string_view line);
+  // The answer to a line longer than MAX_LINE_BYTES, which is not run.
+  [[nodiscard]] JsonCmd refuseLongLine() const;
   // The console's text entry: `params` split at single blanks, sent through
   // recvCmd, consoleLines printed to the installed EngineConsole. Does nothing
   // when no console is installed.
@@ -70,6 +72,9 @@ class PokerGameEngine {
   // "[eP] " and each prompt; a command with neither shows "[e] OK" (and its
   // reply record as JSON when it has one) or "[e] NG,<command> failed".
   [[nodiscard]] static std::vector<std::string> consoleLines(const JsonCmd& cmd);
+  // The reply to a change the record store did not write (with the store's
+  // reason): the value holds in memory, for this run only.
+  [[nodiscard]] static std::string notKeptMessage();
   // Appends `message` to the envelope in progress (dropped between commands).
   void sendCmd(std::string message);
 
@@ -85,6 +90,24 @@ class PokerGameEngine {
   // Adds or replaces the handler of the command `name` in this engine's
   // dispatch table (the way further commands plug in; tests use it too).
   void setHandler(const std::string& name, Handler handler, bool prompt);
+
+  // What "help" tells of a command: its parameters, the states it is accepted
+  // in, one line of what it does and an example line.
+  struct CommandInfo {
+    std::string_view name;
+    // Another name of the same command ("c" for "change"); empty when none.
+    std::string_view alias;
+    std::string_view params;
+    std::string_view states;
+    std::string_view summary;
+    std::string_view example;
+  };
+  // Every command the engine registers, in the order of its table.
+  [[nodiscard]] static const std::vector<CommandInfo>& commandInfos();
+  // The entry of `name` (a command or its alias); nullptr when there is none.
+  [[nodiscard]] static const CommandInfo* commandInfo(std::string_view name);
+  // The names this engine's dispatcher answers, sorted (handlers added by setHandler included).
+  [[nodiscard]] std::vector<std::string> commandNames() const;
 
   [[nodiscard]] const std::string& getState() const { return mState; }
   // A length-first comparison with a state name (the handlers test the state often).
@@ -118,7 +141,13 @@ class PokerGameEngine {
   using Member = bool (PokerGameEngine::*)(JsonCmd&);
   // The text form's command: refused unrun when command and parameters exceed MAX_LINE_BYTES.
   JsonCmd recvText(std::string command, std::string_view params);
-  void addHandler(const char* name, Member member, bool prompt);
+  struct CommandEntry {
+    CommandInfo info;
+    Member member;
+    bool prompt;
+  };
+  [[nodiscard]] static const std::vector<CommandEntry>& commandTable();
+  void addHandler(std::string_view name, Member member, bool prompt);
   void registerHandlers();
 
   bool recvInit(JsonCmd& cmd);
@@ -133,6 +162,10 @@ class PokerGameEngine {
   bool setSetting(JsonCmd& cmd);
   bool resetSetting(JsonCmd& cmd);
   bool listSetting(JsonCmd& cmd);
+  bool getExtra(JsonCmd& cmd);
+  bool setExtra(JsonCmd& cmd);
+  bool resetExtra(JsonCmd& cmd);
+  bool listExtra(JsonCmd& cmd);
   bool getScore(JsonCmd& cmd);
   bool setScore(JsonCmd& cmd);
   bool resetScore(JsonCmd& cmd);
@@ -150,6 +183,8 @@ class PokerGameEngine {
   bool getPlayersInfo(JsonCmd& cmd);
   bool sortSelectedCardsBySuit(JsonCmd& cmd);
   bool evaluatePokerHand(JsonCmd& cmd);
+  // Two hands of five card strings: the showdown between them in words.
+  bool explainShowdown(JsonCmd& cmd);
   bool recvSave(JsonCmd& cmd);
   bool recvLoad(JsonCmd& cmd);
   bool print(JsonCmd& cmd);

@@ -5,7 +5,6 @@
 #include <exception>
 #include <set>
 
-#include "common/Common.h"
 #include "platform/core/Records.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -13,6 +12,7 @@
 #include "playingcards/json/SaveField.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 
@@ -72,7 +72,12 @@ bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
     return false;
   }
   const auto players = tree.find("mPlayerManager");
-  if (players == tree.end() || !mPlayerManager->load(*players)) return false;
+  using Pot = PlayerManager::Pot;
+  const Pot pot = Common::checkValidState(mState, STATE_ROUND_END, STATE_GAME_END) ? Pot::PaidOut
+                  : Common::checkValidState(mState, STATE_WAIT_ANTE, STATE_WAIT_BETTING, STATE_WAIT_CHANGE)
+                      ? Pot::InPlay
+                      : Pot::NoRound;
+  if (players == tree.end() || !mPlayerManager->load(*players, pot)) return false;
   const auto card = tree.find("Card");
   if (card == tree.end() || !card->is_object()) return false;
   Card::load(*card);

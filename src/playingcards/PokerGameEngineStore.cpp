@@ -1,16 +1,20 @@
 #include "playingcards/PokerGameEngine.h"
 
-// The commands that read, change, reset and list the rules, settings and statistics.
+// The commands that read, change, reset and list the rules, settings, extra options and statistics.
 
 #include <cmath>
 
 #include "Translate.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
+#include "platform/core/Records.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/setting/StoreWriteBatch.h"
 
 namespace poker {
 
@@ -30,6 +34,14 @@ bool getFromStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const cha
   return true;
 }
 
+// After a store change: false, with notKept(), when its record was not written.
+template <class Store>
+bool kept(PokerGameEngine& engine, Store& store) {
+  if (StoreWriteBatch::writeNow(store)) return true;
+  engine.sendCmd(PokerGameEngine::notKeptMessage());
+  return false;
+}
+
 template <class Store, class Value>
 bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::optional<Value>& value,
                 const char* successId, const char* failId) {
@@ -43,11 +55,18 @@ bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::
     engine.sendCmd(_(failId) + key);
     return false;
   }
+  if (!kept(engine, store)) return false;
   engine.sendCmd(_(successId) + store.print(key));
   return true;
 }
 
 }  // namespace
+
+std::string PokerGameEngine::notKeptMessage() {
+  std::string why = platform::Records::current().lastWriteError();
+  if (why.empty()) why = "the record store refused the write";
+  return _("NG,変更を保存できません。この実行の間だけ有効です: {0}", why);
+}
 
 bool PokerGameEngine::getRule(JsonCmd& cmd) {
   return getFromStore<Rule, RecvDataGetRule>(cmd, *this, Rule::i(), "Get Rule: ");
@@ -60,7 +79,8 @@ bool PokerGameEngine::setRule(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetRule(JsonCmd&) {
-  return Rule::i().resetRule();
+  Rule::i().resetRule();
+  return kept(*this, Rule::i());
 }
 
 bool PokerGameEngine::listRule(JsonCmd&) {
@@ -77,11 +97,31 @@ bool PokerGameEngine::setSetting(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetSetting(JsonCmd&) {
-  return Setting::i().resetSetting();
+  Setting::i().resetSetting();
+  return kept(*this, Setting::i());
 }
 
 bool PokerGameEngine::listSetting(JsonCmd&) {
   sendCmd(Setting::i().printList());
+  return true;
+}
+
+bool PokerGameEngine::getExtra(JsonCmd& cmd) {
+  return getFromStore<Extra, RecvDataGetExtra>(cmd, *this, Extra::i(), "Get Extra: ");
+}
+
+bool PokerGameEngine::setExtra(JsonCmd& cmd) {
+  std::optional<std::int32_t> value = cmd.paramInt(1);
+  if (value && !Extra::i().accepts(cmd.paramText(0), *value)) value.reset();
+  return setInStore(cmd, *this, Extra::i(), value, "設定成功！\n", "設定失敗。Keyがありません:");
+}
+
+bool PokerGameEngine::resetExtra(JsonCmd&) {
+  return Extra::i().resetExtra();
+}
+
+bool PokerGameEngine::listExtra(JsonCmd&) {
+  sendCmd(Extra::i().printList());
   return true;
 }
 
@@ -97,7 +137,8 @@ bool PokerGameEngine::setScore(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetScore(JsonCmd&) {
-  return Score::i().resetScore();
+  Score::i().resetScore();
+  return kept(*this, Score::i());
 }
 
 bool PokerGameEngine::listScore(JsonCmd&) {

@@ -1,11 +1,16 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,6 +48,18 @@ TEST_F(PokerCliTest, PipedCommandsPrintMessagesAndPromptsAndPersist) {
   CliRun second = run(dataArgs() + " --lang ja", "getR nR\n");
   EXPECT_EQ(linesOf(second.out), Lines{"[e] Get Rule: nR:5"});
   EXPECT_TRUE(fs::exists(mData / "Rule.json"));
+}
+
+TEST_F(PokerCliTest, ExtraOptionsAndShowdownWords) {
+  CliRun run1 =
+      run(dataArgs() + " --lang en", "setX aidShowdown 1\nlistX\nshowdown S13 H13 S05 H05 S01 D13 C13 S03 H03 C01\n");
+  EXPECT_EQ(run1.exitCode, 0) << run1.err;
+  EXPECT_EQ(linesOf(run1.out),
+            (Lines{"[e] Changed!", "aidShowdown:ON", "[e] aidAmounts:OFF", "aidHandName:OFF", "aidDraws:OFF",
+                   "aidShowdown:ON", "aidConfirmFold:OFF", "aidSort:OFF", "deck4:OFF", "bigIndex:OFF", "upright:OFF",
+                   "reduceMotion:OFF", "coach:OFF", "", "[e] Kings and Fives, Ace kicker",
+                   "beats Kings and Threes: second pair 5 over 3"}));
+  EXPECT_TRUE(fs::exists(mData / "Extra.json"));
 }
 
 TEST_F(PokerCliTest, GarbageRecordStartsFromDefaultsAndIsKeptAside) {
@@ -211,23 +228,81 @@ TEST_F(PokerCliTest, FuzzedLinesAreEachAnswered) {
   EXPECT_GE(linesOf(text.out).size(), static_cast<std::size_t>(kLines));
 }
 
-// A 2 MB line is answered with one refusal, not run; the lines after it are.
+// A folder the program cannot write in: a change is answered as not kept,
+// with the reason, and the folder is said to be what it is.
+TEST_F(PokerCliTest, AChangeTheDataFolderDoesNotTakeIsAnsweredAsNotKept) {
+  struct Case {
+    const char* name;
+    std::function<int()> make;  // returns a file descriptor to close afterwards, or -1
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"another program holds the folder",
+       [this] {
+         fs::create_directories(mData);
+         const int fd = ::open(mData.c_str(), O_RDONLY | O_DIRECTORY);
+         EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+         return fd;
+       },
+       "is in use by another program"},
+      {"a file in the folder's place",
+       [this] {
+         std::ofstream(mData) << "not a folder";
+         return -1;
+       },
+       "is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(mData);
+    const int fd = c.make();
+    CliRun json = run(dataArgs() + " --json", "setR nR 5\nresetR\n");
+    if (fd >= 0) ::close(fd);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const Lines lines = linesOf(json.out);
+    ASSERT_EQ(lines.size(), 2U) << json.out;
+    for (const auto& line : lines) {
+      const auto reply = nlohmann::json::parse(line);
+      EXPECT_EQ(reply["result"], false) << line;
+      ASSERT_EQ(reply["messages"].size(), 1U) << line;
+      const std::string message = reply["messages"][0];
+      EXPECT_EQ(message.rfind("NG,the change could not be saved and holds for this run only: the data folder ", 0), 0U)
+          << message;
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
+    }
+    EXPECT_NE(json.err.find(c.why), std::string::npos) << json.err;
+  }
+}
+
+// An overlong line is answered with one refusal, not run, whatever its bytes
+// past the limit are (blanks and CRs there are no trailing blanks of a line
+// that fits); the lines after it are.
 TEST_F(PokerCliTest, AnOverlongLineIsRefusedAndTheNextOneRuns) {
   std::string huge = "gpi";
   for (int i = 0; i < 1000000; ++i)
     huge += " 0";
-  const std::string input = "init\n" + huge + "\ngetR nR\n";
-  CliRun text = run(dataArgs() + " --lang ja", input);
-  ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_EQ(linesOf(text.out), (Lines{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち",
-                                      "[e] NG,line too long: at most 4096 bytes are taken", "[e] Get Rule: nR:10"}));
-  CliRun json = run(dataArgs() + " --json", input);
-  const Lines lines = linesOf(json.out);
-  ASSERT_EQ(lines.size(), 3U);
-  const auto refused = nlohmann::json::parse(lines[1]);
-  EXPECT_EQ(refused["result"], false);
-  EXPECT_EQ(refused["engineState"], "wait_new_game");
-  EXPECT_EQ(refused["messages"], nlohmann::json::array({"NG,line too long: at most 4096 bytes are taken"}));
+  const std::string set = "setR nR 5";
+  const std::vector<std::pair<const char*, std::string>> overlong = {
+      {"2 MB of parameters", huge},
+      {"blanks past the limit", set + std::string(5000, ' ')},
+      {"CRs past the limit", set + std::string(5000, '\r')},
+      {"blanks up to the limit, then a word", set + std::string(4096 - set.size(), ' ') + "x"},
+  };
+  for (const auto& [name, line] : overlong) {
+    SCOPED_TRACE(name);
+    const std::string input = "init\n" + line + "\ngetR nR\n";
+    CliRun text = run(dataArgs() + " --lang ja", input);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(linesOf(text.out), (Lines{"[e] ポーカー ver 1.0", "[eP] ゲーム開始待ち",
+                                        "[e] NG,line too long: at most 4096 bytes are taken", "[e] Get Rule: nR:10"}));
+    CliRun json = run(dataArgs() + " --json", input);
+    const Lines lines = linesOf(json.out);
+    ASSERT_EQ(lines.size(), 3U);
+    const auto refused = nlohmann::json::parse(lines[1]);
+    EXPECT_EQ(refused["result"], false);
+    EXPECT_EQ(refused["engineState"], "wait_new_game");
+    EXPECT_EQ(refused["messages"], nlohmann::json::array({"NG,line too long: at most 4096 bytes are taken"}));
+  }
 }
 
 }  // namespace

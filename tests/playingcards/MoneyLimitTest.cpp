@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -184,6 +185,90 @@ TEST_F(MoneyLimitTest, ASavedGameWithMoneyOrCountersOutOfRangeIsRefused) {
   ASSERT_TRUE(records->write("Save", {{"save1", good}}));
   PokerGameEngine loaded;
   EXPECT_TRUE(send(loaded, "load").result);
+}
+
+// Plays the round in progress to its showdown: the first seat to act in the
+// first betting round bets the "bet" rule, everyone else calls or checks.
+void playToShowdown(PokerGameEngine& e) {
+  const auto send = [&e](const std::string& name, const json& params) {
+    JsonCmd cmd = JsonCmd::create(name, params);
+    e.recvCmd(cmd);
+    return cmd;
+  };
+  for (int step = 0; step < 100; ++step) {
+    const PlayerManager& players = e.getPlayerManager();
+    const std::string state = e.getState();
+    JsonCmd cmd;
+    if (state == PokerGameEngine::STATE_WAIT_BETTING) {
+      const char* action = !players.canCheckAction() ? "call" : players.getBettingRoundCounter() == 1 ? "bet" : "check";
+      cmd = send("ba", json::array({players.getTurnId(), action}));
+    } else if (state == PokerGameEngine::STATE_WAIT_CHANGE) {
+      cmd = send("change", nullptr);
+    } else {
+      return;
+    }
+    ASSERT_TRUE(cmd.result) << cmd.cmd << " in " << state;
+  }
+  FAIL() << "the round did not end";
+}
+
+// The winner of a full table at the largest amounts holds more than the
+// winner's money and the pot together fit in 32 bits: the pot is paid out
+// already, and the game saved there loads as it was.
+TEST_F(MoneyLimitTest, AGameSavedAtALargeShowdownLoadsAsItWas) {
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 8})).result);
+  ASSERT_TRUE(send("setR", json::array({"gIm", PlayerManager::MONEY_MAX})).result);
+  ASSERT_TRUE(send("setR", json::array({"bet", 150000000})).result);
+  start();
+  playToShowdown(engine);
+  ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_ROUND_END);
+  const PlayerManager& players = engine.getPlayerManager();
+  std::int64_t richest = 0;
+  for (const auto& p : players.getPlayers())
+    richest = std::max<std::int64_t>(richest, p->getGameScore());
+  ASSERT_GT(richest + players.getBot(), INT32_MAX);
+
+  ASSERT_TRUE(send("save").result);
+  const json saved = records->read("Save");
+  PokerGameEngine loaded;
+  ASSERT_TRUE(send(loaded, "init").result);
+  EXPECT_TRUE(send(loaded, "load").result);
+  EXPECT_EQ(loaded.getState(), PokerGameEngine::STATE_ROUND_END);
+  ASSERT_TRUE(send(loaded, "save").result);
+  EXPECT_EQ(records->read("Save"), saved);
+  // The next round starts from there.
+  EXPECT_TRUE(send(loaded, "new_round", json::array({3})).result);
+}
+
+// The largest starting money and ante at a full table: the ante of the first
+// round fits (every seat pays before the pot is won), and when a winner would
+// leave 32 bits at the next ante the game ends at that round instead of
+// stopping at an ante it can never take.
+TEST_F(MoneyLimitTest, TheLargestMoneyAndAnteAtAFullTablePlayToTheGameEnd) {
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 8})).result);
+  ASSERT_TRUE(send("setR", json::array({"gIm", PlayerManager::MONEY_MAX})).result);
+  ASSERT_TRUE(send("setR", json::array({"ante", PlayerManager::MONEY_MAX})).result);
+  ASSERT_TRUE(send("init").result);
+  ASSERT_TRUE(send("new_game", json::array({5})).result);
+  int rounds = 0;
+  for (int step = 0; step < 10000 && engine.getState() != PokerGameEngine::STATE_GAME_END; ++step) {
+    const std::string state = engine.getState();
+    JsonCmd cmd;
+    if (state == PokerGameEngine::STATE_WAIT_NEW_ROUND || state == PokerGameEngine::STATE_ROUND_END) {
+      cmd = send("new_round", json::array({100 + rounds}));
+      ++rounds;
+    } else if (state == PokerGameEngine::STATE_WAIT_ANTE) {
+      cmd = send("ante");
+    } else if (state == PokerGameEngine::STATE_WAIT_BETTING) {
+      cmd = send("ba");
+    } else {
+      cmd = send("change");
+    }
+    ASSERT_TRUE(cmd.result) << cmd.cmd << " in " << state << " of round " << rounds << ": "
+                            << testing::PrintToString(cmd.messages);
+  }
+  EXPECT_EQ(engine.getState(), PokerGameEngine::STATE_GAME_END);
+  EXPECT_GE(rounds, 1);
 }
 
 // Random commands with ordinary and extreme amounts: at every round end the

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
@@ -33,13 +38,18 @@ TEST_F(PokerGameEngineStoreCommandsTest, GetCommandsReplyWithTheValue) {
   EXPECT_EQ(RecvDataGetSetting::get(setting.recvData)->value, 0);
   EXPECT_EQ(setting.messages, Lines{"Get Setting: auPass:OFF"});
 
+  ASSERT_TRUE(Extra::i().set(Extra::COACH, 1));
+  JsonCmd extra = send("getX", json::array({"coach"}));
+  EXPECT_EQ(RecvDataGetExtra::get(extra.recvData)->value, 1);
+  EXPECT_EQ(extra.messages, Lines{"Get Extra: coach:ON"});
+
   ASSERT_TRUE(Score::i().set("mGScore", 4100));
   JsonCmd score = send("getSc", json::array({"mGScore"}));
   EXPECT_DOUBLE_EQ(RecvDataGetScore::get(score.recvData)->value, 4100.0);
   EXPECT_EQ(score.messages, Lines{"Get Score: mGScore:4100"});
 
   // A key no store defines reads as 0 and still succeeds.
-  for (const char* cmd : {"getR", "getS", "getSc"}) {
+  for (const char* cmd : {"getR", "getS", "getX", "getSc"}) {
     JsonCmd unknown = send(cmd, json::array({"zz"}));
     EXPECT_TRUE(unknown.result) << cmd;
     ASSERT_NE(unknown.recvData, nullptr) << cmd;
@@ -48,7 +58,7 @@ TEST_F(PokerGameEngineStoreCommandsTest, GetCommandsReplyWithTheValue) {
 }
 
 TEST_F(PokerGameEngineStoreCommandsTest, GetCommandsWithoutExactlyOneKeyFailSilently) {
-  for (const char* cmd : {"getR", "getS", "getSc"}) {
+  for (const char* cmd : {"getR", "getS", "getX", "getSc"}) {
     for (const json& params : {json(), json::array({"nR", "x"})}) {
       const JsonCmd reply = send(cmd, params);
       EXPECT_FALSE(reply.result) << cmd;
@@ -80,6 +90,12 @@ TEST_F(PokerGameEngineStoreCommandsTest, SetCommandsReportEachOutcome) {
       {"setS", json::array({"playerNum", "6"}), false, {"設定失敗。Keyがありません:playerNum"}},
       {"setS", json::array({"zz", "6"}), false, {"設定失敗。Keyがありません:zz"}},
       {"setS", json(), false, {"パラメータ異常"}},
+      {"setX", json::array({"aidShowdown", "1"}), true, {"設定成功！\naidShowdown:ON"}},
+      {"setX", json::array({"aidShowdown", "1"}), false, {"設定失敗。Keyがありません:aidShowdown"}},
+      {"setX", json::array({"aidSort", "2"}), false, {"パラメータ異常"}},
+      {"setX", json::array({"aidSort", "-1"}), false, {"パラメータ異常"}},
+      {"setX", json::array({"zz", "1"}), false, {"設定失敗。Keyがありません:zz"}},
+      {"setX", json::array({"coach"}), false, {"パラメータ異常"}},
       {"setSc", json::array({"gWinRate", "2500"}), true, {"設定成功！\ngWinRate:2500"}},
       {"setSc", json::array({"gWinRate", 2500.0}), false, {"設定失敗。Keyがありません:gWinRate"}},
       {"setSc", json::array({"gWinRate", "2.5"}), false, {"パラメータ異常"}},
@@ -97,6 +113,8 @@ TEST_F(PokerGameEngineStoreCommandsTest, SetCommandsReportEachOutcome) {
   EXPECT_EQ(Rule::i().get("nR"), 10);
   EXPECT_EQ(Rule::i().get("nJoker"), 0);
   EXPECT_EQ(Setting::i().get("playerNum"), 6);
+  EXPECT_EQ(Extra::i().get("aidShowdown"), 1);
+  EXPECT_EQ(Extra::i().get("aidSort"), 0);
   EXPECT_EQ(Score::i().get("gWinRate"), 2500.0);
 }
 
@@ -104,13 +122,14 @@ TEST_F(PokerGameEngineStoreCommandsTest, ResetAndListCommands) {
   send("setR", json::array({"bet", "200"}));
   send("setS", json::array({"gSpeed", "300"}));
   send("setSc", json::array({"fstNum", "3"}));
+  send("setX", json::array({"aidDraws", "1"}));
 
   const JsonCmd list = send("listR");
   EXPECT_TRUE(list.result);
   EXPECT_EQ(list.messages, Lines{Rule::i().printList()});
   EXPECT_NE(list.messages[0].find("bet:200\n"), std::string::npos);
 
-  for (const char* cmd : {"resetR", "resetS", "resetSc"}) {
+  for (const char* cmd : {"resetR", "resetS", "resetX", "resetSc"}) {
     const JsonCmd reset = send(cmd);
     EXPECT_TRUE(reset.result) << cmd;
     EXPECT_TRUE(reset.messages.empty()) << cmd;
@@ -119,6 +138,8 @@ TEST_F(PokerGameEngineStoreCommandsTest, ResetAndListCommands) {
   EXPECT_EQ(Rule::i().get("bet"), 100);
   EXPECT_EQ(Setting::i().get("gSpeed"), 100);
   EXPECT_EQ(Score::i().get("fstNum"), 0.0);
+  EXPECT_EQ(Extra::i().get("aidDraws"), 0);
+  EXPECT_EQ(send("listX").messages, Lines{Extra::i().printList()});
   EXPECT_EQ(send("listS").messages, Lines{Setting::i().printList()});
   EXPECT_EQ(send("listSc").messages, Lines{Score::i().printList()});
 }
@@ -139,12 +160,57 @@ TEST_F(PokerGameEngineStoreCommandsTest, EachCommandWritesAChangedRecordOnce) {
   EXPECT_TRUE(records->writes.empty());
 }
 
-TEST_F(PokerGameEngineStoreCommandsTest, FailedWriteStillSucceedsInMemory) {
+// A change whose record is not written is no success: the reply says the
+// value holds for this run only, and the value is there in memory.
+TEST_F(PokerGameEngineStoreCommandsTest, AChangeThatIsNotWrittenSaysItIsNotKept) {
+  const std::string notKept = "NG,変更を保存できません。この実行の間だけ有効です: the record store refused the write";
+  struct Case {
+    const char* cmd;
+    json params;
+    std::function<bool()> inMemory;
+  };
+  const std::vector<Case> cases = {
+      {"setR", json::array({"nR", "7"}), [] { return Rule::i().get("nR") == 7; }},
+      {"setS", json::array({"gSpeed", "300"}), [] { return Setting::i().get("gSpeed") == 300; }},
+      {"setSc", json::array({"mGScore", "4100"}), [] { return Score::i().get("mGScore") == 4100; }},
+      {"resetR", nullptr, [] { return Rule::i().get("nR") == 10; }},
+      {"resetS", nullptr, [] { return Setting::i().get("gSpeed") != 300; }},
+      {"resetSc", nullptr, [] { return Score::i().get("mGScore") == 0; }},
+  };
   records->failWrites = true;
-  const JsonCmd reply = send("setR", json::array({"nR", "7"}));
-  EXPECT_TRUE(reply.result);
-  EXPECT_EQ(Rule::i().get("nR"), 7);
+  for (const Case& c : cases) {
+    const JsonCmd reply = send(c.cmd, c.params);
+    EXPECT_FALSE(reply.result) << c.cmd;
+    EXPECT_EQ(reply.messages, Lines{notKept}) << c.cmd;
+    EXPECT_TRUE(c.inMemory()) << c.cmd;
+  }
   EXPECT_TRUE(send("gcso").result);
+  // Once the store takes writes again, so does a change.
+  records->failWrites = false;
+  EXPECT_TRUE(send("setR", json::array({"nR", "5"})).result);
+  EXPECT_EQ(records->read("Rule")["mDic"]["nR"], 5);
+}
+
+// Statistics the round end could not write: the round is played all the
+// same, and its reply says they are not kept.
+TEST_F(PokerGameEngineStoreCommandsTest, ARoundWhoseStatisticsAreNotWrittenSaysSo) {
+  ASSERT_TRUE(send("init").result);
+  ASSERT_TRUE(send("new_game", json::array({5})).result);
+  ASSERT_TRUE(send("new_round", json::array({7})).result);
+  records->failWrites = true;
+  JsonCmd last;
+  for (int i = 0; i < 200 && engine.getState() != PokerGameEngine::STATE_ROUND_END &&
+                  engine.getState() != PokerGameEngine::STATE_GAME_END;
+       ++i) {
+    last = send(engine.getState() == PokerGameEngine::STATE_WAIT_ANTE      ? "ante"
+                : engine.getState() == PokerGameEngine::STATE_WAIT_BETTING ? "ba"
+                                                                           : "change");
+    ASSERT_TRUE(last.result) << last.cmd;
+  }
+  ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_ROUND_END);
+  ASSERT_FALSE(last.messages.empty());
+  EXPECT_EQ(last.messages.back(),
+            "NG,変更を保存できません。この実行の間だけ有効です: the record store refused the write");
 }
 
 TEST_F(PokerGameEngineStoreCommandsTest, EnginesShareTheStores) {

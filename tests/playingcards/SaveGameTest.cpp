@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Rand.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -15,6 +14,7 @@
 #include "playingcards/json/recvData/RecvDataChange.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 namespace {
@@ -277,6 +277,24 @@ TEST_F(SaveGameTest, AGameSavedBeforeItsFirstRoundHasNoRoundData) {
   EXPECT_EQ(load.recvData, nullptr);
   // The restored state is usable: the next round can start.
   EXPECT_EQ(load.engineState, "wait_new_round");
+  EXPECT_TRUE(send(loaded, "new_round", json::array({2})).result);
+}
+
+// A new game keeps the figures of the round it broke off until its own first
+// round: seats that had folded at a larger table are no reason to refuse it.
+TEST_F(SaveGameTest, ANewGameAtASmallerTableSavedBeforeItsFirstRoundLoads) {
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 8})).result);
+  start(engine);
+  for (int i = 0; i < 5; ++i)
+    ASSERT_TRUE(send("ba", json::array({engine.getPlayerManager().getTurnId(), "fold"})).result);
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 2})).result);
+  ASSERT_TRUE(send("new_game", json::array({9})).result);
+  ASSERT_EQ(engine.getPlayerManager().getPlayersNum(), 2);
+  ASSERT_TRUE(send("save").result);
+  PokerGameEngine loaded;
+  ASSERT_TRUE(send(loaded, "init").result);
+  EXPECT_EQ(send(loaded, "load").engineState, "wait_new_round");
+  EXPECT_EQ(table(loaded), table(engine));
   EXPECT_TRUE(send(loaded, "new_round", json::array({2})).result);
 }
 
