@@ -45,7 +45,7 @@ target_link_options(poker PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -lGL
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   "-sEXPORTED_FUNCTIONS=_main,_poker_dump,_poker_run,_poker_records_loaded"
-  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS"
   -sENVIRONMENT=web
   "@${CMAKE_BINARY_DIR}/web-link.rsp")
 set_property(TARGET poker APPEND PROPERTY LINK_DEPENDS ${staging}.stamp)

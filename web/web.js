@@ -47,7 +47,9 @@ var Module = {
     },
     ready: false,
   };
-  Module.onRecordsSynced = () => { window.poker.lastSync = Date.now(); };
+  // Counts the pushes of the records to IndexedDB that have finished (tests wait on it).
+  window.poker.synced = 0;
+  Module.onRecordsSynced = () => { window.poker.synced += 1; };
   Module.postRun = [() => { window.poker.ready = true; }];
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
