@@ -1,8 +1,5 @@
 #include "AppServices.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -37,11 +34,7 @@ std::string dataDir(const AppOptions& o) {
   // SDL's own choice would take a relative $XDG_DATA_HOME, which the XDG rules ignore.
   return platform::defaultCliDataDir();
 #else
-  if (char* pref = SDL_GetPrefPath("tarnwick", "poker")) {
-    std::string dir(pref);
-    SDL_free(pref);
-    return dir;
-  }
+  if (std::string dir = platform::Window::preferencesDir("tarnwick", "poker"); !dir.empty()) return dir;
   return platform::defaultCliDataDir();
 #endif
 }
@@ -50,9 +43,9 @@ std::string dataDir(const AppOptions& o) {
 bool checkDisplay() {
   const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
   const bool ok = platform::Window::startVideo();
-  const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const std::string driver = ok ? platform::Window::videoDriver() : "";
   if (!ok || driver == "dummy" || (!chosen && (driver == "offscreen" || driver == "evdev"))) {
-    std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())
+    std::cerr << "poker: no display to open the game window on" << (ok ? "" : ": " + platform::Window::lastError())
               << "\nRun without a window instead: poker --headless --script FILE\n";
     return false;
   }
@@ -60,13 +53,7 @@ bool checkDisplay() {
 }
 
 void setWindowIcon(display::DisplayEngine& engine) {
-  SDL_Window* window = engine.window().sdlWindow();
-  if (!window) return;
-  const std::string path = platform::shareDir() + "/icons/icon-512.png";
-  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
+  engine.window().setIcon(platform::shareDir() + "/icons/icon-512.png");
 }
 
 }  // namespace
@@ -155,7 +142,7 @@ AppServices::~AppServices() {
   CommonApp::adMediation.reset();
   SoundManager::setDevice(nullptr);
   mEngine.reset();
-  SDL_Quit();
+  platform::Window::stopAll();
 }
 
 }  // namespace poker

@@ -663,7 +663,7 @@ nlohmann::json PlayerManager::save() const {
           {"mNextPlayerRank", mNextPlayerRank.save()}};
 }
 
-bool PlayerManager::load(const nlohmann::json& obj, bool potPaidOut) {
+bool PlayerManager::load(const nlohmann::json& obj, Pot pot) {
   if (!obj.is_object()) return false;
   if (!SaveField::readInt(obj, "mRoundCounter", mRoundCounter) || !SaveField::readInt(obj, "mTurnId", mTurnId) ||
       !SaveField::readInt(obj, "mTurnType", mTurnType) ||
@@ -699,7 +699,7 @@ bool PlayerManager::load(const nlohmann::json& obj, bool potPaidOut) {
   const auto rank = obj.find("mNextPlayerRank");
   if (rank == obj.end()) return false;
   if (!mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; })) return false;
-  return isLoadedMoneyValid(potPaidOut);
+  return isLoadedMoneyValid(pot);
 }
 
 std::size_t PlayerManager::getBetSlots() const {
@@ -709,15 +709,17 @@ std::size_t PlayerManager::getBetSlots() const {
   return slots;
 }
 
-bool PlayerManager::isLoadedMoneyValid(bool potPaidOut) const {
+bool PlayerManager::isLoadedMoneyValid(Pot pot) const {
   // Counters only grow by one in play: far from the 32-bit end, so play never runs them past it.
   for (const std::int32_t counter : {mRoundCounter, mBettingRoundCounter, mBetCounter}) {
     if (counter < 0 || counter > COUNTER_MAX) return false;
   }
-  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
   if (mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0) return false;
+  // A new game keeps the last round's figures (of a table that may have had more seats) until its first round.
+  if (pot == Pot::NoRound) return mPlayerFoldCounter >= 0;
+  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
   // After the showdown the winners hold the pot already: it is not won again.
-  if (potPaidOut) return true;
+  if (pot == Pot::PaidOut) return true;
   // The bets still to be called must fit, as they did when they were made.
   return canHoldBetTotal(mBettedScoreTotal);
 }

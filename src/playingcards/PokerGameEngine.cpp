@@ -226,6 +226,13 @@ JsonCmd& PokerGameEngine::recvCmd(JsonCmd& jsonCmd) {
       jsonCmd.recvData.reset();
       appendNoThrow(jsonCmd.messages, "internal error in command \"" + jsonCmd.cmd + "\"");
     }
+    // The command's own work stands (a round played on); the reply says what was not kept.
+    if (!batch.close() && !previous) {
+      try {
+        jsonCmd.messages.push_back(notKeptMessage());
+      } catch (...) {
+      }
+    }
   }
   try {
     jsonCmd.engineState = mState;

@@ -72,6 +72,9 @@ class PokerGameEngine {
   // "[eP] " and each prompt; a command with neither shows "[e] OK" (and its
   // reply record as JSON when it has one) or "[e] NG,<command> failed".
   [[nodiscard]] static std::vector<std::string> consoleLines(const JsonCmd& cmd);
+  // The reply to a change the record store did not write (with the store's
+  // reason): the value holds in memory, for this run only.
+  [[nodiscard]] static std::string notKeptMessage();
   // Appends `message` to the envelope in progress (dropped between commands).
   void sendCmd(std::string message);
 
