@@ -1,6 +1,8 @@
-// The whole program at the table, ended by SIGINT or SIGTERM: it stops at
-// once, exits cleanly and the game in progress is saved.
+// The whole program at the table, ended by SIGINT or SIGTERM while its script
+// waits (for time to pass or for a text): it stops at once, exits cleanly with
+// status 0, says the script was ended by a signal, and the game in progress is saved.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,13 +39,24 @@ bool within(std::chrono::seconds limit, Done done) {
   return true;
 }
 
-class QuitSignalTest : public ::testing::TestWithParam<int> {};
+struct Ending {
+  int signal;
+  const char* name;
+  // The script's line that waits far longer than the test.
+  const char* waiting;
+};
+
+void PrintTo(const Ending& ending, std::ostream* os) {
+  *os << ending.name;
+}
+
+class QuitSignalTest : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   const char* bin = std::getenv("POKER_BIN_DIR");
   if (!bin || !fs::exists(fs::path(bin) / "poker")) GTEST_SKIP() << "the poker program is not built";
   const fs::path dir =
-      fs::temp_directory_path() / ("poker-signal-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+      fs::temp_directory_path() / ("poker-signal-" + std::to_string(::getpid()) + "-" + GetParam().name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
@@ -52,17 +67,24 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
     script << "waitText Start 3\nwait 1\ntapText Start\nwaitText \"Betting Round\" 10\ndump "
            << (dir / "at-table.json").string() << "\n";
     for (int i = 0; i < 5000; ++i)
-      script << "wait 600\n";
+      script << GetParam().waiting << "\n";
   }
   const std::string poker = (fs::path(bin) / "poker").string();
   const std::string data = (dir / "data").string();
   const std::string scriptPath = (dir / "table.script").string();
   std::vector<const char*> argv{poker.c_str(), "--headless", "--lang",           "en",   "--data-dir",
                                 data.c_str(),  "--script",   scriptPath.c_str(), nullptr};
+  const std::string errPath = (dir / "stderr").string();
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
-  ASSERT_EQ(::posix_spawn(&pid, poker.c_str(), nullptr, nullptr, const_cast<char* const*>(argv.data()), environ), 0);
+  ASSERT_EQ(::posix_spawn(&pid, poker.c_str(), &actions, nullptr, const_cast<char* const*>(argv.data()), environ), 0);
+  ::posix_spawn_file_actions_destroy(&actions);
   const bool atTable = within(60s, [&] { return fs::exists(dir / "at-table.json"); });
-  ::kill(pid, GetParam());
+  // A moment into the long wait.
+  std::this_thread::sleep_for(200ms);
+  ::kill(pid, GetParam().signal);
   int status = 0;
   const bool ended = within(5s, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
   if (!ended) {
@@ -72,6 +94,11 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   ASSERT_TRUE(atTable) << "the script did not reach the table";
   ASSERT_TRUE(ended) << "the program did not stop";
   EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal instead of cleanly";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream errFile(errPath);
+  const std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(err.find("table.script:"), std::string::npos) << err;
+  EXPECT_NE(err.find(": the script was ended by a signal"), std::string::npos) << err;
   std::ifstream saved(dir / "data" / "Save.json");
   const auto record = nlohmann::json::parse(saved, nullptr, false);
   ASSERT_TRUE(record.is_object()) << "no saved game";
@@ -80,7 +107,9 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest,
+                         ::testing::Values(Ending{SIGINT, "SIGINT", "wait 600"},
+                                           Ending{SIGTERM, "SIGTERM", "wait 600"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
