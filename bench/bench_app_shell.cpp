@@ -9,9 +9,9 @@
 #include "Main.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
-#include "common/gettext/GetText.h"
 #include "framework/SceneManager.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
 #include "support/HeadlessHarness.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/gettext/GetText.h"
 #include "playingcards/json/JsonCmd.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"

@@ -17,8 +17,6 @@
 #include "OffscreenBench.h"
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
-#include "common/gettext/GetText.h"
-#include "common/ui/ScreenDrawers.h"
 #include "display/DisplayEngine.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
@@ -28,9 +26,11 @@
 #include "game/ui/screens/RuleScreen.h"
 #include "game/ui/screens/SettingScreen.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
 #include "uikit/Button.h"
 #include "uikit/Control.h"
 #include "uikit/ScreenNavigator.h"
+#include "widgets/ScreenDrawers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/WebLinks.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace poker {
 

@@ -8,13 +8,9 @@
 
 namespace poker {
 
-// Assets compiled into the binary. The catalogue is defined with the engine
-// (EmbeddedAssetsCatalogue.cpp) so that the terminal console has it too; the
-// texture atlases are defined with the app.
+// Texture atlases compiled into the app (the message catalogue is the
+// engine's: playingcards/gettext/EmbeddedCatalogue.h).
 struct EmbeddedAssets {
-  // The English message catalogue, GNU gettext MO format.
-  static std::span<const std::uint8_t> enMo();
-
   // Texture atlases at 2 pixels per design unit: a PNG picture and its XML map
   // (<TextureAtlas imagePath=…><SubTexture name x y width height/>).
   // Full-size card faces and backs ("S01MC" … "C13MC", "J01MC", "B02MC").

@@ -1,6 +1,6 @@
 #include "Translate.h"
 
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace poker {
 

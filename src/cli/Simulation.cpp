@@ -13,6 +13,7 @@
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/JsonCmd.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -79,6 +80,7 @@ int Simulation::run(const Options& options, std::ostream& out, std::ostream& err
   Rule::reload();
   Setting::reload();
   Score::reload();
+  Extra::reload();
   Setting::i().set(Setting::PLAYER_NUM, options.players);
   platform::UniformRandom::install(std::make_shared<platform::MersenneRandom>(sim.mSeed ^ 0x5DEECE66DULL));
 

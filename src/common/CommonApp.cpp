@@ -1,14 +1,12 @@
 #include "common/CommonApp.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
-#include "common/DebugConsole.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/MyAdConfig.h"
+#include "console/DebugConsole.h"
 #include "display/DisplayObject.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Locale.h"

@@ -2,9 +2,9 @@
 
 #include "Config.h"
 #include "Translate.h"
-#include "common/WebLinks.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceManufacturer.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace poker {
 

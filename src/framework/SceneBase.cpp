@@ -9,14 +9,14 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
-#include "common/WebLinks.h"
 #include "common/admediation/AdMediation.h"
-#include "common/ui/ButtonCustom.h"
 #include "display/DisplayTween.h"
 #include "display/Filter.h"
 #include "display/Stage.h"
 #include "framework/SceneManager.h"
+#include "playingcards/util/WebLinks.h"
 #include "tween/Ease.h"
+#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -189,6 +189,9 @@ void SceneBase::pushScene(const std::string& nextSceneName, const std::optional<
 }
 
 void SceneBase::popScene() {
+  // A second close or back key while sliding out would pop the scene beneath.
+  if (mLeaving || !isCurrentScene()) return;
+  mLeaving = true;
   auto self = std::static_pointer_cast<SceneBase>(shared_from_this());
   const double h = designHeight() > 0 ? designHeight() : height();
   auto tl = tween::Timeline::create();
@@ -218,7 +221,7 @@ void SceneBase::openWebView(const std::string& url, const std::string& title) {
 }
 
 void SceneBase::onKeyDown(display::KeyboardEvent& e) {
-  if (!isCurrentScene() || !e.isBack()) return;
+  if (!isCurrentScene() || mLeaving || !e.isBack()) return;
   if (canPopScene) {
     SoundManager::play(DEFAULT_SOUND, DEFAULT_VOLUME, SoundManager::TAG_SYSTEM);
     popScene();

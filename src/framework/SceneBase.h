@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/SpriteButtonCustom.h"
 #include "display/Sprite.h"
+#include "widgets/SpriteButtonCustom.h"
 
 namespace display {
 class KeyboardEvent;
@@ -86,6 +86,7 @@ class SceneBase : public SpriteButtonCustom {
   // Navigation by name with the standard transitions; an unknown name does nothing.
   void replaceScene(const std::string& nextSceneName, const std::optional<std::string>& nextSceneParam = std::nullopt);
   void pushScene(const std::string& nextSceneName, const std::optional<std::string>& nextSceneParam = std::nullopt);
+  // Slides this scene out; ignored unless it is the current scene and not leaving already.
   void popScene();
 
   virtual void onSceneChanging() {}
@@ -130,6 +131,7 @@ class SceneBase : public SpriteButtonCustom {
 
  private:
   std::shared_ptr<display::DisplayObject> buildElement(const SceneParam& p);
+  bool mLeaving = false;
   void onChildClick(display::DisplayObject& element);
 };
 

@@ -103,7 +103,8 @@ void SceneManager::pushScene(const ScenePtr& scene, Transition transition) {
 
 void SceneManager::popScene(Transition transition) {
   auto root = rootSprite_.lock();
-  if (!root) return;
+  // The first scene stays, however many pops come while others are leaving.
+  if (!root || scenes_.size() <= mLeaving + 1) return;
   root->setTouchable(false);
   // The scene beneath shows from now on, before the leaving one moves.
   ++mLeaving;

@@ -36,6 +36,7 @@ class SceneManager {
   [[nodiscard]] bool currentSceneVisible() const { return currentSceneVisible_; }
 
   void pushScene(const ScenePtr& scene, Transition transition = nullptr);
+  // Does nothing when it would leave no scene on the stack.
   void popScene(Transition transition = nullptr);
   void replaceScene(const ScenePtr& scene, Transition transition = nullptr);
 

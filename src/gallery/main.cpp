@@ -1,7 +1,5 @@
 // poker-gallery OUT.png [--size WxH] [--lang CODE]: draws all of the game's
 // art through the display tree and the headless renderer into one picture.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,11 +7,11 @@
 
 #include "EmbeddedAssets.h"
 #include "Gallery.h"
-#include "common/gettext/GetText.h"
 #include "display/AssetManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 #include "platform/ShareDir.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace {
 

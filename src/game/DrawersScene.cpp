@@ -1,11 +1,11 @@
 #include "game/DrawersScene.h"
 
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/ui/ScreenDrawers.h"
 #include "display/Quad.h"
 #include "platform/core/Timers.h"
 #include "uikit/Drawers.h"
 #include "uikit/Theme.h"
+#include "widgets/ScreenDrawers.h"
 
 namespace poker {
 

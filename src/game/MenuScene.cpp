@@ -3,8 +3,8 @@
 #include "Config.h"
 #include "Translate.h"
 #include "common/CommonApp.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdIcon.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace poker {
 

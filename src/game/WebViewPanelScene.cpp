@@ -1,6 +1,6 @@
 #include "game/WebViewPanelScene.h"
 
-#include "common/ui/webview/WebViewDrawers.h"
+#include "widgets/webview/WebViewDrawers.h"
 
 namespace poker {
 

@@ -3,15 +3,15 @@
 #include "Translate.h"
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/ScreenDrawers.h"
-#include "common/ui/webview/WebView.h"
 #include "display/AssetManager.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
 #include "uikit/Theme.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/ScreenDrawers.h"
+#include "widgets/webview/WebView.h"
 
 namespace poker {
 

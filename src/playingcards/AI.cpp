@@ -6,12 +6,12 @@
 #include <numeric>
 #include <string>
 
-#include "common/Common.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerHand.h"
 #include "playingcards/setting/Rule.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

@@ -5,11 +5,11 @@
 #include <random>
 
 #include "Translate.h"
-#include "common/Common.h"
-#include "common/Rand.h"
-#include "common/gettext/GetText.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/gettext/GetText.h"
+#include "playingcards/util/Common.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "Translate.h"
-#include "common/Common.h"
 #include "playingcards/AI.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Const/PlayerNames.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/setting/Rule.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

@@ -91,6 +91,24 @@ class PokerGameEngine {
   // dispatch table (the way further commands plug in; tests use it too).
   void setHandler(const std::string& name, Handler handler, bool prompt);
 
+  // What "help" tells of a command: its parameters, the states it is accepted
+  // in, one line of what it does and an example line.
+  struct CommandInfo {
+    std::string_view name;
+    // Another name of the same command ("c" for "change"); empty when none.
+    std::string_view alias;
+    std::string_view params;
+    std::string_view states;
+    std::string_view summary;
+    std::string_view example;
+  };
+  // Every command the engine registers, in the order of its table.
+  [[nodiscard]] static const std::vector<CommandInfo>& commandInfos();
+  // The entry of `name` (a command or its alias); nullptr when there is none.
+  [[nodiscard]] static const CommandInfo* commandInfo(std::string_view name);
+  // The names this engine's dispatcher answers, sorted (handlers added by setHandler included).
+  [[nodiscard]] std::vector<std::string> commandNames() const;
+
   [[nodiscard]] const std::string& getState() const { return mState; }
   // A length-first comparison with a state name (the handlers test the state often).
   [[nodiscard]] bool isState(std::string_view state) const { return mState == state; }
@@ -125,7 +143,13 @@ class PokerGameEngine {
   using Member = bool (PokerGameEngine::*)(JsonCmd&);
   // The text form's command: refused unrun when command and parameters exceed MAX_LINE_BYTES.
   JsonCmd recvText(std::string command, std::string_view params);
-  void addHandler(const char* name, Member member, bool prompt);
+  struct CommandEntry {
+    CommandInfo info;
+    Member member;
+    bool prompt;
+  };
+  [[nodiscard]] static const std::vector<CommandEntry>& commandTable();
+  void addHandler(std::string_view name, Member member, bool prompt);
   void registerHandlers();
 
   bool recvInit(JsonCmd& cmd);
@@ -140,6 +164,10 @@ class PokerGameEngine {
   bool setSetting(JsonCmd& cmd);
   bool resetSetting(JsonCmd& cmd);
   bool listSetting(JsonCmd& cmd);
+  bool getExtra(JsonCmd& cmd);
+  bool setExtra(JsonCmd& cmd);
+  bool resetExtra(JsonCmd& cmd);
+  bool listExtra(JsonCmd& cmd);
   bool getScore(JsonCmd& cmd);
   bool setScore(JsonCmd& cmd);
   bool resetScore(JsonCmd& cmd);
@@ -157,6 +185,8 @@ class PokerGameEngine {
   bool getPlayersInfo(JsonCmd& cmd);
   bool sortSelectedCardsBySuit(JsonCmd& cmd);
   bool evaluatePokerHand(JsonCmd& cmd);
+  // Two hands of five card strings: the showdown between them in words.
+  bool explainShowdown(JsonCmd& cmd);
   bool recvSave(JsonCmd& cmd);
   bool recvLoad(JsonCmd& cmd);
   bool print(JsonCmd& cmd);

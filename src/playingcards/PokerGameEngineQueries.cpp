@@ -2,10 +2,16 @@
 
 // Commands that answer questions about the cards and seats without changing the game.
 
+#include <algorithm>
+#include <array>
+
+#include "Translate.h"
+
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerHand.h"
+#include "playingcards/ShowdownWords.h"
 #include "playingcards/json/JsonRead.h"
 #include "playingcards/json/recvData/RecvDataCanExecute.h"
 #include "playingcards/json/recvData/RecvDataCanPass.h"
@@ -133,6 +139,30 @@ bool PokerGameEngine::evaluatePokerHand(JsonCmd& cmd) {
   PokerHand hand;
   hand.calcByCardsStr(text);
   sendCmd(hand.printPokerHand());
+  return true;
+}
+
+bool PokerGameEngine::explainShowdown(JsonCmd& cmd) {
+  constexpr auto N = static_cast<std::size_t>(PokerHand::CARDS_LENGTH);
+  std::array<CardList, 2> hands;
+  bool valid = cmd.paramCount() == 2 * N;
+  for (std::size_t i = 0; valid && i < 2 * N; ++i) {
+    CardPtr card = CardManager::findCardFromString(cmd.paramText(i), mCardManager->getAllCards());
+    for (const CardList& hand : hands)
+      valid &= std::find(hand.begin(), hand.end(), card) == hand.end();
+    valid &= card != nullptr;
+    hands[i / N].push_back(std::move(card));
+  }
+  if (!valid) {
+    sendCmd(_("パラメータ異常"));
+    return false;
+  }
+  PokerHand first;
+  PokerHand second;
+  first.calc(hands[0]);
+  second.calc(hands[1]);
+  const bool firstWins = PokerHand::compareTotalRanks(first, second) >= 0;
+  sendCmd(firstWins ? ShowdownWords::explain(first, second) : ShowdownWords::explain(second, first));
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "Translate.h"
-#include "common/Common.h"
 #include "platform/core/Records.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -14,6 +13,7 @@
 #include "playingcards/json/SaveField.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

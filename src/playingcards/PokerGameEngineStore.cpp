@@ -1,14 +1,16 @@
 #include "playingcards/PokerGameEngine.h"
 
-// The commands that read, change, reset and list the rules, settings and statistics.
+// The commands that read, change, reset and list the rules, settings, extra options and statistics.
 
 #include <cmath>
 
 #include "Translate.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "platform/core/Records.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -101,6 +103,25 @@ bool PokerGameEngine::resetSetting(JsonCmd&) {
 
 bool PokerGameEngine::listSetting(JsonCmd&) {
   sendCmd(Setting::i().printList());
+  return true;
+}
+
+bool PokerGameEngine::getExtra(JsonCmd& cmd) {
+  return getFromStore<Extra, RecvDataGetExtra>(cmd, *this, Extra::i(), "Get Extra: ");
+}
+
+bool PokerGameEngine::setExtra(JsonCmd& cmd) {
+  std::optional<std::int32_t> value = cmd.paramInt(1);
+  if (value && !Extra::i().accepts(cmd.paramText(0), *value)) value.reset();
+  return setInStore(cmd, *this, Extra::i(), value, "設定成功！\n", "設定失敗。Keyがありません:");
+}
+
+bool PokerGameEngine::resetExtra(JsonCmd&) {
+  return Extra::i().resetExtra();
+}
+
+bool PokerGameEngine::listExtra(JsonCmd&) {
+  sendCmd(Extra::i().printList());
   return true;
 }
 

@@ -3,11 +3,11 @@
 // The engine's state prompts and table printouts.
 
 #include "Translate.h"
-#include "common/Common.h"
-#include "common/gettext/CatalogueText.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/gettext/CatalogueText.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

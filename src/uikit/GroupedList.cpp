@@ -108,7 +108,8 @@ void GroupedList::build() {
       r.view->addChild(r.area);
       r.label = std::make_shared<display::TextField>(0, 0, rs.label, t.fontName, t.fontSize, t.labelColor);
       r.label->setHAlign(display::HAlign::LEFT);
-      r.label->setAutoScale(true);
+      // One text size for every row: a long label wraps and its row grows.
+      r.label->setAutoSize(display::AutoSize::VERTICAL);
       r.label->setTouchable(false);
       r.view->addChild(r.label);
       r.icon = rs.icon;
@@ -131,15 +132,17 @@ void GroupedList::layoutRow(Row& row, double width) {
   const Size acc = row.accessory ? sizeIn(*row.accessory, row.view.get()) : Size{};
   const Size icon = row.icon ? sizeIn(*row.icon, row.view.get()) : Size{};
   const double accW = acc.width, accH = acc.height, iconW = icon.width, iconH = icon.height;
-  const double h = std::max({t.rowHeight, accH + 2 * ROW_VERTICAL_PADDING, iconH + 2 * ROW_VERTICAL_PADDING});
+  // The label has the width the accessory and icon leave.
+  const double avail = std::max(
+      0.0, width - 2 * t.rowPadding - (row.accessory ? accW + ACCESSORY_GAP : 0) - (row.icon ? iconW + ICON_GAP : 0));
+  row.label->setWidth(avail);
+  const double labelH = row.label->height();
+  const double h = std::max({t.rowHeight, accH + 2 * ROW_VERTICAL_PADDING, iconH + 2 * ROW_VERTICAL_PADDING,
+                             labelH + 2 * ROW_VERTICAL_PADDING});
   row.background->setSize(width, h);
   row.background->setColor(t.rowColor);
   row.area->setSize(width, h);
-  double avail =
-      width - 2 * t.rowPadding - (row.accessory ? accW + ACCESSORY_GAP : 0) - (row.icon ? iconW + ICON_GAP : 0);
-  avail = std::max(avail, 0.0);
-  row.label->setSize(avail, h);
-  row.label->setPosition(t.rowPadding, 0);
+  row.label->setPosition(t.rowPadding, (h - labelH) / 2);
   if (row.icon) {
     const display::Rectangle tb = row.label->textBounds();
     placeAt(*row.icon, row.view.get(), t.rowPadding + tb.right() + ICON_GAP, (h - iconH) / 2);

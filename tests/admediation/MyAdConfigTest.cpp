@@ -7,10 +7,10 @@
 #include "Translate.h"
 #include "ane/AdANE/AdANE.h"
 #include "ane/FakePlatform.h"
-#include "common/WebLinks.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/Config/PokerAdConfig.h"
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace poker {
 namespace {

@@ -7,7 +7,7 @@
 #include "ane/AdANE/AdANE.h"
 #include "ane/FakePlatform.h"
 #include "common/GameCenterService.h"
-#include "common/WebLinks.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace poker {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/Common.h"
+#include "playingcards/util/Common.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <set>
 
 #include "Config.h"
-#include "EmbeddedAssets.h"
 #include "Translate.h"
 #include "engine/ParserTestSupport.h"
+#include "playingcards/gettext/EmbeddedCatalogue.h"
 
 namespace poker {
 namespace {
@@ -25,7 +25,7 @@ class GetTextTest : public ::testing::Test {
 };
 
 TEST_F(GetTextTest, EmbeddedCatalogueParsesAndNamesTheApp) {
-  const Parser::Outcome out = Parser::parse(EmbeddedAssets::enMo());
+  const Parser::Outcome out = Parser::parse(EmbeddedCatalogue::enMo());
   ASSERT_TRUE(out.ok()) << out.error;
   EXPECT_EQ(out.result->charset, "UTF-8");
   EXPECT_EQ(out.result->translation.at(Config::APP_DISP_NAME), "Poker");
@@ -79,7 +79,7 @@ TEST_F(GetTextTest, BrokenCatalogueLeavesEmptyTexts) {
 // Every placeholder of an id must survive into its English text, or a
 // formatted message would lose a name or an amount.
 TEST_F(GetTextTest, EnglishTextsKeepEveryPlaceholder) {
-  const Parser::Outcome out = Parser::parse(EmbeddedAssets::enMo());
+  const Parser::Outcome out = Parser::parse(EmbeddedCatalogue::enMo());
   ASSERT_TRUE(out.ok()) << out.error;
   const std::regex placeholder(R"(\{\d+\})");
   auto placeholders = [&](const std::string& s) {

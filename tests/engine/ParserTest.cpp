@@ -1,4 +1,4 @@
-#include "common/gettext/Parser.h"
+#include "playingcards/gettext/Parser.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "common/Rand.h"
+#include "playingcards/util/Rand.h"
 
 #include <gtest/gtest.h>
 

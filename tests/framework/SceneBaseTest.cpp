@@ -1,8 +1,8 @@
 #include "framework/SceneBase.h"
 
-#include "common/ui/ButtonCustom.h"
 #include "display/TextField.h"
 #include "framework/SceneFixture.h"
+#include "widgets/ButtonCustom.h"
 
 using poker::SceneParam;
 

@@ -94,14 +94,66 @@ TEST_F(SceneManagerTest, PopSlidesDownRemovesTheSceneAndShowsTheOneBeneath) {
   EXPECT_TRUE(root->touchable());
 }
 
-TEST_F(SceneManagerTest, PopOfTheOnlySceneEmptiesTheStackWithoutShowing) {
+TEST_F(SceneManagerTest, TheStackNeverPopsBelowItsFirstScene) {
   auto first = placeFirst();
   first->popScene();
   harness->wait(0.35);
-  EXPECT_TRUE(manager().scenes().empty());
-  EXPECT_EQ(first->parent(), nullptr);
-  EXPECT_EQ(first->shows, 0);
+  ASSERT_EQ(manager().scenes().size(), 1u);
+  EXPECT_EQ(first->parent(), root.get());
   EXPECT_TRUE(root->touchable());
+
+  // Two pops asked of the manager while the pushed scene slides out.
+  first->pushScene("B");
+  harness->wait(0.35);
+  manager().popScene();
+  manager().popScene();
+  harness->wait(0.7);
+  EXPECT_EQ(manager().currentScene(), first);
+  EXPECT_EQ(first->parent(), root.get());
+  EXPECT_TRUE(root->touchable());
+}
+
+// A second back key or close while the top scene slides out, in either order,
+// pops only that scene: the one beneath stays current and on the root.
+TEST_F(SceneManagerTest, ALeavingSceneIgnoresTheBackKeyAndItsClose) {
+  struct Case {
+    const char* name;
+    bool closeFirst, closeSecond;
+  };
+  for (const Case& c : {Case{"back, back", false, false}, Case{"close, back", true, false},
+                        Case{"back, close", false, true}, Case{"close, close", true, true}}) {
+    SCOPED_TRACE(c.name);
+    manager().reset();
+    root->removeChildren();
+    manager().setRootSprite(root);
+    made.clear();
+    auto first = placeFirst();
+    first->pushScene("B");
+    harness->wait(0.35);
+    made.back()->pushScene("C");
+    harness->wait(0.35);
+    ASSERT_EQ(manager().scenes().size(), 3u);
+    auto b = made.at(0), top = made.at(1);
+    auto leave = [&](bool close) {
+      if (close) {
+        top->popScene();
+      } else {
+        harness->key("back");
+      }
+    };
+    leave(c.closeFirst);
+    harness->wait(0.1);
+    leave(c.closeSecond);
+    b->popScene();  // not the top yet: nothing
+    harness->wait(0.6);
+    ASSERT_EQ(manager().scenes().size(), 2u);
+    EXPECT_EQ(manager().currentScene(), b);
+    EXPECT_EQ(b->parent(), root.get());
+    EXPECT_TRUE(root->touchable());
+    harness->key("back");
+    harness->wait(0.35);
+    EXPECT_EQ(manager().currentScene(), first) << "the scene beneath pops as usual once it is the top";
+  }
 }
 
 TEST_F(SceneManagerTest, ReplaceFadesInThenDisposesTheOldScene) {

@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "common/gettext/GetText.h"
-#include "common/gettext/Parser.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/gettext/GetText.h"
+#include "playingcards/gettext/Parser.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"

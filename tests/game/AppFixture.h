@@ -8,10 +8,10 @@
 #include "common/CommonApp.h"
 #include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
-#include "common/gettext/GetText.h"
 #include "framework/SceneManager.h"
 #include "game/AppRoot.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
 #include "sound/FakeAudioDevice.h"
 #include "support/HeadlessHarness.h"
 

@@ -1,4 +1,4 @@
-#include "common/DebugConsole.h"
+#include "console/DebugConsole.h"
 #include "framework/SceneBase.h"
 #include "framework/SceneManager.h"
 #include "game/AppFixture.h"

@@ -6,7 +6,7 @@
 #include "ane/FakePlatform.h"
 #include "common/Share.h"
 #include "common/admediation/Config/PokerAdConfig.h"
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 #include "ui/UiFixture.h"
 
 namespace poker {

@@ -5,11 +5,11 @@
 #include "EmbeddedAssets.h"
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdIcon.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
 #include "platform/core/Browser.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace {
 

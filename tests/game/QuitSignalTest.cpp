@@ -1,5 +1,5 @@
-// The whole program at the table, ended by SIGINT or SIGTERM while its script
-// waits (for time to pass or for a text): it stops at once, exits cleanly with
+// The whole program at the table, ended by SIGINT, SIGTERM or SIGHUP (its
+// terminal closed) while its script waits: it stops at once, exits cleanly with
 // status 0, says the script was ended by a signal, and the game in progress is saved.
 
 #include <fcntl.h>
@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,24 +38,13 @@ bool within(std::chrono::seconds limit, Done done) {
   return true;
 }
 
-struct Ending {
-  int signal;
-  const char* name;
-  // The script's line that waits far longer than the test.
-  const char* waiting;
-};
-
-void PrintTo(const Ending& ending, std::ostream* os) {
-  *os << ending.name;
-}
-
-class QuitSignalTest : public ::testing::TestWithParam<Ending> {};
+class QuitSignalTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   const char* bin = std::getenv("POKER_BIN_DIR");
   if (!bin || !fs::exists(fs::path(bin) / "poker")) GTEST_SKIP() << "the poker program is not built";
   const fs::path dir =
-      fs::temp_directory_path() / ("poker-signal-" + std::to_string(::getpid()) + "-" + GetParam().name);
+      fs::temp_directory_path() / ("poker-signal-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
@@ -67,7 +55,7 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
     script << "waitText Start 3\nwait 1\ntapText Start\nwaitText \"Betting Round\" 10\ndump "
            << (dir / "at-table.json").string() << "\n";
     for (int i = 0; i < 5000; ++i)
-      script << GetParam().waiting << "\n";
+      script << "wait 600\n";
   }
   const std::string poker = (fs::path(bin) / "poker").string();
   const std::string data = (dir / "data").string();
@@ -84,7 +72,7 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   const bool atTable = within(60s, [&] { return fs::exists(dir / "at-table.json"); });
   // A moment into the long wait.
   std::this_thread::sleep_for(200ms);
-  ::kill(pid, GetParam().signal);
+  ::kill(pid, GetParam());
   int status = 0;
   const bool ended = within(5s, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
   if (!ended) {
@@ -107,9 +95,8 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest,
-                         ::testing::Values(Ending{SIGINT, "SIGINT", "wait 600"},
-                                           Ending{SIGTERM, "SIGTERM", "wait 600"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const auto& info) {
+  return std::string(info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+});
 
 }  // namespace

@@ -8,8 +8,10 @@
 
 #include "game/AppFixture.h"
 #include "game/GameScene.h"
+#include "game/table/TableDirector.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -29,6 +31,7 @@ class TableFixture : public AppFixture {
     poker::Rule::reload();
     poker::Setting::reload();
     poker::Score::reload();
+    poker::Extra::reload();
   }
   // Writes setting values straight into the record (also values the option screens refuse).
   static void storeSettings(const nlohmann::json& values) {
@@ -64,7 +67,7 @@ class TableFixture : public AppFixture {
   }
 
   static bool humanBetting(const poker::GameScene& scene) {
-    return scene.mHumanInputType() == poker::GameScene::HUMAN_INPUT_TYPE_BETTING;
+    return scene.director().humanInput() == poker::HumanInput::BETTING;
   }
 
   // Drives an engine of its own through whole turns until it reaches `state`

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "common/Rand.h"
 #include "playingcards/TableFixture.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
@@ -37,13 +38,18 @@ TEST_F(PokerGameEngineStoreCommandsTest, GetCommandsReplyWithTheValue) {
   EXPECT_EQ(RecvDataGetSetting::get(setting.recvData)->value, 0);
   EXPECT_EQ(setting.messages, Lines{"Get Setting: auPass:OFF"});
 
+  ASSERT_TRUE(Extra::i().set(Extra::COACH, 1));
+  JsonCmd extra = send("getX", json::array({"coach"}));
+  EXPECT_EQ(RecvDataGetExtra::get(extra.recvData)->value, 1);
+  EXPECT_EQ(extra.messages, Lines{"Get Extra: coach:ON"});
+
   ASSERT_TRUE(Score::i().set("mGScore", 4100));
   JsonCmd score = send("getSc", json::array({"mGScore"}));
   EXPECT_DOUBLE_EQ(RecvDataGetScore::get(score.recvData)->value, 4100.0);
   EXPECT_EQ(score.messages, Lines{"Get Score: mGScore:4100"});
 
   // A key no store defines reads as 0 and still succeeds.
-  for (const char* cmd : {"getR", "getS", "getSc"}) {
+  for (const char* cmd : {"getR", "getS", "getX", "getSc"}) {
     JsonCmd unknown = send(cmd, json::array({"zz"}));
     EXPECT_TRUE(unknown.result) << cmd;
     ASSERT_NE(unknown.recvData, nullptr) << cmd;
@@ -52,7 +58,7 @@ TEST_F(PokerGameEngineStoreCommandsTest, GetCommandsReplyWithTheValue) {
 }
 
 TEST_F(PokerGameEngineStoreCommandsTest, GetCommandsWithoutExactlyOneKeyFailSilently) {
-  for (const char* cmd : {"getR", "getS", "getSc"}) {
+  for (const char* cmd : {"getR", "getS", "getX", "getSc"}) {
     for (const json& params : {json(), json::array({"nR", "x"})}) {
       const JsonCmd reply = send(cmd, params);
       EXPECT_FALSE(reply.result) << cmd;
@@ -84,6 +90,12 @@ TEST_F(PokerGameEngineStoreCommandsTest, SetCommandsReportEachOutcome) {
       {"setS", json::array({"playerNum", "6"}), false, {"設定失敗。Keyがありません:playerNum"}},
       {"setS", json::array({"zz", "6"}), false, {"設定失敗。Keyがありません:zz"}},
       {"setS", json(), false, {"パラメータ異常"}},
+      {"setX", json::array({"aidShowdown", "1"}), true, {"設定成功！\naidShowdown:ON"}},
+      {"setX", json::array({"aidShowdown", "1"}), false, {"設定失敗。Keyがありません:aidShowdown"}},
+      {"setX", json::array({"aidSort", "2"}), false, {"パラメータ異常"}},
+      {"setX", json::array({"aidSort", "-1"}), false, {"パラメータ異常"}},
+      {"setX", json::array({"zz", "1"}), false, {"設定失敗。Keyがありません:zz"}},
+      {"setX", json::array({"coach"}), false, {"パラメータ異常"}},
       {"setSc", json::array({"gWinRate", "2500"}), true, {"設定成功！\ngWinRate:2500"}},
       {"setSc", json::array({"gWinRate", 2500.0}), false, {"設定失敗。Keyがありません:gWinRate"}},
       {"setSc", json::array({"gWinRate", "2.5"}), false, {"パラメータ異常"}},
@@ -101,6 +113,8 @@ TEST_F(PokerGameEngineStoreCommandsTest, SetCommandsReportEachOutcome) {
   EXPECT_EQ(Rule::i().get("nR"), 10);
   EXPECT_EQ(Rule::i().get("nJoker"), 0);
   EXPECT_EQ(Setting::i().get("playerNum"), 6);
+  EXPECT_EQ(Extra::i().get("aidShowdown"), 1);
+  EXPECT_EQ(Extra::i().get("aidSort"), 0);
   EXPECT_EQ(Score::i().get("gWinRate"), 2500.0);
 }
 
@@ -108,13 +122,14 @@ TEST_F(PokerGameEngineStoreCommandsTest, ResetAndListCommands) {
   send("setR", json::array({"bet", "200"}));
   send("setS", json::array({"gSpeed", "300"}));
   send("setSc", json::array({"fstNum", "3"}));
+  send("setX", json::array({"aidDraws", "1"}));
 
   const JsonCmd list = send("listR");
   EXPECT_TRUE(list.result);
   EXPECT_EQ(list.messages, Lines{Rule::i().printList()});
   EXPECT_NE(list.messages[0].find("bet:200\n"), std::string::npos);
 
-  for (const char* cmd : {"resetR", "resetS", "resetSc"}) {
+  for (const char* cmd : {"resetR", "resetS", "resetX", "resetSc"}) {
     const JsonCmd reset = send(cmd);
     EXPECT_TRUE(reset.result) << cmd;
     EXPECT_TRUE(reset.messages.empty()) << cmd;
@@ -123,6 +138,8 @@ TEST_F(PokerGameEngineStoreCommandsTest, ResetAndListCommands) {
   EXPECT_EQ(Rule::i().get("bet"), 100);
   EXPECT_EQ(Setting::i().get("gSpeed"), 100);
   EXPECT_EQ(Score::i().get("fstNum"), 0.0);
+  EXPECT_EQ(Extra::i().get("aidDraws"), 0);
+  EXPECT_EQ(send("listX").messages, Lines{Extra::i().printList()});
   EXPECT_EQ(send("listS").messages, Lines{Setting::i().printList()});
   EXPECT_EQ(send("listSc").messages, Lines{Score::i().printList()});
 }

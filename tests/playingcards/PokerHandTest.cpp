@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace poker {
 namespace {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Rand.h"
 #include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/CardManager.h"
@@ -23,6 +22,7 @@
 #include "playingcards/json/recvData/RecvDataChange.h"
 #include "playingcards/json/recvData/RecvDataLoad.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker {
 namespace {

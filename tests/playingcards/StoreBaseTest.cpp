@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-// The three stores share one design; each test runs on all of them.
+// The stores share one design; each test runs on all of them.
 template <class Store>
 struct StoreTraits;
 template <>
@@ -31,6 +31,14 @@ struct StoreTraits<Setting> {
   static constexpr double kDefault = 4;
   static constexpr std::size_t kKeys = 8;
   static bool reset() { return Setting::i().resetSetting(); }
+};
+template <>
+struct StoreTraits<Extra> {
+  static constexpr const char* kRecord = "Extra";
+  static constexpr const char* kKey = "aidShowdown";
+  static constexpr double kDefault = 0;
+  static constexpr std::size_t kKeys = 11;
+  static bool reset() { return Extra::i().resetExtra(); }
 };
 template <>
 struct StoreTraits<Score> {
@@ -52,7 +60,7 @@ class StoreBaseTest : public test::FreshStores {
     Store::reload();
   }
 };
-using StoreTypes = ::testing::Types<Rule, Setting, Score>;
+using StoreTypes = ::testing::Types<Rule, Setting, Extra, Score>;
 TYPED_TEST_SUITE(StoreBaseTest, StoreTypes);
 
 TYPED_TEST(StoreBaseTest, FirstRunStoresEveryDefault) {
@@ -182,6 +190,9 @@ TEST_F(StoresTest, PrintListFollowsTheDefaultOrder) {
             "nR:10\ngIm:3000\nante:50\nnBr:2\nbet:100\nnRaise:2\nnRaiseT:OFF\nnRaRate:ON\nnJoker:ON\n");
   EXPECT_EQ(Setting::i().printList(),
             "playerNum:4\ngSpeed:100\ncpuLV:ON\nseVol:100\nauPass:OFF\nskipG:OFF\ncSmode:OFF\nnameType:ON\n");
+  EXPECT_EQ(Extra::i().printList(),
+            "aidAmounts:OFF\naidHandName:OFF\naidDraws:OFF\naidShowdown:OFF\naidConfirmFold:OFF\naidSort:OFF\n"
+            "deck4:OFF\nbigIndex:OFF\nupright:OFF\nreduceMotion:OFF\ncoach:OFF\n");
   const std::string scores = Score::i().printList();
   EXPECT_EQ(scores.rfind("tScore:0\nmGScore:0\nmWScore:0\n", 0), 0u);
   EXPECT_NE(scores.find("la1Num:0\nhFold:0\nhHigh:0\n"), std::string::npos);
@@ -240,8 +251,11 @@ TEST_F(FileStoresTest, ValuesSurviveARestart) {
   EXPECT_TRUE(Rule::i().set("nR", 5));
   EXPECT_TRUE(Setting::i().set("gSpeed", 200));
   EXPECT_TRUE(Score::i().set("mGScore", 4100));
+  EXPECT_TRUE(Extra::i().set(Extra::COACH, 1));
+  EXPECT_TRUE(std::filesystem::exists(mDir / "Extra.json"));
   restart();
   EXPECT_EQ(Rule::i().get("nR"), 5);
+  EXPECT_EQ(Extra::i().get(Extra::COACH), 1);
   EXPECT_EQ(Setting::i().get("gSpeed"), 200);
   EXPECT_EQ(Score::i().get("mGScore"), 4100.0);
   // Read back from the file, the order is still the default order.

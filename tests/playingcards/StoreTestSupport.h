@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
+#include "playingcards/gettext/GetText.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -53,6 +54,7 @@ class FreshStores : public ::testing::Test {
     Rule::reload();
     Setting::reload();
     Score::reload();
+    Extra::reload();
   }
 
  protected:

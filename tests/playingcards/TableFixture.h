@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "common/Rand.h"
-#include "common/gettext/GetText.h"
 #include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/PlayerManager.h"
+#include "playingcards/gettext/GetText.h"
 #include "playingcards/json/JsonCmd.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/Rand.h"
 
 namespace poker::testing {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Translate.h"
-#include "common/gettext/GetText.h"
+#include "playingcards/gettext/GetText.h"
 
 #include "support/ProgramRun.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/ScreenDrawers.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
 #include "game/DrawersScene.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -16,6 +16,7 @@
 #include "uikit/Button.h"
 #include "uikit/GroupedList.h"
 #include "uikit/PickerList.h"
+#include "widgets/ScreenDrawers.h"
 
 // The app at its menu with an option or score scene pushed over it, on fresh
 // in-memory stores.
@@ -26,6 +27,7 @@ class ScreenFixture : public AppFixture {
     poker::Rule::reload();
     poker::Setting::reload();
     poker::Score::reload();
+    poker::Extra::reload();
     // The master volume follows the fresh store, not what an earlier test set.
     poker::SoundManager::loadSoundEffectVolume();
   }

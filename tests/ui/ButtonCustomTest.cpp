@@ -1,4 +1,4 @@
-#include "common/ui/ButtonCustom.h"
+#include "widgets/ButtonCustom.h"
 
 #include <stdexcept>
 

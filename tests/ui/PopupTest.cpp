@@ -1,4 +1,4 @@
-#include "common/ui/Popup.h"
+#include "widgets/Popup.h"
 
 #include "ane/AdANE/AdANE.h"
 #include "common/admediation/NativeAdManager.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "common/CommonDisplay.h"
-#include "common/ui/Popup.h"
 #include "display/Texture.h"
 #include "support/HeadlessHarness.h"
+#include "widgets/Popup.h"
 
 // A headless stage of 320 x 480 design units with the display engine known
 // to the popups.

@@ -71,6 +71,39 @@ TEST_F(GroupedListTest, RowsStackInGroupsWithLabelLeftAndControlRight) {
   EXPECT_EQ(list->maxScrollPosition(), 0);  // all fits
 }
 
+// Rows keep the theme's text size: a label that does not fit beside its value
+// wraps within the room the value leaves, and its row grows to hold it.
+TEST_F(GroupedListTest, ALongLabelWrapsBesideItsValueAndItsRowGrows) {
+  auto value = [&](const std::string& text) {
+    auto v = std::make_shared<display::TextField>(0, 0, text, theme->fontName, theme->fontSize, theme->labelColor);
+    v->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
+    return v;
+  };
+  auto wide = value("1234567890 / 1234567890");
+  list = std::make_shared<uikit::GroupedList>(theme);
+  list->setSize(320, 400);
+  list->setGroups({{"",
+                    {{"ワンペア", value("0"), nullptr, ""},
+                     {"ロイヤルストレートフラッシュ(ワイルド)", value("0 / 0"), nullptr, ""},
+                     {"Royal Flush (Wild)", wide, nullptr, ""}}}});
+  put(list, 0, 40);
+  const double oneLine = list->rowAt(0, 0)->getBounds(list.get()).height;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto label = list->rowLabel(0, i);
+    SCOPED_TRACE(label->text());
+    EXPECT_DOUBLE_EQ(label->effectiveFontSize(), theme->fontSize) << "no row shrinks its text";
+    const display::Rectangle row = list->rowAt(0, i)->getBounds(list.get());
+    const display::Rectangle text = label->getBounds(list.get());
+    EXPECT_GE(text.y, row.y);
+    EXPECT_LE(text.bottom(), row.bottom());
+  }
+  const auto label = list->rowLabel(0, 2);
+  EXPECT_LE(label->getBounds(list.get()).right(), wide->getBounds(list.get()).x)
+      << "the label keeps clear of its value";
+  EXPECT_GT(label->textBounds().height, 1.5 * theme->fontSize) << "two lines";
+  EXPECT_GT(list->rowAt(0, 2)->getBounds(list.get()).height, oneLine) << "the row grows";
+}
+
 TEST_F(GroupedListTest, DragScrollsAndPullingPastEitherEndBouncesBack) {
   build(40);
   const double max = list->maxScrollPosition();

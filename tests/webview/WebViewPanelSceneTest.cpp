@@ -2,14 +2,14 @@
 
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/ui/webview/WebView.h"
-#include "common/ui/webview/WebViewDrawers.h"
-#include "common/ui/webview/WebViewScreen.h"
 #include "game/AppFixture.h"
 #include "support/FakeWebView.h"
 #include "support/TestDoubles.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
+#include "widgets/webview/WebView.h"
+#include "widgets/webview/WebViewDrawers.h"
+#include "widgets/webview/WebViewScreen.h"
 
 namespace {
 

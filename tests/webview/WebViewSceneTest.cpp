@@ -2,12 +2,12 @@
 
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/webview/WebView.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
 #include "support/FakeWebView.h"
 #include "support/TestDoubles.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/webview/WebView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/ui/webview/WebView.h"
+#include "widgets/webview/WebView.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "Config.h"
 #include "Translate.h"
 #include "ane/AdANE/AdANE.h"
-#include "common/WebLinks.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceManufacturer.h"
+#include "playingcards/util/WebLinks.h"
 
 namespace poker {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/Popup.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 

@@ -1,7 +1,7 @@
 #include "game/ui/SaveFailurePopup.h"
 
 #include "Translate.h"
-#include "common/ui/Popup.h"
+#include "widgets/Popup.h"
 #include "platform/core/Records.h"
 #include "platform/core/Timers.h"
 

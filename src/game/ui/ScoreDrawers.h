@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/ui/ScreenDrawers.h"
+#include "widgets/ScreenDrawers.h"
 
 namespace poker {
 

@@ -1,20 +1,13 @@
 #include "game/view/PlayerView.h"
 
-#include <array>
-#include <cmath>
-#include <numbers>
-
 #include "Translate.h"
 #include "display/Filter.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
 #include "game/view/CardView.h"
-#include "game/view/CardViewManager.h"
+#include "game/view/TableStage.h"
 #include "game/view/infoView/BetView.h"
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/infoView/PokerHandView.h"
-#include "game/view/layout/PlayerViewLayout.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
 namespace poker {
@@ -25,19 +18,9 @@ constexpr double FOLD_FONT_SIZE = 18;
 constexpr std::uint32_t WHITE = 16777215;
 constexpr std::uint32_t YELLOW = 16776960;
 constexpr std::uint32_t ORANGE = 16753920;
-// The fan: cards on an arc of an ellipse below the seat's origin.
-constexpr double FAN_UNIT = 60;
-constexpr double FAN_HUMAN_SPREAD = 1.1;
-constexpr double FAN_RADIUS = 250;
-constexpr double FAN_X_RADIUS = FAN_RADIUS * 1.25;
-constexpr double FAN_Y_RADIUS = FAN_RADIUS * 0.7;
-constexpr double RAISE_X = 1.05;
+// How far a raised card rises, in card heights.
 constexpr double RAISE_Y = 0.24;
-
-// Label points in the seat's coordinates: other seats, the human seat.
-constexpr display::Point BET_POINT{0, -85}, BET_POINT_HUMAN{0, -75};
-constexpr display::Point ACTION_POINT{0, -60}, ACTION_POINT_HUMAN{0, -57};
-constexpr display::Point FOLD_POINT{0, -20}, FOLD_POINT_HUMAN{0, 0};
+using seat_geometry::Label;
 
 const std::shared_ptr<display::Filter>& turnGlow() {
   static const std::shared_ptr<display::Filter> glow =
@@ -45,29 +28,10 @@ const std::shared_ptr<display::Filter>& turnGlow() {
   return glow;
 }
 
-struct PanelFactors {
-  double fx, fy, hx, hy;
-};
-
-PanelFactors panelFactors(int playersNum, bool top) {
-  switch (playersNum) {
-    case 5:
-      return {3, 0.9, 1.6, 0.8};
-    case 6:
-      return {4, 0.8, 1.7, 0.8};
-    case 7:
-      return {3.5, 0.85, 2, 0.7};
-    case 8:
-      return {3.5, 0.85, 1.5, 0.8};
-    default:
-      return {top ? 6.0 : 4.5, 0.8, 1.5, 0.8};
-  }
-}
-
 }  // namespace
 
-PlayerView::PlayerView(GameScene& scene)
-    : mScene(scene),
+PlayerView::PlayerView(const TableStage& stage)
+    : mStage(stage),
       mPlayerInfoView(std::make_shared<PlayerInfoView>()),
       mBetView(std::make_shared<BetView>()),
       mBettingActionView(std::make_shared<BettingActionView>()),
@@ -121,11 +85,9 @@ void PlayerView::updateInfoName() {
   mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""), mGameScore);
 }
 
-std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>& cardStrArray) {
-  auto& cards = mScene.getCardViewManager();
+std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::shared_ptr<CardView>>& cards) {
   const bool faceUp = isHuman();
-  for (const auto& str : cardStrArray) {
-    auto card = cards.getCardViewFromString(str);
+  for (const auto& card : cards) {
     if (!card || card->isPassCard()) continue;
     if (auto* from = card->parent()) {
       const display::Point local = globalToLocal(from->localToGlobal({card->x(), card->y()}));
@@ -144,33 +106,21 @@ std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>&
 }
 
 std::vector<CardAnimationParam> PlayerView::calcCardsLayout() {
-  const int n = static_cast<int>(mCards.size());
-  double k = 0.3;
-  if (n < 14) {
-    k += (14 - n) * 0.025;
-  } else if (n < 20) {
-    k += (14 - n) * 0.016;
-  } else {
-    k -= n * 0.0053;
-  }
-  const double unit = FAN_UNIT * scaleX();
-  const double step = unit * k * (isHuman() ? FAN_HUMAN_SPREAD : 1.0);
   std::vector<CardAnimationParam> params;
   params.reserve(mCards.size());
-  for (int i = 0; i < n; ++i) {
-    CardView& card = *mCards[static_cast<std::size_t>(i)];
-    const double straight = step * i - step * (n - 1) / 2;
-    const double theta = std::atan2(FAN_RADIUS, straight);
-    const double x = std::cos(theta) * FAN_X_RADIUS;
-    const double y = FAN_Y_RADIUS - std::sin(theta) * FAN_Y_RADIUS;
-    const double rot = std::numbers::pi / 2 - theta;
-    card.mUnSelectedX = x;
-    card.mUnSelectedY = y;
-    card.mSelectedX = x * RAISE_X;
-    card.mSelectedY = y - RAISE_Y * CardView::CARD_HEIGHT / card.getOrigScaleY();
-    card.mNextX = x;
-    card.mNextY = y;
-    card.mNextRotation = rot;
+  // Every card view has the same size.
+  const double raise = mCards.empty() ? 0 : RAISE_Y * CardView::CARD_HEIGHT / mCards.front()->getOrigScaleY();
+  const auto fan = seat_geometry::fan(static_cast<int>(mCards.size()), scaleX(), isHuman(), raise);
+  for (std::size_t i = 0; i < mCards.size(); ++i) {
+    CardView& card = *mCards[i];
+    const seat_geometry::FanCard& at = fan[i];
+    card.mUnSelectedX = at.x;
+    card.mUnSelectedY = at.y;
+    card.mSelectedX = at.raisedX;
+    card.mSelectedY = at.raisedY;
+    card.mNextX = at.x;
+    card.mNextY = at.y;
+    card.mNextRotation = at.rotation;
     card.mNextScaleX = card.getOrigScaleX();
     card.mNextScaleY = card.getOrigScaleY();
     CardAnimationParam p;
@@ -178,10 +128,10 @@ std::vector<CardAnimationParam> PlayerView::calcCardsLayout() {
     p.mFromScaleX = card.scaleX();
     p.mFromScaleY = card.scaleY();
     p.mFromRotation = card.rotation();
-    p.mToPosition = {x, y};
+    p.mToPosition = {at.x, at.y};
     p.mToScaleX = card.getOrigScaleX();
     p.mToScaleY = card.getOrigScaleY();
-    p.mToRotation = rot;
+    p.mToRotation = at.rotation;
     params.push_back(p);
   }
   return params;
@@ -203,23 +153,13 @@ void PlayerView::showPlayerViewInfo(int playersNum) {
 void PlayerView::placePlayerViewInfo(int playersNum) {
   PlayerInfoView& info = *mPlayerInfoView;
   info.setScale(scaleX() != 0 ? 1 / scaleX() : 1);
-  const bool top = mPosition == PlayerViewLayout::POSITION_TOP;
-  const PanelFactors f = panelFactors(playersNum, top);
-  double x = -18 * f.fx, y = -90 * f.fy;
-  if (isHuman()) {
-    x *= f.hx;
-    y *= f.hy;
-  }
-  if (mPosition == PlayerViewLayout::POSITION_RIGHT) {
-    y *= 1.15;
-    x *= -1;
-  }
-  if (top && playersNum < 7) x *= -1;
+  const display::Point offset =
+      seat_geometry::panelOffset(playersNum, static_cast<seat_geometry::Line>(mPosition), isHuman());
   info.setRotation(-rotation());
   const display::Rectangle b = info.getBounds(&info);
   info.setPivotX(b.x + b.width * 0.5);
   info.setPivotY(b.y + b.height * 0.5);
-  info.setPosition(x, y);
+  info.setPosition(offset.x, offset.y);
 }
 
 void PlayerView::movePlayerViewInfo(const display::DisplayObject& space, double dx) {
@@ -237,9 +177,9 @@ void PlayerView::hidePlayerViewInfo() {
   mPlayerInfoView->setVisible(false);
 }
 
-void PlayerView::placeLabel(display::DisplayObject& label, display::Point seatPoint, display::Point humanPoint) {
-  auto layer = mScene.getGameLayer();
-  const display::Point local = layer->globalToLocal(localToGlobal(isHuman() ? humanPoint : seatPoint));
+void PlayerView::placeLabel(display::DisplayObject& label, seat_geometry::Label kind) {
+  const auto& layer = mStage.layer;
+  const display::Point local = layer->globalToLocal(localToGlobal(seat_geometry::labelPoint(kind, isHuman())));
   label.setPosition(local.x, local.y);
   label.setRotation(rotation());
   layer->addChild(label.shared_from_this());
@@ -251,7 +191,7 @@ void PlayerView::setBet(std::int64_t bet, bool isWinnerScore) {
 }
 
 void PlayerView::showBetView() {
-  placeLabel(*mBetView, BET_POINT, BET_POINT_HUMAN);
+  placeLabel(*mBetView, Label::BET);
 }
 
 void PlayerView::hideBetView() {
@@ -268,7 +208,7 @@ void PlayerView::setBettingActionText(const std::string& action) {
 }
 
 void PlayerView::showBettingActionView() {
-  placeLabel(*mBettingActionView, ACTION_POINT, ACTION_POINT_HUMAN);
+  placeLabel(*mBettingActionView, Label::ACTION);
 }
 
 void PlayerView::hideBettingActionView() {
@@ -281,7 +221,7 @@ void PlayerView::setHandName(const std::string& handName, bool isWinner) {
 }
 
 void PlayerView::showHandView() {
-  placeLabel(*mHandView, ACTION_POINT, ACTION_POINT_HUMAN);
+  placeLabel(*mHandView, Label::HAND);
 }
 
 void PlayerView::hideHandView() {
@@ -289,7 +229,7 @@ void PlayerView::hideHandView() {
 }
 
 void PlayerView::showFoldView() {
-  placeLabel(*mFoldView, FOLD_POINT, FOLD_POINT_HUMAN);
+  placeLabel(*mFoldView, Label::FOLD);
 }
 
 void PlayerView::hideFoldView() {
@@ -334,12 +274,12 @@ void PlayerView::setTurn(bool val) {
   mPlayerInfoView->setTurn(val);
 }
 
-void PlayerView::setGlayCard(bool val) {
+void PlayerView::setGlayCard(bool val, const std::function<bool(const CardView&)>& canSelect) {
   // A folded seat stays grayed whatever the selection says.
   if (mIsFold) return;
-  const bool selecting = val && mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISABLE;
+  const bool selecting = val && canSelect && mStage.inputOpen();
   for (const auto& card : mCards)
-    card->setGlay(selecting && !mScene.canSelect(*card));
+    card->setGlay(selecting && !canSelect(*card));
 }
 
 void PlayerView::setGlayCardAllForth(bool val) {

@@ -162,8 +162,8 @@ class FolderLock {
 };
 
 FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : mDir(std::move(dir)) {
-  std::error_code ec;
-  std::filesystem::create_directories(mDir, ec);
+  errno = 0;
+  const int makeError = createPrivateDirectories(mDir) ? 0 : (errno != 0 ? errno : ENOTDIR);
   int error = 0;
   mLock = FolderLock::acquire(mDir, lockWait, error);
   if (!mLock) {
@@ -171,8 +171,8 @@ FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : 
     const auto type = std::filesystem::status(mDir, statError).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory && !statError) {
       mLastWriteError = "the data folder is a file, not a folder";
-    } else if (error == ENOENT && ec) {
-      mLastWriteError = "the data folder cannot be made (" + ec.message() + ")";
+    } else if (error == ENOENT && makeError != 0) {
+      mLastWriteError = "the data folder cannot be made (" + std::string(std::strerror(makeError)) + ")";
     } else if (error != 0) {
       mLastWriteError = "the data folder cannot be opened (" + std::string(std::strerror(error)) + ")";
     } else {
@@ -345,8 +345,7 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
     }
     mBlocked.erase(name);
   }
-  std::error_code ec;
-  std::filesystem::create_directories(mDir, ec);
+  createPrivateDirectories(mDir);
   const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++mTempCounter);
   const std::string text = value.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
@@ -380,11 +379,34 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   return true;
 }
 
-std::string defaultCliDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/tarnwick/poker";
+std::string xdgBaseDir(const char* variable, const char* underHome) {
+  // The XDG rules ignore a relative path: it would depend on the working folder.
+  const char* xdg = std::getenv(variable);
+  if (xdg && *xdg == '/') return xdg;
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/tarnwick/poker";
+  return std::string(home && *home ? home : ".") + "/" + underHome;
+}
+
+std::string defaultCliDataDir() {
+  return xdgBaseDir("XDG_DATA_HOME", ".local/share") + "/tarnwick/poker";
+}
+
+std::string defaultCliStateDir() {
+  return xdgBaseDir("XDG_STATE_HOME", ".local/state") + "/tarnwick/poker";
+}
+
+bool createPrivateDirectories(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return true;
+  fs::path path;
+  for (const auto& part : fs::path(dir)) {
+    path /= part;
+    if (part.empty() || fs::is_directory(path, ec)) continue;
+    // Only the user reads what the program keeps of theirs.
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return fs::is_directory(dir, ec);
 }
 
 }  // namespace platform

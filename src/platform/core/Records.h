@@ -141,8 +141,17 @@ class FileRecords final : public Records {
   unsigned long mTempCounter = 0;
 };
 
-// The per-user data folder used when no --data-dir or $POKER_DATA_DIR is given
-// to a terminal program: $XDG_DATA_HOME/tarnwick/poker, else ~/.local/share/...
+// $variable when it is an absolute path, else $HOME/underHome (a relative
+// value is ignored, as the XDG base directory rules say).
+[[nodiscard]] std::string xdgBaseDir(const char* variable, const char* underHome);
+// The per-user data folder used when no --data-dir or $POKER_DATA_DIR is given:
+// $XDG_DATA_HOME/tarnwick/poker, else ~/.local/share/tarnwick/poker.
 [[nodiscard]] std::string defaultCliDataDir();
+// Where a terminal program keeps its line history: $XDG_STATE_HOME/tarnwick/poker,
+// else ~/.local/state/tarnwick/poker.
+[[nodiscard]] std::string defaultCliStateDir();
+// Creates the folder and its missing parents, each new one readable by the user
+// only (0700); true when the folder exists afterwards.
+bool createPrivateDirectories(const std::string& dir);
 
 }  // namespace platform

@@ -22,6 +22,7 @@ struct PokerCMD {
   static constexpr const char* SORT_SELECTED_CARDS_BY_DISCARD_SUIT = "sDs";
   static constexpr const char* EVALUATE_POKER_HAND = "eval";
   static constexpr const char* EVALUATE_POKER_HAND_SHORT = "e";
+  static constexpr const char* EXPLAIN_SHOWDOWN = "showdown";
   static constexpr const char* RECV_SAVE = "save";
   static constexpr const char* RECV_LOAD = "load";
   static constexpr const char* PRINT = "print";
@@ -36,6 +37,10 @@ struct PokerCMD {
   static constexpr const char* SET_SETTING = "setS";
   static constexpr const char* RESET_SETTING = "resetS";
   static constexpr const char* LIST_SETTING = "listS";
+  static constexpr const char* GET_EXTRA = "getX";
+  static constexpr const char* SET_EXTRA = "setX";
+  static constexpr const char* RESET_EXTRA = "resetX";
+  static constexpr const char* LIST_EXTRA = "listX";
   static constexpr const char* GET_SCORE = "getSc";
   static constexpr const char* SET_SCORE = "setSc";
   static constexpr const char* RESET_SCORE = "resetSc";

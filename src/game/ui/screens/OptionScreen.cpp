@@ -4,20 +4,19 @@
 #include "common/CommonDisplay.h"
 #include "common/Share.h"
 #include "common/SoundManager.h"
-#include "common/WebLinks.h"
 #include "common/admediation/MyAdConfig.h"
-#include "common/ui/ButtonCustom.h"
-#include "common/ui/ScreenDrawers.h"
 #include "display/AssetManager.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
+#include "game/EngineClient.h"
 #include "platform/core/Browser.h"
-#include "playingcards/EngineConsole.h"
-#include "playingcards/PokerGameEngine.h"
+#include "playingcards/util/WebLinks.h"
 #include "uikit/Alert.h"
 #include "uikit/Button.h"
 #include "uikit/Callout.h"
 #include "uikit/HorizontalGroup.h"
+#include "widgets/ButtonCustom.h"
+#include "widgets/ScreenDrawers.h"
 
 namespace poker {
 
@@ -44,7 +43,8 @@ const std::map<std::string, std::string>& OptionScreen::helps() const {
 
 void OptionScreen::initialize() {
   uikit::PanelScreen::initialize();
-  mGameEngine = std::make_unique<PokerGameEngine>();
+  // Every message and prompt goes to the developer console, when there is one.
+  mClient = std::make_unique<EngineClient>(EngineClient::Options{.echoToConsole = true});
   setupHeader();
   mList = std::make_shared<uikit::GroupedList>(themePtr());
   mList->setName("list");
@@ -52,12 +52,8 @@ void OptionScreen::initialize() {
   rebuildRows();
 }
 
-JsonCmd OptionScreen::send(const std::string& cmd, const nlohmann::json& params) {
-  JsonCmd jsonCmd = JsonCmd::create(cmd, params);
-  if (mGameEngine) mGameEngine->recvCmd(jsonCmd);
-  // Every message and prompt goes to the developer console, when there is one.
-  EngineConsole::printReply(jsonCmd);
-  return jsonCmd;
+PokerGameEngine* OptionScreen::gameEngine() const {
+  return mClient ? &mClient->engine() : nullptr;
 }
 
 void OptionScreen::rebuildRows() {

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "playingcards/json/JsonCmd.h"
 #include "uikit/GroupedList.h"
 #include "uikit/PanelScreen.h"
 
@@ -21,6 +18,7 @@ enum class ButtonStyle;
 
 namespace poker {
 
+class EngineClient;
 class PokerGameEngine;
 
 // The frame the rule, setting and score screens share: a header bar, a
@@ -44,7 +42,7 @@ class OptionScreen : public uikit::PanelScreen {
   ~OptionScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::GroupedList>& list() const { return mList; }
-  [[nodiscard]] PokerGameEngine* gameEngine() const { return mGameEngine.get(); }
+  [[nodiscard]] PokerGameEngine* gameEngine() const;
   // The control of a store key, or nullptr.
   [[nodiscard]] std::shared_ptr<display::DisplayObject> control(const std::string& key) const;
   // The help icon of a key, or nullptr when the key has none.
@@ -71,8 +69,8 @@ class OptionScreen : public uikit::PanelScreen {
   // Help text ids by key; a key with none gets no icon.
   [[nodiscard]] virtual const std::map<std::string, std::string>& helps() const;
 
-  // Sends a command to the screen's own engine and returns the reply.
-  JsonCmd send(const std::string& cmd, const nlohmann::json& params = nlohmann::json::array());
+  // The screen's own engine, for the store commands.
+  [[nodiscard]] EngineClient& client() const { return *mClient; }
 
   // A row with a label text (already looked up), a control and, when the key
   // has a help text, the help icon.
@@ -98,7 +96,7 @@ class OptionScreen : public uikit::PanelScreen {
   void raise(const std::string& event);
 
  private:
-  std::unique_ptr<PokerGameEngine> mGameEngine;
+  std::unique_ptr<EngineClient> mClient;
   std::shared_ptr<uikit::GroupedList> mList;
   std::map<std::string, std::shared_ptr<display::DisplayObject>> mControls;
   std::map<std::string, std::shared_ptr<display::DisplayObject>> mHelpIcons;

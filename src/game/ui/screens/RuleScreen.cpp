@@ -4,7 +4,9 @@
 #include <any>
 
 #include "Translate.h"
-#include "playingcards/json/recvData/RecvDataGetRule.h"
+#include "game/EngineClient.h"
+#include "playingcards/setting/Rule.h"
+#include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 #include "uikit/PickerList.h"
@@ -14,16 +16,16 @@ namespace poker {
 const std::vector<RuleScreen::ValueTable>& RuleScreen::valueTables() {
   // The second ante label ends with a blank, as the labels are shown.
   static const std::vector<ValueTable> tables{
-      {"ante", {"0", "50 ", "100", "500"}, false, {0, 50, 100, 500}},
-      {"bet", {"100", "500", "1000"}, false, {100, 500, 1000}},
-      {"nJoker", {"0枚", "1枚", "2枚"}, true, {0, 1, 2}},
+      {Rule::ANTE, {"0", "50 ", "100", "500"}, false, {0, 50, 100, 500}},
+      {Rule::BET, {"100", "500", "1000"}, false, {100, 500, 1000}},
+      {Rule::JOKER_NUM, {"0枚", "1枚", "2枚"}, true, {0, 1, 2}},
   };
   return tables;
 }
 
 const RuleScreen::ValueTable* RuleScreen::valueTable(const std::string& key) {
   for (const auto& t : valueTables()) {
-    if (t.key == key) return &t;
+    if (key == t.key.text) return &t;
   }
   return nullptr;
 }
@@ -35,9 +37,11 @@ int RuleScreen::indexOf(const ValueTable& table, int stored) {
 
 const std::map<std::string, std::string>& RuleScreen::helps() const {
   static const std::map<std::string, std::string> texts{
-      {"ante", "ラウンド開始時に毎回支払う参加費です。"},
-      {"bet", "ベットできる金額です。"},
-      {"nJoker", "ジョーカーの枚数"},
+      {Rule::ANTE.text, "ラウンド開始時に毎回支払う参加費です。"},
+      {Rule::BET.text, "ベットできる金額です。"},
+      {Rule::JOKER_NUM.text, "ジョーカーの枚数"},
+      {Setting::PLAYER_NUM.text, "テーブルの人数(自分を含む)。\n次のゲームから有効になります。"},
+      {Rule::ROUND_NUM.text, "1ゲームのラウンド数。\n次のゲームから有効になります。"},
   };
   return texts;
 }
@@ -60,22 +64,41 @@ void RuleScreen::setupHeader() {
   header()->setRightItem(mQuitButton);
 }
 
-std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& table) {
+const std::vector<RuleScreen::ValueTable>& RuleScreen::gameTables() {
+  static const std::vector<ValueTable> tables = [] {
+    ValueTable seats{Setting::PLAYER_NUM, {}, false, {}};
+    for (int n = Setting::PLAYER_NUM_MIN; n <= Setting::PLAYER_NUM_MAX; ++n)
+      seats.values.push_back(n);
+    return std::vector<ValueTable>{seats, {Rule::ROUND_NUM, {}, false, {1, 3, 5, 10, 15, 20, 30}}};
+  }();
+  return tables;
+}
+
+std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& table, bool isSetting, const char* unit) {
   std::vector<std::string> labels;
   for (const auto& l : table.labels)
     labels.push_back(table.translated ? _(l) : l);
+  for (std::size_t i = labels.size(); unit && i < table.values.size(); ++i)
+    labels.push_back(_(unit, table.values[i]));
   auto list = std::make_shared<uikit::PickerList>(std::move(labels), themePtr());
-  list->setName(table.key + "Picker");
-  const auto reply = RecvDataGetRule::get(send("getR", nlohmann::json::array({table.key})).recvData);
-  list->setSelectedIndex(indexOf(table, reply ? reply->value : 0));
-  const std::string key = table.key;
-  list->addEventListener(uikit::PickerList::CHANGE, [this, key](display::Event& e) {
+  list->setName(std::string(table.key.text) + "Picker");
+  list->setSelectedIndex(indexOf(table, isSetting ? client().setting(table.key) : client().rule(table.key)));
+  const StoreKey key = table.key;
+  const std::vector<int> values = table.values;
+  // The seats and rounds are read when a game starts.
+  const bool nextGame = unit != nullptr;
+  list->addEventListener(uikit::PickerList::CHANGE, [this, key, values, isSetting, nextGame](display::Event& e) {
     const int* index = std::any_cast<int>(&e.data());
-    const ValueTable* t = valueTable(key);
-    if (!index || !t || *index < 0 || *index >= static_cast<int>(t->values.size())) return;
-    send("setR", nlohmann::json::array({key, t->values[static_cast<std::size_t>(*index)]}));
+    if (!index || *index < 0 || *index >= static_cast<int>(values.size())) return;
+    if (nextGame) showAlert(_("アラート"), _("次回のゲームから有効になります"), {OK_LABEL});
+    const int value = values[static_cast<std::size_t>(*index)];
+    if (isSetting) {
+      client().setSetting(key, value);
+    } else {
+      client().setRule(key, value);
+    }
   });
-  addControl(key, list);
+  addControl(key.text, list);
   return list;
 }
 
@@ -83,13 +106,22 @@ std::vector<uikit::ListGroup> RuleScreen::buildGroups() {
   const auto numbered = [](int n, const char* id) { return std::to_string(n) + ". " + _(id); };
   std::vector<uikit::ListGroup> groups;
   groups.push_back({numbered(1, "オプショナル"),
-                    {row(_("アンティ(参加費)"), picker(*valueTable("ante")), "ante"),
-                     row(_("ベット金額"), picker(*valueTable("bet")), "bet")}});
-  groups.push_back({numbered(2, "ジョーカー"), {row(_("枚数"), picker(*valueTable("nJoker")), "nJoker")}});
-  uikit::ListGroup other{numbered(3, "その他"), {resetRow(_("ルールの初期化"), [this] { send("resetR"); })}};
+                    {row(_("アンティ(参加費)"), picker(*valueTable(Rule::ANTE.text)), Rule::ANTE.text),
+                     row(_("ベット金額"), picker(*valueTable(Rule::BET.text)), Rule::BET.text)}});
+  groups.push_back(
+      {numbered(2, "ジョーカー"), {row(_("枚数"), picker(*valueTable(Rule::JOKER_NUM.text)), Rule::JOKER_NUM.text)}});
+  uikit::ListGroup other{numbered(3, "その他"), {resetRow(_("ルールの初期化"), [this] { client().resetRules(); })}};
   for (auto& r : commonRows())
     other.rows.push_back(std::move(r));
   groups.push_back(std::move(other));
+
+  auto rankings = button(
+      _("見る"), [this] { raise(SHOW_HAND_RANKINGS); }, uikit::ButtonStyle::FORWARD);
+  rankings->setName("handRankingsButton");
+  groups.push_back({numbered(4, "ゲーム"),
+                    {row(_("人数"), picker(gameTables()[0], true, "{0}人"), Setting::PLAYER_NUM.text),
+                     row(_("ラウンド数"), picker(gameTables()[1], false, "{0}回"), Rule::ROUND_NUM.text),
+                     row(_("役の一覧"), rankings)}});
   return groups;
 }
 

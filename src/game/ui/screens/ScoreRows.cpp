@@ -37,26 +37,36 @@ std::int32_t truncated(double v) {
 
 std::vector<ScoreRows::Group> ScoreRows::groups(bool gameCenter) {
   std::vector<Group> list;
-  Group total{"", {value("トータルスコア", "tScore", "点")}};
+  Group total{"", {value("トータルスコア", Score::TOTAL_SCORE, "点")}};
   if (gameCenter) total.rows.push_back({GAME_CENTER_LABEL, Kind::GAME_CENTER, {}, ""});
   list.push_back(std::move(total));
   list.push_back({"ゲーム",
-                  {value("最高得点", "mGScore", "点"), value("総ゲーム数", "gCompNum", "回"),
-                   value("勝利数", "fstNum", "回"), value("勝率", Score::GAME_WIN_RATE, "％")}});
-  list.push_back({"ラウンド",
-                  {value("最高得点", "mWScore", "点"), value("総ラウンド数", "rCompNum", "回"),
-                   value("勝利数", "rWinNum", "回"), value("勝率", Score::ROUND_WIN_RATE, "％")}});
+                  {value("最高得点", Score::MAX_GAME_SCORE, "点"), value("総ゲーム数", Score::GAME_COMPLETE_NUM, "回"),
+                   value("勝利数", Score::FIRST_NUM, "回"), value("勝率", Score::GAME_WIN_RATE, "％")}});
+  list.push_back(
+      {"ラウンド",
+       {value("最高得点", Score::MAX_WINNER_SCORE, "点"), value("総ラウンド数", Score::ROUND_COMPLETE_NUM, "回"),
+        value("勝利数", Score::ROUND_WIN_NUM, "回"), value("勝率", Score::ROUND_WIN_RATE, "％")}});
   // Third and fourth are the second-to-last and last places.
   list.push_back({"順位",
-                  {value("１位", "fstNum", "回"), value("２位", "sndNum", "回"), value("３位", "la2Num", "回"),
-                   value("４位", "la1Num", "回")}});
-  list.push_back(
-      {"役統計(プレイヤー/全体)",
-       {pair("フォールド数", "hFoldY", "hFold"), pair("ノーペア", "hHighY", "hHigh"), pair("ワンペア", "h1pY", "h1p"),
-        pair("ツーペア", "h2pY", "h2p"), pair("スリーカード", "h3pY", "h3p"), pair("ストレート", "hStY", "hSt"),
-        pair("フラッシュ", "hFlY", "hFl"), pair("フルハウス", "hFHY", "hFH"), pair("フォーカード", "h4pY", "h4p"),
-        pair("ストレートフラッシュ", "hSFY", "hSF"), pair("ロイヤルストレートフラッシュ(ワイルド)", "hRSFWY", "hRSFW"),
-        pair("ファイブカード", "h5pY", "h5p"), pair("ロイヤルストレートフラッシュ", "hRSFY", "hRSF")}});
+                  {value("１位", Score::FIRST_NUM, "回"), value("２位", Score::SECOND_NUM, "回"),
+                   value("３位", Score::LAST2_NUM, "回"), value("４位", Score::LAST1_NUM, "回")}});
+  list.push_back({"役統計(プレイヤー/全体)",
+                  {pair("フォールド数", Score::HAND_RANK_FOLD_YOU, Score::HAND_RANK_FOLD),
+                   pair("ノーペア", Score::HAND_RANK_HIGH_CARD_YOU, Score::HAND_RANK_HIGH_CARD),
+                   pair("ワンペア", Score::HAND_RANK_ONE_PAIR_YOU, Score::HAND_RANK_ONE_PAIR),
+                   pair("ツーペア", Score::HAND_RANK_TWO_PAIR_YOU, Score::HAND_RANK_TWO_PAIR),
+                   pair("スリーカード", Score::HAND_RANK_THREE_OF_A_KIND_YOU, Score::HAND_RANK_THREE_OF_A_KIND),
+                   pair("ストレート", Score::HAND_RANK_STRAIGHT_YOU, Score::HAND_RANK_STRAIGHT),
+                   pair("フラッシュ", Score::HAND_RANK_FLUSH_YOU, Score::HAND_RANK_FLUSH),
+                   pair("フルハウス", Score::HAND_RANK_FULL_HOUSE_YOU, Score::HAND_RANK_FULL_HOUSE),
+                   pair("フォーカード", Score::HAND_RANK_FOUR_OF_A_KIND_YOU, Score::HAND_RANK_FOUR_OF_A_KIND),
+                   pair("ストレートフラッシュ", Score::HAND_RANK_ST_FLUSH_YOU, Score::HAND_RANK_ST_FLUSH),
+                   pair("ロイヤルストレートフラッシュ(ワイルド)", Score::HAND_RANK_ROYAL_ST_FLUSH_WILD_YOU,
+                        Score::HAND_RANK_ROYAL_ST_FLUSH_WILD),
+                   pair("ファイブカード", Score::HAND_RANK_FIVE_OF_A_KIND_YOU, Score::HAND_RANK_FIVE_OF_A_KIND),
+                   pair("ロイヤルストレートフラッシュ", Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL_YOU,
+                        Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL)}});
   list.push_back({"その他", {{"成績のリセット", Kind::RESET, {}, ""}}});
   return list;
 }

@@ -2,8 +2,8 @@
 
 #include "Translate.h"
 #include "common/GameCenterService.h"
+#include "game/EngineClient.h"
 #include "game/ui/screens/ScoreRows.h"
-#include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 
@@ -24,8 +24,7 @@ void ScoreScreen::setupHeader() {
 }
 
 std::string ScoreScreen::valueText(const std::string& key) {
-  const auto reply = RecvDataGetScore::get(send("getSc", nlohmann::json::array({key})).recvData);
-  return ScoreRows::format(key, reply ? reply->value : 0);
+  return ScoreRows::format(key, client().score(key).value_or(0));
 }
 
 std::vector<uikit::ListGroup> ScoreScreen::buildGroups() {
@@ -56,7 +55,7 @@ std::vector<uikit::ListGroup> ScoreScreen::buildGroups() {
           break;
         }
         case ScoreRows::Kind::RESET:
-          group.rows.push_back(resetRow(_(r.label), [this] { send("resetSc"); }));
+          group.rows.push_back(resetRow(_(r.label), [this] { client().resetScores(); }));
           break;
       }
     }

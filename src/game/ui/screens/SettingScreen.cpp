@@ -5,7 +5,9 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
-#include "playingcards/json/recvData/RecvDataGetSetting.h"
+#include "game/EngineClient.h"
+#include "playingcards/setting/Extra.h"
+#include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 #include "uikit/PickerList.h"
@@ -16,7 +18,13 @@ namespace poker {
 
 const std::map<std::string, std::string>& SettingScreen::helps() const {
   static const std::map<std::string, std::string> texts{
-      {"nameType", "対戦相手(CPU)の名前のタイプを\n変更することができます。"},
+      {Setting::NAME_TYPE.text, "対戦相手(CPU)の名前のタイプを\n変更することができます。"},
+      {"aidAmounts", "コール・レイズ・ベットのボタンに金額を、\n自分の番には今回の賭け額を表示します。"},
+      {"aidHandName", "配られたときと交換のたびに、\n自分の手札の役を表示します。"},
+      {"aidDraws", "各プレイヤーが何枚交換したかを、\n次の行動まで表示します。"},
+      {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
+      {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
+      {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
   };
   return texts;
 }
@@ -39,67 +47,88 @@ void SettingScreen::setupHeader() {
   header()->setRightItem(mRuleButton);
 }
 
-int SettingScreen::stored(const std::string& key) {
-  const auto reply = RecvDataGetSetting::get(send("getS", nlohmann::json::array({key})).recvData);
-  return reply ? reply->value : 0;
-}
-
-std::shared_ptr<display::DisplayObject> SettingScreen::slider(const std::string& key, double minimum, double maximum,
+std::shared_ptr<display::DisplayObject> SettingScreen::slider(StoreKey key, double minimum, double maximum,
                                                               const char* low, const char* high) {
   auto s = std::make_shared<uikit::Slider>(themePtr());
-  s->setName(key + "Slider");
+  s->setName(std::string(key.text) + "Slider");
   s->setSize(SLIDER_WIDTH, -1);
   s->setRange(minimum, maximum);
   s->setStep(SLIDER_STEP);
   s->setPage(SLIDER_PAGE);
-  s->setValue(stored(key));
+  s->setValue(client().setting(key));
   s->addEventListener(uikit::Slider::CHANGE, [this, key, weak = std::weak_ptr<uikit::Slider>(s)](display::Event&) {
-    if (auto live = weak.lock())
-      send("setS", nlohmann::json::array({key, static_cast<int>(std::lround(live->value()))}));
+    if (auto live = weak.lock()) client().setSetting(key, static_cast<int>(std::lround(live->value())));
   });
-  if (key == "seVol") {
+  if (key.slot == Setting::SOUND_EFFECTS_VOLUME.slot) {
     s->addEventListener(uikit::Slider::END_INTERACTION, [](display::Event&) {
       SoundManager::loadSoundEffectVolume();
       SoundManager::play(VOLUME_SAMPLE);
     });
   }
-  addControl(key, s);
+  addControl(key.text, s);
   return hgroup({smallLabel(_(low), SIDE_LABEL_SIZE), s, smallLabel(_(high), SIDE_LABEL_SIZE)});
 }
 
 std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
   uikit::ListGroup group;
-  group.rows.push_back(row(_("ゲーム速度"), slider("gSpeed", SPEED_MIN, SPEED_MAX, "遅", "速"), "gSpeed"));
-  group.rows.push_back(row(_("効果音"), slider("seVol", VOLUME_MIN, VOLUME_MAX, "小", "大"), "seVol"));
+  group.rows.push_back(row(_("ゲーム速度"),
+                           slider(Setting::GAME_SPEED, Setting::GAME_SPEED_MIN, Setting::GAME_SPEED_MAX, "遅", "速"),
+                           Setting::GAME_SPEED.text));
+  group.rows.push_back(row(_("効果音"),
+                           slider(Setting::SOUND_EFFECTS_VOLUME, Setting::SOUND_EFFECTS_VOLUME_MIN,
+                                  Setting::SOUND_EFFECTS_VOLUME_MAX, "小", "大"),
+                           Setting::SOUND_EFFECTS_VOLUME.text));
 
   auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
   toggle->setName("skipGToggle");
-  toggle->setIsSelected(stored("skipG") != 0);
+  toggle->setIsSelected(client().setting(Setting::GAME_SKIP) != 0);
   toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
                            [this, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
                              if (auto live = weak.lock())
-                               send("setS", nlohmann::json::array({"skipG", live->isSelected() ? 1 : 0}));
+                               client().setSetting(Setting::GAME_SKIP, live->isSelected() ? 1 : 0);
                            });
-  addControl("skipG", toggle);
-  group.rows.push_back(row(_("フォールド後のスキップ"), toggle, "skipG"));
+  addControl(Setting::GAME_SKIP.text, toggle);
+  group.rows.push_back(row(_("フォールド後のスキップ"), toggle, Setting::GAME_SKIP.text));
 
   auto names =
       std::make_shared<uikit::PickerList>(std::vector<std::string>{_("戦国風"), _("ノーマル"), _("CPU")}, themePtr());
   names->setName("nameTypePicker");
-  names->setSelectedIndex(stored("nameType"));
+  names->setSelectedIndex(client().setting(Setting::NAME_TYPE));
   names->addEventListener(uikit::PickerList::CHANGE, [this](display::Event& e) {
     const int* index = std::any_cast<int>(&e.data());
     if (!index || *index < 0) return;
     showAlert(_("アラート"), _("次回のゲームから有効になります"), {OK_LABEL});
-    send("setS", nlohmann::json::array({"nameType", *index}));
+    client().setSetting(Setting::NAME_TYPE, *index);
   });
-  addControl("nameType", names);
-  group.rows.push_back(row(_("名前のタイプ"), names, "nameType"));
+  addControl(Setting::NAME_TYPE.text, names);
+  group.rows.push_back(row(_("名前のタイプ"), names, Setting::NAME_TYPE.text));
 
-  group.rows.push_back(resetRow(_("設定の初期化"), [this] { send("resetS"); }));
+  group.rows.push_back(resetRow(_("設定の初期化"), [this] { client().resetSettings(); }));
   for (auto& r : commonRows())
     group.rows.push_back(std::move(r));
-  return {group};
+  return {group, aidsGroup()};
+}
+
+uikit::ListGroup SettingScreen::aidsGroup() {
+  static constexpr std::pair<const char*, const char*> AIDS[] = {
+      {Extra::AID_AMOUNTS, "ボタンに金額を表示"},    {Extra::AID_HAND_NAME, "自分の役を表示"},
+      {Extra::AID_DRAWS, "交換枚数を表示"},          {Extra::AID_SHOWDOWN, "勝負の説明"},
+      {Extra::AID_CONFIRM_FOLD, "フォールドの確認"}, {Extra::AID_SORT, "並べ替えボタン"},
+  };
+  uikit::ListGroup group{_("表示とヒント"), {}};
+  for (const auto& [key, label] : AIDS) {
+    const std::string name = key;
+    auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
+    toggle->setName(name + "Toggle");
+    toggle->setIsSelected(client().extra(name) != 0);
+    toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
+                             [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
+                               if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
+                             });
+    addControl(name, toggle);
+    group.rows.push_back(row(_(label), toggle, name));
+  }
+  return group;
 }
 
 }  // namespace poker

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/ui/screens/OptionScreen.h"
+#include "playingcards/setting/StoreBase.h"
 
 namespace uikit {
 class Button;
@@ -13,15 +14,11 @@ class Button;
 namespace poker {
 
 // Game speed, sound volume, the skip after folding, the CPU players' name
-// set, their reset, and the common rows. "showRule" from its "ルール" header
-// button.
+// set, their reset, and the common rows; then a group of switches for the
+// table aids. "showRule" from its "ルール" header button.
 class SettingScreen : public OptionScreen {
  public:
   static constexpr const char* SHOW_RULE = "showRule";
-  static constexpr double SPEED_MIN = 90;
-  static constexpr double SPEED_MAX = 300;
-  static constexpr double VOLUME_MIN = 0;
-  static constexpr double VOLUME_MAX = 100;
   static constexpr double SLIDER_STEP = 1;
   static constexpr double SLIDER_PAGE = 10;
   static constexpr double SIDE_LABEL_SIZE = 10;
@@ -41,8 +38,8 @@ class SettingScreen : public OptionScreen {
   [[nodiscard]] const std::map<std::string, std::string>& helps() const override;
 
  private:
-  [[nodiscard]] int stored(const std::string& key);
-  [[nodiscard]] std::shared_ptr<display::DisplayObject> slider(const std::string& key, double minimum, double maximum,
+  [[nodiscard]] uikit::ListGroup aidsGroup();
+  [[nodiscard]] std::shared_ptr<display::DisplayObject> slider(StoreKey key, double minimum, double maximum,
                                                                const char* low, const char* high);
 
   std::shared_ptr<uikit::Button> mRuleButton;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/ui/ButtonCustom.h"
 #include "game/view/animation/AnimationBase.h"
+#include "widgets/ButtonCustom.h"
 
 namespace poker {
 

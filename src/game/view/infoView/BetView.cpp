@@ -1,7 +1,7 @@
 #include "game/view/infoView/BetView.h"
 
-#include "common/Common.h"
 #include "common/CommonDisplay.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

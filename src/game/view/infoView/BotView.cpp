@@ -1,8 +1,8 @@
 #include "game/view/infoView/BotView.h"
 
 #include "Translate.h"
-#include "common/Common.h"
 #include "common/CommonDisplay.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/Common.h"
 #include "common/CommonDisplay.h"
-#include "display/Matrix.h"
 #include "display/Filter.h"
+#include "display/Matrix.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 

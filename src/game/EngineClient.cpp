@@ -1,0 +1,155 @@
+#include "game/EngineClient.h"
+
+#include "playingcards/Const/PokerCMD.h"
+#include "playingcards/EngineConsole.h"
+#include "playingcards/PokerGameEngine.h"
+#include "playingcards/json/recvData/RecvDataCanSelect.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
+#include "playingcards/json/recvData/RecvDataGetRule.h"
+#include "playingcards/json/recvData/RecvDataGetScore.h"
+#include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
+#include "playingcards/json/recvData/RecvDataGetSetting.h"
+#include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
+
+namespace poker {
+
+namespace {
+using json = nlohmann::json;
+}  // namespace
+
+EngineClient::EngineClient() : EngineClient(Options{}) {}
+
+EngineClient::EngineClient(Options options)
+    : mOptions(options), mEngine(std::make_unique<PokerGameEngine>()), mState(mEngine->getState()) {}
+
+EngineClient::~EngineClient() = default;
+
+JsonCmd EngineClient::send(const char* command, const json& params) {
+  JsonCmd cmd = JsonCmd::create(command, params);
+  mEngine->recvCmd(cmd);
+  mState = cmd.engineState;
+  if (mOptions.echoToConsole) EngineConsole::printReply(cmd);
+  return cmd;
+}
+
+JsonCmd EngineClient::init() {
+  return send(PokerCMD::RECV_INIT);
+}
+
+EngineReply<RecvDataNewGame> EngineClient::newGame() {
+  return typed<RecvDataNewGame>(PokerCMD::RECV_NEW_GAME);
+}
+
+EngineReply<RecvDataNewRound> EngineClient::newRound() {
+  return typed<RecvDataNewRound>(PokerCMD::RECV_NEW_ROUND);
+}
+
+EngineReply<RecvDataAnte> EngineClient::ante() {
+  return typed<RecvDataAnte>(PokerCMD::RECV_ANTE);
+}
+
+EngineReply<RecvDataBettingAction> EngineClient::bet(int seat, const std::string& action) {
+  return typed<RecvDataBettingAction>(PokerCMD::RECV_BETTING_ACTION, json::array({seat, action}));
+}
+
+EngineReply<RecvDataChange> EngineClient::change(int seat, const std::string& cards) {
+  return typed<RecvDataChange>(PokerCMD::RECV_CHANGE, json::array({seat, cards}));
+}
+
+JsonCmd EngineClient::end() {
+  return send(PokerCMD::RECV_END);
+}
+
+JsonCmd EngineClient::save() {
+  return send(PokerCMD::RECV_SAVE);
+}
+
+EngineReply<RecvDataLoad> EngineClient::load() {
+  return typed<RecvDataLoad>(PokerCMD::RECV_LOAD);
+}
+
+JsonCmd EngineClient::reprintExchange() {
+  return send(PokerCMD::PRINT_RECREATE_TE);
+}
+
+bool EngineClient::canSelect(const std::string& card, const std::string& selection) {
+  json params = json::array({card});
+  if (!selection.empty()) params.push_back(selection);
+  const JsonCmd reply = send(PokerCMD::CAN_SELECT, params);
+  auto record = RecvDataCanSelect::get(reply.recvData);
+  return reply.result && record && record->canSelect;
+}
+
+std::vector<std::string> EngineClient::selectableCards(const std::optional<std::string>& card,
+                                                       const std::string& selection) {
+  json params = json::array({card ? json(*card) : json()});
+  if (!selection.empty()) params.push_back(selection);
+  const JsonCmd reply = send(PokerCMD::GET_SELECTABLE_CARDS, params);
+  auto record = RecvDataGetSelectableCards::get(reply.recvData);
+  if (!reply.result || !record) return {};
+  return record->cards;
+}
+
+std::optional<std::vector<std::string>> EngineClient::sortBySuit(const std::string& selection) {
+  json params = json::array();
+  if (!selection.empty()) params.push_back(selection);
+  const JsonCmd reply = send(PokerCMD::SORT_SELECTED_CARDS_BY_DISCARD_SUIT, params);
+  auto sorted = RecvDataSortSelectedCardsBySuit::get(reply.recvData);
+  if (!reply.result || !sorted) return std::nullopt;
+  return sorted->cards;
+}
+
+int EngineClient::setting(std::string_view key) {
+  const JsonCmd reply = send(PokerCMD::GET_SETTING, json::array({std::string(key)}));
+  auto record = RecvDataGetSetting::get(reply.recvData);
+  return reply.result && record ? record->value : 0;
+}
+
+void EngineClient::setSetting(std::string_view key, int value) {
+  send(PokerCMD::SET_SETTING, json::array({std::string(key), value}));
+}
+
+void EngineClient::resetSettings() {
+  send(PokerCMD::RESET_SETTING);
+}
+
+int EngineClient::extra(std::string_view key) {
+  const JsonCmd reply = send(PokerCMD::GET_EXTRA, json::array({std::string(key)}));
+  auto record = RecvDataGetExtra::get(reply.recvData);
+  return reply.result && record ? record->value : 0;
+}
+
+void EngineClient::setExtra(std::string_view key, int value) {
+  send(PokerCMD::SET_EXTRA, json::array({std::string(key), value}));
+}
+
+int EngineClient::rule(std::string_view key) {
+  const JsonCmd reply = send(PokerCMD::GET_RULE, json::array({std::string(key)}));
+  auto record = RecvDataGetRule::get(reply.recvData);
+  return reply.result && record ? record->value : 0;
+}
+
+void EngineClient::setRule(std::string_view key, int value) {
+  send(PokerCMD::SET_RULE, json::array({std::string(key), value}));
+}
+
+void EngineClient::resetRules() {
+  send(PokerCMD::RESET_RULE);
+}
+
+std::optional<double> EngineClient::score(std::string_view key) {
+  const JsonCmd reply = send(PokerCMD::GET_SCORE, json::array({std::string(key)}));
+  auto record = RecvDataGetScore::get(reply.recvData);
+  if (!reply.result || !record) return std::nullopt;
+  return record->value;
+}
+
+void EngineClient::resetScores() {
+  send(PokerCMD::RESET_SCORE);
+}
+
+void EngineClient::consoleLine(const std::string& command, const std::string& params) {
+  mEngine->recvCmdStr(command, params);
+}
+
+}  // namespace poker

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playingcards/json/JsonCmd.h"
+#include "playingcards/json/recvData/RecvDataAnte.h"
+#include "playingcards/json/recvData/RecvDataBettingAction.h"
+#include "playingcards/json/recvData/RecvDataChange.h"
+#include "playingcards/json/recvData/RecvDataLoad.h"
+#include "playingcards/json/recvData/RecvDataNewGame.h"
+#include "playingcards/json/recvData/RecvDataNewRound.h"
+
+namespace poker {
+
+class PokerGameEngine;
+
+// What the engine handed back for one command: the whole envelope (the
+// table's animations read it) and the reply record read as the command's type.
+template <class Data>
+struct EngineReply {
+  JsonCmd envelope;
+  std::shared_ptr<Data> data;
+
+  [[nodiscard]] bool ok() const { return envelope.result; }
+  [[nodiscard]] const std::string& state() const { return envelope.engineState; }
+};
+
+// The one place the app speaks to an engine: every command envelope is built
+// here from the engine's command names and store keys, and each reply comes
+// back typed. Owns its engine unless handed one to share.
+class EngineClient {
+ public:
+  struct Options {
+    // Every message and prompt of a reply goes to the developer console (the option screens).
+    bool echoToConsole = false;
+  };
+
+  EngineClient();
+  explicit EngineClient(Options options);
+  ~EngineClient();
+  EngineClient(const EngineClient&) = delete;
+  EngineClient& operator=(const EngineClient&) = delete;
+
+  [[nodiscard]] PokerGameEngine& engine() const { return *mEngine; }
+  // The engine state after the last command this client sent.
+  [[nodiscard]] const std::string& state() const { return mState; }
+
+  // The game's flow.
+  JsonCmd init();
+  EngineReply<RecvDataNewGame> newGame();
+  EngineReply<RecvDataNewRound> newRound();
+  EngineReply<RecvDataAnte> ante();
+  EngineReply<RecvDataBettingAction> bet(int seat, const std::string& action);
+  // `cards`: the card texts to give away joined by blanks, or a word the engine knows ("all", "auto pass").
+  EngineReply<RecvDataChange> change(int seat, const std::string& cards);
+  JsonCmd end();
+  JsonCmd save();
+  EngineReply<RecvDataLoad> load();
+  // Prints the exchange table again to the console.
+  JsonCmd reprintExchange();
+
+  // The human's exchange choice.
+  [[nodiscard]] bool canSelect(const std::string& card, const std::string& selection);
+  // The cards that go with `card` (none: with the selection alone).
+  [[nodiscard]] std::vector<std::string> selectableCards(const std::optional<std::string>& card,
+                                                         const std::string& selection);
+  // The selection put in the order of the suit to discard; nothing when refused.
+  [[nodiscard]] std::optional<std::vector<std::string>> sortBySuit(const std::string& selection);
+
+  // The stores; a refused read gives 0.
+  [[nodiscard]] int setting(std::string_view key);
+  void setSetting(std::string_view key, int value);
+  void resetSettings();
+  [[nodiscard]] int extra(std::string_view key);
+  void setExtra(std::string_view key, int value);
+  [[nodiscard]] int rule(std::string_view key);
+  void setRule(std::string_view key, int value);
+  void resetRules();
+  // Nothing when the read is refused.
+  [[nodiscard]] std::optional<double> score(std::string_view key);
+  void resetScores();
+
+  // A line of the developer console that is no console command of its own (printed
+  // to the console; state() stays that of the client's own last command).
+  void consoleLine(const std::string& command, const std::string& params);
+
+ private:
+  JsonCmd send(const char* command, const nlohmann::json& params = nullptr);
+  template <class Data>
+  EngineReply<Data> typed(const char* command, const nlohmann::json& params = nullptr) {
+    EngineReply<Data> reply{send(command, params), nullptr};
+    reply.data = Data::get(reply.envelope.recvData);
+    return reply;
+  }
+
+  Options mOptions;
+  std::unique_ptr<PokerGameEngine> mEngine;
+  std::string mState;
+};
+
+}  // namespace poker

@@ -1,0 +1,207 @@
+#include "game/view/layout/SeatGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace poker::seat_geometry {
+
+namespace {
+
+constexpr double BOTTOM_X = 0.5;
+constexpr double BOTTOM_Y = 0.76;
+constexpr double SIDE_Y_SHIFT = 0.13;
+constexpr double TOP_Y = 0.03;
+constexpr double BASE_SCALE = 0.7;
+// Indexed by the number of seats on the line, 1 to 3.
+constexpr std::array<double, 3> SIDE_LINE_SCALE = {1.2, 0.8, 0.7};
+constexpr std::array<double, 3> SIDE_SEAT_SCALE = {1, 0.8, 0.6};
+constexpr std::array<double, 3> TOP_LINE_SCALE = {1.2, 1.2, 1.25};
+constexpr std::array<double, 3> TOP_SEAT_SCALE = {1, 0.9, 0.78};
+
+// The fan: cards on an arc of an ellipse below the seat's origin.
+constexpr double FAN_UNIT = 60;
+constexpr double FAN_HUMAN_SPREAD = 1.1;
+constexpr double FAN_RADIUS = 250;
+constexpr double FAN_X_RADIUS = FAN_RADIUS * 1.25;
+constexpr double FAN_Y_RADIUS = FAN_RADIUS * 0.7;
+constexpr double RAISE_X = 1.05;
+
+// Label points in the seat's coordinates: other seats, the human seat.
+constexpr display::Point BET_POINT{0, -85}, BET_POINT_HUMAN{0, -75};
+constexpr display::Point ACTION_POINT{0, -60}, ACTION_POINT_HUMAN{0, -57};
+constexpr display::Point FOLD_POINT{0, -20}, FOLD_POINT_HUMAN{0, 0};
+
+constexpr double degrees(double d) {
+  return d * std::numbers::pi / 180;
+}
+
+struct PanelFactors {
+  double fx, fy, hx, hy;
+};
+
+PanelFactors panelFactors(int seats, bool top) {
+  switch (seats) {
+    case 5:
+      return {3, 0.9, 1.6, 0.8};
+    case 6:
+      return {4, 0.8, 1.7, 0.8};
+    case 7:
+      return {3.5, 0.85, 2, 0.7};
+    case 8:
+      return {3.5, 0.85, 1.5, 0.8};
+    default:
+      return {top ? 6.0 : 4.5, 0.8, 1.5, 0.8};
+  }
+}
+
+// The fan's spacing factor for a hand of n cards.
+double fanSpacing(int n) {
+  if (n < 14) return 0.3 + (14 - n) * 0.025;
+  if (n < 20) return 0.3 + (14 - n) * 0.016;
+  return 0.3 - n * 0.0053;
+}
+
+}  // namespace
+
+double linePos(double length, double lineScale, int num, int k) {
+  return length * lineScale * k / (num + 1) + (length - length * lineScale) * 0.5;
+}
+
+std::vector<Line> linesFor(int seats) {
+  switch (seats) {
+    case 2:
+      return {BOTTOM, TOP};
+    case 3:
+      return {BOTTOM, LEFT, TOP};
+    case 4:
+      return {BOTTOM, LEFT, TOP, RIGHT};
+    case 5:
+      return {BOTTOM, LEFT, TOP, TOP, RIGHT};
+    case 6:
+      return {BOTTOM, LEFT, LEFT, TOP, RIGHT, RIGHT};
+    case 7:
+      return {BOTTOM, LEFT, LEFT, TOP, TOP, RIGHT, RIGHT};
+    case 8:
+      return {BOTTOM, LEFT, LEFT, TOP, TOP, TOP, RIGHT, RIGHT};
+    default:
+      return {};
+  }
+}
+
+std::vector<SeatPlace> seatPlaces(int seats, double width, double height) {
+  const std::vector<Line> lines = linesFor(seats);
+  std::array<int, 4> lineCount{};
+  for (Line l : lines)
+    ++lineCount[static_cast<std::size_t>(l)];
+  std::array<int, 4> placed{};
+  std::vector<SeatPlace> places;
+  places.reserve(lines.size());
+  for (Line line : lines) {
+    const int num = lineCount[static_cast<std::size_t>(line)];
+    const int index = ++placed[static_cast<std::size_t>(line)];
+    const auto n = static_cast<std::size_t>(num - 1);
+    SeatPlace p;
+    p.line = line;
+    switch (line) {
+      case BOTTOM:
+        p.x = width * BOTTOM_X;
+        p.y = height * BOTTOM_Y;
+        break;
+      case LEFT:
+        // Up the left edge: the first seat of the line is the lowest.
+        p.y = linePos(height, SIDE_LINE_SCALE[n], num, num - index + 1) - SIDE_Y_SHIFT * height;
+        p.scale = BASE_SCALE * SIDE_SEAT_SCALE[n];
+        p.rotation = degrees(90);
+        break;
+      case RIGHT:
+        p.x = width;
+        p.y = linePos(height, SIDE_LINE_SCALE[n], num, index) - SIDE_Y_SHIFT * height;
+        p.scale = BASE_SCALE * SIDE_SEAT_SCALE[n];
+        p.rotation = degrees(-90);
+        break;
+      case TOP:
+        p.x = linePos(width, TOP_LINE_SCALE[n], num, index);
+        p.y = TOP_Y * height;
+        p.scale = BASE_SCALE * TOP_SEAT_SCALE[n];
+        p.rotation = degrees(180);
+        break;
+    }
+    places.push_back(p);
+  }
+  return places;
+}
+
+std::vector<FanCard> fan(int cards, double seatScale, bool human, double raise) {
+  const double step = FAN_UNIT * seatScale * fanSpacing(cards) * (human ? FAN_HUMAN_SPREAD : 1.0);
+  std::vector<FanCard> out;
+  out.reserve(static_cast<std::size_t>(std::max(cards, 0)));
+  for (int i = 0; i < cards; ++i) {
+    const double straight = step * i - step * (cards - 1) / 2;
+    const double theta = std::atan2(FAN_RADIUS, straight);
+    FanCard c;
+    c.x = std::cos(theta) * FAN_X_RADIUS;
+    c.y = FAN_Y_RADIUS - std::sin(theta) * FAN_Y_RADIUS;
+    c.rotation = std::numbers::pi / 2 - theta;
+    c.raisedX = c.x * RAISE_X;
+    c.raisedY = c.y - raise;
+    out.push_back(c);
+  }
+  return out;
+}
+
+display::Point panelOffset(int seats, Line line, bool human) {
+  const bool top = line == TOP;
+  const PanelFactors f = panelFactors(seats, top);
+  double x = -18 * f.fx, y = -90 * f.fy;
+  if (human) {
+    x *= f.hx;
+    y *= f.hy;
+  }
+  if (line == RIGHT) {
+    y *= 1.15;
+    x *= -1;
+  }
+  if (top && seats < 7) x *= -1;
+  return {x, y};
+}
+
+display::Point labelPoint(Label label, bool human) {
+  switch (label) {
+    case Label::BET:
+      return human ? BET_POINT_HUMAN : BET_POINT;
+    case Label::FOLD:
+      return human ? FOLD_POINT_HUMAN : FOLD_POINT;
+    case Label::ACTION:
+    case Label::HAND:
+      break;
+  }
+  return human ? ACTION_POINT_HUMAN : ACTION_POINT;
+}
+
+std::vector<PanelMove> keepPanelsApart(const std::vector<Panel>& panels, double width) {
+  std::vector<PanelMove> moves(panels.size());
+  std::vector<display::Rectangle> tops;
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    if (panels[i].line != TOP) continue;
+    // A long name on a top seat near a corner (the dealer's mark added) would
+    // run off the screen's side: it is moved in along the top.
+    display::Rectangle b = panels[i].bounds;
+    const double shift = b.x < EDGE_GAP ? EDGE_GAP - b.x : std::min(0.0, width - EDGE_GAP - b.right());
+    moves[i].shift = shift;
+    b.x += shift;
+    tops.push_back(b);
+  }
+  // With seven or eight seats the panel of an outer top seat can reach down
+  // onto the panel of the side seat below it (more so on a squarer screen):
+  // that side panel goes to the other end of its seat.
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    if (panels[i].line != LEFT && panels[i].line != RIGHT) continue;
+    const display::Rectangle& b = panels[i].bounds;
+    moves[i].mirror = std::any_of(tops.begin(), tops.end(), [&](const auto& t) { return t.intersects(b); });
+  }
+  return moves;
+}
+
+}  // namespace poker::seat_geometry

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "display/Point.h"
+#include "display/Rectangle.h"
+
+namespace poker {
+
+// Where things sit around the table, as plain numbers: the seats on their
+// lines, the fan of a seat's cards, the name panel's offset from its seat,
+// the label points and the moves that keep name panels apart. Nothing here
+// touches a display object.
+namespace seat_geometry {
+
+// The line of the table a seat sits on.
+enum Line { BOTTOM = 0, LEFT = 1, TOP = 2, RIGHT = 3 };
+
+struct SeatPlace {
+  Line line = BOTTOM;
+  double x = 0, y = 0, scale = 1;
+  // Radians: the seat faces the table's centre.
+  double rotation = 0;
+};
+
+// Where the k-th (1-based) of num seats sits along a line of the given length.
+[[nodiscard]] double linePos(double length, double lineScale, int num, int k);
+// The line of each seat for a seat count, in table order; empty outside 2 to 8.
+[[nodiscard]] std::vector<Line> linesFor(int seats);
+// Every seat's place on a game area of width x height, in table order (the human first); empty outside 2 to 8.
+[[nodiscard]] std::vector<SeatPlace> seatPlaces(int seats, double width, double height);
+
+struct FanCard {
+  // The card's resting point and turn in the seat's coordinates.
+  double x = 0, y = 0, rotation = 0;
+  // Where it rests while raised for an exchange.
+  double raisedX = 0, raisedY = 0;
+};
+
+// The fan of `cards` cards around a seat of horizontal scale `seatScale`;
+// the human's fan is spread wider; `raise` is how far a selected card rises.
+[[nodiscard]] std::vector<FanCard> fan(int cards, double seatScale, bool human, double raise);
+
+// The name panel's centre relative to its seat (seat coordinates) for the seat count.
+[[nodiscard]] display::Point panelOffset(int seats, Line line, bool human);
+
+enum class Label { BET, ACTION, HAND, FOLD };
+// The point of a seat label in the seat's coordinates.
+[[nodiscard]] display::Point labelPoint(Label label, bool human);
+
+// One shown name panel, its bounds in the game layer.
+struct Panel {
+  Line line = BOTTOM;
+  display::Rectangle bounds;
+};
+struct PanelMove {
+  // Along the layer's x axis.
+  double shift = 0;
+  // To the other end of its seat's row of cards.
+  bool mirror = false;
+};
+// Room kept between a name panel and the screen's side.
+constexpr double EDGE_GAP = 2;
+// A top panel that would run off a side of a layer `width` wide moves in along
+// the top; then a side panel that a top panel runs into is mirrored.
+[[nodiscard]] std::vector<PanelMove> keepPanelsApart(const std::vector<Panel>& panels, double width);
+
+}  // namespace seat_geometry
+
+}  // namespace poker

@@ -1,0 +1,111 @@
+#include "game/view/layout/SeatGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+namespace geo = poker::seat_geometry;
+
+constexpr double W = 320, H = 440;
+
+TEST(SeatGeometryTest, EverySeatCountPutsTheHumanAtTheBottomAndTheOthersClockwiseAroundTheTable) {
+  for (int seats = 2; seats <= 8; ++seats) {
+    SCOPED_TRACE(seats);
+    const auto places = geo::seatPlaces(seats, W, H);
+    ASSERT_EQ(places.size(), static_cast<std::size_t>(seats));
+    EXPECT_EQ(places[0].line, geo::BOTTOM);
+    EXPECT_DOUBLE_EQ(places[0].x, W / 2);
+    EXPECT_DOUBLE_EQ(places[0].rotation, 0);
+    // Up the left edge, then left to right along the top, then down the right edge.
+    for (std::size_t i = 1; i < places.size(); ++i) {
+      const auto& a = places[i - 1];
+      const auto& b = places[i];
+      EXPECT_LE(a.line == geo::BOTTOM ? 0 : a.line, b.line) << "seat " << i;
+      if (a.line != b.line) continue;
+      // Along its line a seat comes after the one before it.
+      const double along = b.line == geo::LEFT ? a.y - b.y : b.line == geo::TOP ? b.x - a.x : b.y - a.y;
+      EXPECT_GT(along, 0) << "seat " << i;
+    }
+    for (const auto& p : places) {
+      EXPECT_GE(p.x, 0);
+      EXPECT_LE(p.x, W);
+      const double facing = p.line == geo::LEFT ? 90 : p.line == geo::TOP ? 180 : p.line == geo::RIGHT ? -90 : 0;
+      EXPECT_NEAR(p.rotation, facing * std::numbers::pi / 180, 1e-12);
+    }
+  }
+  EXPECT_TRUE(geo::seatPlaces(1, W, H).empty());
+  EXPECT_TRUE(geo::seatPlaces(9, W, H).empty());
+}
+
+TEST(SeatGeometryTest, TheFanIsSymmetricAndTheHumansIsSpreadWider) {
+  const auto other = geo::fan(5, 0.7, false, 30);
+  const auto human = geo::fan(5, 0.7, true, 30);
+  ASSERT_EQ(other.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(other[i].x, -other[4 - i].x, 1e-9);
+    EXPECT_NEAR(other[i].y, other[4 - i].y, 1e-9);
+    EXPECT_NEAR(other[i].rotation, -other[4 - i].rotation, 1e-9);
+    EXPECT_DOUBLE_EQ(other[i].raisedY, other[i].y - 30);
+  }
+  EXPECT_NEAR(other[2].x, 0, 1e-9) << "the middle card stands upright";
+  EXPECT_NEAR(other[2].rotation, 0, 1e-9);
+  EXPECT_GT(other[1].x, other[0].x);
+  EXPECT_GT(human[4].x - human[0].x, other[4].x - other[0].x);
+  EXPECT_TRUE(geo::fan(0, 1, true, 30).empty());
+}
+
+TEST(SeatGeometryTest, PanelOffsetsAndLabelPoints) {
+  struct Case {
+    int seats;
+    geo::Line line;
+    bool human;
+    display::Point offset;
+  };
+  // A right seat mirrors its panel; a top seat of fewer than seven mirrors it too.
+  const std::vector<Case> cases = {
+      {4, geo::BOTTOM, true, {-18 * 4.5 * 1.5, -90 * 0.8 * 0.8}},
+      {4, geo::LEFT, false, {-18 * 4.5, -90 * 0.8}},
+      {4, geo::RIGHT, false, {18 * 4.5, -90 * 0.8 * 1.15}},
+      {4, geo::TOP, false, {18 * 6.0, -90 * 0.8}},
+      {8, geo::TOP, false, {-18 * 3.5, -90 * 0.85}},
+  };
+  for (const auto& c : cases) {
+    const display::Point p = geo::panelOffset(c.seats, c.line, c.human);
+    EXPECT_NEAR(p.x, c.offset.x, 1e-9) << c.seats << " seats, line " << c.line;
+    EXPECT_NEAR(p.y, c.offset.y, 1e-9) << c.seats << " seats, line " << c.line;
+  }
+  // The bet label above the action label, the fold mark nearest the cards; hand names where actions were.
+  for (const bool human : {false, true}) {
+    EXPECT_LT(geo::labelPoint(geo::Label::BET, human).y, geo::labelPoint(geo::Label::ACTION, human).y);
+    EXPECT_LT(geo::labelPoint(geo::Label::ACTION, human).y, geo::labelPoint(geo::Label::FOLD, human).y);
+    EXPECT_EQ(geo::labelPoint(geo::Label::HAND, human).y, geo::labelPoint(geo::Label::ACTION, human).y);
+  }
+}
+
+TEST(SeatGeometryTest, TopPanelsMoveInFromTheSidesAndASidePanelTheyRunIntoIsMirrored) {
+  const std::vector<geo::Panel> panels = {
+      {geo::BOTTOM, {100, 300, 120, 20}}, {geo::LEFT, {0, 60, 80, 20}},  // under the moved top-left panel
+      {geo::TOP, {-10, 50, 90, 20}},                                     // off the left side
+      {geo::TOP, {140, 10, 40, 20}},                                     // inside
+      {geo::TOP, {260, 10, 80, 20}},                                     // off the right side
+      {geo::RIGHT, {240, 200, 80, 20}},                                  // clear of every top panel
+  };
+  const auto moves = geo::keepPanelsApart(panels, W);
+  ASSERT_EQ(moves.size(), panels.size());
+  EXPECT_DOUBLE_EQ(moves[2].shift, geo::EDGE_GAP + 10);
+  EXPECT_DOUBLE_EQ(moves[3].shift, 0);
+  EXPECT_DOUBLE_EQ(moves[4].shift, W - geo::EDGE_GAP - 340);
+  EXPECT_TRUE(moves[1].mirror);
+  EXPECT_FALSE(moves[5].mirror);
+  EXPECT_DOUBLE_EQ(moves[0].shift, 0) << "only top panels move along the top";
+  EXPECT_FALSE(moves[0].mirror);
+  // Checked against the moved top panel: one the unmoved panel would have touched stays.
+  const auto apart = geo::keepPanelsApart({{geo::TOP, {300, 10, 30, 20}}, {geo::RIGHT, {319, 25, 40, 20}}}, W);
+  EXPECT_FALSE(apart[1].mirror);
+}
+
+}  // namespace
