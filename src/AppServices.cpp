@@ -125,6 +125,8 @@ int AppServices::run(Main& app) {
     if (!result.ok) {
       std::cerr << "poker: " << result.message << '\n';
       rc = 1;
+    } else if (result.signaled) {
+      std::cerr << "poker: " << result.message << '\n';
     }
   }
   app.end();
