@@ -45,8 +45,8 @@ const char* AppOptions::usage() {
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
   static const std::vector<platform::OptionSpec> specs = {
-      {"--help", false, "-h"}, {"--version"},    {"--console"},    {"--headless"},
-      {"--data-dir", true},    {"--lang", true}, {"--size", true}, {"--script", true},
+      {"--help", false, "-h"}, {"--version"},    {"--console"},      {"--headless"},       {"--data-dir", true},
+      {"--lang", true},        {"--size", true}, {"--script", true}, {"--renderer", true},
   };
   const auto parsed = platform::parseOptions(args, specs, error);
   if (!parsed) return std::nullopt;
@@ -72,47 +72,15 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         error = "bad size \"" + value + "\" (expected WxH, e.g. 640x1136)";
         return std::nullopt;
       }
-<<<<<<< HEAD
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--console") {
-      o.console = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--data-dir" || a == "--lang" || a == "--size" || a == "--script" || a == "--renderer") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (a == "--data-dir") o.dataDir = *v;
-      if (a == "--lang") o.lang = *v;
-      if (a == "--script") o.script = *v;
-      if (a == "--renderer") {
-        auto choice = platform::parseRendererChoice(*v);
-        if (!choice) {
-          error = "bad renderer \"" + *v + "\" (expected auto, software or gl)";
-          return std::nullopt;
-        }
-        o.renderer = *choice;
-      }
-      if (a == "--size") {
-        auto size = parseSize(*v);
-        if (!size) {
-          error = "bad size \"" + *v + "\" (expected WxH, e.g. 640x1136)";
-          return std::nullopt;
-        }
-        o.width = size->first;
-        o.height = size->second;
-      }
-    } else {
-      error = "unknown option \"" + a + "\"";
-      return std::nullopt;
-=======
       o.width = size->first;
       o.height = size->second;
->>>>>>> main
+    } else if (flag == "--renderer") {
+      auto choice = platform::parseRendererChoice(value);
+      if (!choice) {
+        error = "bad renderer \"" + value + "\" (expected auto, software or gl)";
+        return std::nullopt;
+      }
+      o.renderer = *choice;
     }
   }
   if (o.headless && o.script.empty() && !o.help && !o.version) {
