@@ -84,6 +84,7 @@ bool AppServices::start() {
   w.width = mOptions.width.value_or(640);
   w.height = mOptions.height.value_or(1136);
   w.headless = mOptions.headless;
+  w.renderer = mOptions.renderer;
   w.title = Config::appDispName();
   w.resizable = true;
   w.fitToDisplay = !mOptions.width;
