@@ -150,7 +150,6 @@ void EngineClient::resetScores() {
 
 void EngineClient::consoleLine(const std::string& command, const std::string& params) {
   mEngine->recvCmdStr(command, params);
-  mState = mEngine->getState();
 }
 
 }  // namespace poker

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,35 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
   }
   SDL_GetRendererOutputSize(w->mRenderer, &w->mWidth, &w->mHeight);
   return w;
+}
+
+std::string Window::videoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "";
+}
+
+std::string Window::preferencesDir(const char* organisation, const char* application) {
+  char* pref = SDL_GetPrefPath(organisation, application);
+  if (!pref) return "";
+  std::string dir(pref);
+  SDL_free(pref);
+  return dir;
+}
+
+std::string Window::lastError() {
+  return SDL_GetError();
+}
+
+void Window::stopAll() {
+  SDL_Quit();
+}
+
+void Window::setIcon(const std::string& path) {
+  if (!mWindow) return;
+  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+    SDL_SetWindowIcon(mWindow, icon);
+    SDL_FreeSurface(icon);
+  }
 }
 
 bool Window::startVideo(std::string* error) {

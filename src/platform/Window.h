@@ -40,6 +40,17 @@ class Window {
   // Starts SDL's video subsystem as windows here want it (create() does so
   // when it has not been started).
   static bool startVideo(std::string* error = nullptr);
+  // The started video driver's name ("" before video starts).
+  [[nodiscard]] static std::string videoDriver();
+  // The folder the toolkit keeps an application's preferences in ("" when none).
+  [[nodiscard]] static std::string preferencesDir(const char* organisation, const char* application);
+  // The toolkit's message for what failed last.
+  [[nodiscard]] static std::string lastError();
+  // Ends video and every other subsystem the toolkit started.
+  static void stopAll();
+  // The picture of the PNG file `path` as the window's icon; nothing when it
+  // cannot be read.
+  void setIcon(const std::string& path);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,4 +1,4 @@
-#include "common/MixerAudioDevice.h"
+#include "platform/MixerAudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
