@@ -5,8 +5,22 @@
 #include <random>
 
 #include "playingcards/AI.h"
+#include "playingcards/CompactHand.h"
 
 namespace poker {
+
+namespace {
+
+CardByte byteOf(const CardPtr& card) {
+  return cardByte(card->mNumber, card->mSuit);
+}
+
+// -1, 0 or 1 as the total ranks compare (PokerHand::compareTotalRanks of unfolded hands).
+int compareRanks(const CompactRank& a, const CompactRank& b) {
+  return a.totalRanks < b.totalRanks ? -1 : (a.totalRanks == b.totalRanks ? 0 : 1);
+}
+
+}  // namespace
 
 CardList DrawOdds::unseenCards(const CardList& hand, int jokers) {
   CardList unseen;
@@ -26,35 +40,40 @@ std::vector<DrawOdds::Hold> DrawOdds::exactOdds(const CardList& hand, const Card
   constexpr int N = PokerHand::CARDS_LENGTH;
   std::vector<Hold> holds(HOLD_COUNT);
   const int n = static_cast<int>(unseen.size());
-  CardList cards(N);
-  PokerHand evaluation;
+  std::vector<CardByte> deck;
+  for (const CardPtr& card : unseen)
+    deck.push_back(byteOf(card));
+  std::array<CardByte, N> cards{};
+  CompactRank rank;
   for (unsigned mask = 0; mask < HOLD_COUNT; ++mask) {
     Hold& hold = holds[mask];
     hold.mask = mask;
-    for (int i = 0; i < N; ++i)
-      if ((mask >> i) & 1u) hold.keep.push_back(hand[static_cast<std::size_t>(i)]);
-    const int k = static_cast<int>(hold.keep.size());
+    int k = 0;
+    for (int i = 0; i < N; ++i) {
+      if (((mask >> i) & 1u) == 0) continue;
+      hold.keep.push_back(hand[static_cast<std::size_t>(i)]);
+      cards[static_cast<std::size_t>(k++)] = byteOf(hand[static_cast<std::size_t>(i)]);
+    }
     const int m = N - k;
     if (m > n) continue;
-    std::copy(hold.keep.begin(), hold.keep.end(), cards.begin());
     // Draws in lexicographic order of unseen positions: mostly the last card changes.
     std::array<int, N> at{};
     for (int d = 0; d < m; ++d) {
       at[static_cast<std::size_t>(d)] = d;
-      cards[static_cast<std::size_t>(k + d)] = unseen[static_cast<std::size_t>(d)];
+      cards[static_cast<std::size_t>(k + d)] = deck[static_cast<std::size_t>(d)];
     }
     while (true) {
-      evaluation.calc(cards);
-      ++hold.counts[static_cast<std::size_t>(evaluation.getHandRank())];
+      rankCompact(cards.data(), rank);
+      ++hold.counts[rank.category()];
       ++hold.draws;
       int d = m - 1;
       while (d >= 0 && at[static_cast<std::size_t>(d)] == n - m + d)
         --d;
       if (d < 0) break;
       for (int e = d; e < m; ++e) {
-        at[static_cast<std::size_t>(e)] =
-            e == d ? at[static_cast<std::size_t>(d)] + 1 : at[static_cast<std::size_t>(e - 1)] + 1;
-        cards[static_cast<std::size_t>(k + e)] = unseen[static_cast<std::size_t>(at[static_cast<std::size_t>(e)])];
+        const auto place = static_cast<std::size_t>(e);
+        at[place] = e == d ? at[place] + 1 : at[place - 1] + 1;
+        cards[static_cast<std::size_t>(k + e)] = deck[static_cast<std::size_t>(at[place])];
       }
     }
   }
@@ -95,13 +114,15 @@ void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, co
   std::vector<CardList> opponentHands(static_cast<std::size_t>(opponents), CardList(N));
   std::vector<PokerHand> opponentEvaluations(static_cast<std::size_t>(opponents));
   CardList deck = unseen;
-  CardList mine(N);
-  PokerHand evaluation;
+  std::array<CardByte, N> mine{};
+  std::array<CardByte, N> theirs{};
+  CompactRank mineRank;
+  CompactRank theirRank;
+  CompactRank best;
   const auto draw = [&rng] { return static_cast<int>(rng() >> 33); };
   for (int sample = 0; sample < samples; ++sample) {
     std::shuffle(deck.begin(), deck.end(), rng);
     Pile pile{CardList(deck.begin() + static_cast<std::ptrdiff_t>(dealt), deck.end()), 0, {}};
-    const PokerHand* best = nullptr;
     int bestCount = 0;
     for (std::size_t o = 0; o < opponentHands.size(); ++o) {
       CardList& cards = opponentHands[o];
@@ -114,10 +135,12 @@ void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, co
         *std::find(cards.begin(), cards.end(), given) = std::move(drawn);
         pile.used.push_back(given);
       }
-      eval.calc(cards);
-      const int order = best ? PokerHand::compareTotalRanks(eval, *best) : 1;
+      for (std::size_t i = 0; i < N; ++i)
+        theirs[i] = byteOf(cards[i]);
+      rankCompact(theirs.data(), theirRank);
+      const int order = bestCount > 0 ? compareRanks(theirRank, best) : 1;
       if (order > 0) {
-        best = &eval;
+        best = theirRank;
         bestCount = 1;
       } else if (order == 0) {
         ++bestCount;
@@ -125,25 +148,27 @@ void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, co
     }
     for (std::size_t h = 0; h < holds.size(); ++h) {
       const Hold& hold = holds[h];
-      std::copy(hold.keep.begin(), hold.keep.end(), mine.begin());
-      const std::size_t missing = N - hold.keep.size();
-      if (pile.stock.size() - pile.next >= missing) {
+      const std::size_t kept = hold.keep.size();
+      for (std::size_t i = 0; i < kept; ++i)
+        mine[i] = byteOf(hold.keep[i]);
+      if (pile.stock.size() - pile.next >= N - kept) {
         // Every hold draws the same cards off the stock, so their shares differ by the hold alone.
-        std::copy_n(pile.stock.begin() + static_cast<std::ptrdiff_t>(pile.next), missing,
-                    mine.begin() + static_cast<std::ptrdiff_t>(hold.keep.size()));
+        for (std::size_t i = kept; i < N; ++i)
+          mine[i] = byteOf(pile.stock[pile.next + i - kept]);
       } else {
         Pile refilled = pile;
         for (std::size_t i = 0; i < N; ++i)
           if (((hold.mask >> i) & 1u) == 0) refilled.used.push_back(hand[i]);
         bool complete = true;
-        for (std::size_t i = hold.keep.size(); i < N && complete; ++i) {
-          mine[i] = refilled.draw(rng);
-          complete = mine[i] != nullptr;
+        for (std::size_t i = kept; i < N && complete; ++i) {
+          const CardPtr drawn = refilled.draw(rng);
+          complete = drawn != nullptr;
+          if (complete) mine[i] = byteOf(drawn);
         }
         if (!complete) continue;
       }
-      evaluation.calc(mine);
-      const int order = PokerHand::compareTotalRanks(evaluation, *best);
+      rankCompact(mine.data(), mineRank);
+      const int order = compareRanks(mineRank, best);
       const double share = order > 0 ? 1.0 : (order == 0 ? 1.0 / (bestCount + 1) : 0.0);
       sum[h] += share;
       sumSquares[h] += share * share;
