@@ -39,9 +39,9 @@
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
-#include "playingcards/util/WebLinks.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/util/WebLinks.h"
 #include "tween/Tween.h"
 #include "widgets/Popup.h"
 
@@ -63,6 +63,7 @@ constexpr double HEADER_COVER_ALPHA = 0.03;
 constexpr double HEADER_COVER_SCALE = 1.2;
 constexpr const char* BACK_SOUND = "kachi03.mp3";
 constexpr double BACK_VOLUME = 0.8;
+constexpr double HEADER_EDGE_MARGIN = 4;
 
 SceneParam headerText(const char* name, const std::string& text, double x, const char* action) {
   SceneParam p;
@@ -76,6 +77,8 @@ SceneParam headerText(const char* name, const std::string& text, double x, const
   p.pivotY = 0.5;
   p.action = action;
   p.isStopPropagation = true;
+  // A long word at either end ("メニュー") stays off the screen's edge.
+  p.edgeMargin = HEADER_EDGE_MARGIN;
   return p;
 }
 
