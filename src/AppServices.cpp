@@ -91,6 +91,7 @@ bool AppServices::start() {
   w.width = mOptions.width.value_or(640);
   w.height = mOptions.height.value_or(1136);
   w.headless = mOptions.headless;
+  w.renderer = mOptions.renderer;
   w.title = Config::appDispName();
   w.resizable = true;
   w.fitToDisplay = !mOptions.width;
@@ -136,6 +137,8 @@ int AppServices::run(Main& app) {
     if (!result.ok) {
       std::cerr << "poker: " << result.message << '\n';
       rc = 1;
+    } else if (result.signaled) {
+      std::cerr << "poker: " << result.message << '\n';
     }
   }
   app.end();

@@ -100,8 +100,9 @@ class DisplayEngine {
   // Nothing animates, nothing is left to draw, no touch is down and nobody
   // listens for frames: the loop may sleep until the next event or timer.
   [[nodiscard]] bool isIdle() const;
-  // The longest sleep of an idle loop (a quit signal is seen within it).
-  static constexpr int IDLE_WAIT_MS = 500;
+  // Times the window loop has woken (each pass: an event, a timer, a frame
+  // due); an idle loop adds none.
+  [[nodiscard]] std::uint64_t loopWakes() const { return mLoopWakes; }
 
   // Stopped (the app is in the background), hooks are not run and nothing
   // is drawn; timers and input still arrive.
@@ -149,6 +150,9 @@ class DisplayEngine {
   double mFrameRate = 30;
   std::uint64_t mFrameCount = 0;
   std::uint64_t mFramesDrawn = 0;
+  std::uint64_t mLoopWakes = 0;
+  // POKER_REPORT_WAKES=1: each wake is written to stderr with its wall-clock time.
+  bool mReportWakes = false;
   bool mAnimating = false;
   bool mStarted = true;
   bool mActive = true;
