@@ -461,7 +461,7 @@ TEST(ScriptDriver, InAWindowInputTakesTheRealEventPath) {
   platform::WindowOptions o;
   o.width = 320;
   o.height = 480;
-  o.software = true;
+  o.renderer = platform::RendererChoice::SOFTWARE;
   std::string error;
   auto engine = DisplayEngine::create(o, &error);
   if (!engine) GTEST_SKIP() << error;
