@@ -284,6 +284,18 @@ void DisplayEngine::handlePending() {
     handle(*ev);
 }
 
+void DisplayEngine::pass() {
+  handlePending();
+  const double frameMs = 1000.0 / mFrameRate;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (mPassLast == 0) mPassLast = now - std::min(now, static_cast<std::uint64_t>(frameMs));
+  // Half a millisecond early still counts: the host's schedule jitters.
+  const bool due = static_cast<double>(now - mPassLast) + 0.5 >= frameMs;
+  if (!due && platform::Timers::current().millisToNext() != 0) return;
+  frame(std::min(0.25, static_cast<double>(now - mPassLast) / 1000.0));
+  mPassLast = now;
+}
+
 void DisplayEngine::loop(std::optional<std::uint64_t> until) {
   const double frameMs = 1000.0 / mFrameRate;
   std::uint64_t last = SDL_GetTicks64();

@@ -84,6 +84,10 @@ class DisplayEngine {
   void runFor(double seconds);
   // Windowed: handles every event already queued (none headless).
   void handlePending();
+  // One turn of the windowed loop for a host that calls it on its own
+  // schedule: the queued events, then a frame once one is due (timers due
+  // sooner run at once, as in run()).
+  void pass();
   // Headless: advance the virtual clock by one frame and run that frame.
   void step();
   // Stops early once a quit is requested.
@@ -153,6 +157,7 @@ class DisplayEngine {
   bool mStarted = true;
   bool mActive = true;
   bool mQuit = false;
+  std::uint64_t mPassLast = 0;  // pass(): when its last frame ran
   bool mPaintHeadless = false;
   std::function<void()> mPresentedHook;
 };
