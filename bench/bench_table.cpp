@@ -1,7 +1,6 @@
 // The table's costs: one frame of an 8-seat deal (40 cards flying with their
-// seats' name panels) drawn on SDL's "offscreen" driver with its OpenGL
-// renderer (BENCH_TABLE_SOFTWARE=1 for the software renderer), waiting for
-// the renderer to finish; and the process's resident memory at the menu and
+// seats' name panels) drawn on the renderer OffscreenBench.h chooses, waiting
+// for the renderer to finish; and the process's resident memory at the menu and
 // with the 8-seat table on screen.
 #include <benchmark/benchmark.h>
 
@@ -22,6 +21,7 @@
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
 #include "game/GameScene.h"
+#include "game/table/TableDirector.h"
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
@@ -57,8 +57,7 @@ struct App {
     platform::WindowOptions o;
     o.width = 640;
     o.height = 1136;
-    const char* sw = std::getenv("BENCH_TABLE_SOFTWARE");
-    o.software = sw && *sw == '1';
+    o.renderer = bench::renderer();
     o.resizable = false;
     std::string error;
     engine = display::DisplayEngine::create(o, &error, 30);
@@ -100,11 +99,11 @@ struct App {
 
   // The deal is under way: the round label comes up only after the last card lands.
   [[nodiscard]] bool dealing() const {
-    auto& seats = scene->getPlayerViewManager();
+    auto& seats = scene->director().getPlayerViewManager();
     return seats.getPlayersNum() > 0 && !seats.getRoundText().visible();
   }
   [[nodiscard]] bool cardsMoving() const {
-    for (const auto& seat : scene->getPlayerViewManager().getPlayers()) {
+    for (const auto& seat : scene->director().getPlayerViewManager().getPlayers()) {
       for (const auto& card : seat->getCards()) {
         if (card->x() != card->mNextX || card->y() != card->mNextY) return true;
       }
@@ -128,7 +127,7 @@ void BM_EightSeatDealFrame(benchmark::State& state) {
   const auto callsBefore = app.engine->painter().drawCalls();
   std::int64_t drawnFrames = 0;
   for (auto _ : state) {
-    app.scene->onNextGame();
+    app.scene->director().onNextGame();
     app.runUntil([&] { return app.dealing() && app.cardsMoving(); });
     double total = 0;
     int frames = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/OptionParser.h"
+
 namespace poker {
 
 namespace {
@@ -23,58 +25,62 @@ std::optional<std::pair<int, int>> parseSize(const std::string& s) {
 }  // namespace
 
 const char* AppOptions::usage() {
-  return "usage: poker [--data-dir DIR] [--lang CODE] [--size WxH] [--console] [--headless] [--script FILE]\n"
-         "             [--version] [--help]\n"
+  return "usage: poker [--data-dir DIR] [--lang CODE] [--size WxH] [--renderer KIND] [--console] [--headless]\n"
+         "             [--script FILE] [--version] [--help]\n"
          "  --data-dir DIR  where the rules, settings, scores and the saved game are kept\n"
          "                  (default $POKER_DATA_DIR, else the per-user data folder)\n"
          "  --lang CODE     message language: ja shows Japanese, anything else English\n"
          "                  (default: LC_ALL, LC_MESSAGES, LANG, else the system's preferred language)\n"
          "  --size WxH      window size in pixels (default 640x1136, scaled down to fit the screen)\n"
+         "  --renderer KIND how the window draws: auto (default: OpenGL unless it is a software\n"
+         "                  rasterizer, then SDL's software renderer), software, gl\n"
          "  --console       create the developer console (Escape shows and hides it)\n"
          "  --headless      no window: draw off screen, no sound, virtual clock (needs --script)\n"
          "  --script FILE   drive the app from a script (wait, tap, tapText, waitText, key, type, shot, dump, "
          "quit...)\n"
          "  --version       print the version\n"
-         "  --help          print this help\n";
+         "  --help          print this help\n"
+         "Each flag with a value is written --opt value or --opt=value.\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  static const std::vector<platform::OptionSpec> specs = {
+      {"--help", false, "-h"}, {"--version"},    {"--console"},      {"--headless"},       {"--data-dir", true},
+      {"--lang", true},        {"--size", true}, {"--script", true}, {"--renderer", true},
+  };
+  const auto parsed = platform::parseOptions(args, specs, error);
+  if (!parsed) return std::nullopt;
   AppOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+  for (const auto& [flag, value] : *parsed) {
+    if (flag == "--help") {
+      o.help = true;
+    } else if (flag == "--version") {
+      o.version = true;
+    } else if (flag == "--console") {
+      o.console = true;
+    } else if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--data-dir") {
+      o.dataDir = value;
+    } else if (flag == "--lang") {
+      o.lang = value;
+    } else if (flag == "--script") {
+      o.script = value;
+    } else if (flag == "--size") {
+      auto size = parseSize(value);
+      if (!size) {
+        error = "bad size \"" + value + "\" (expected WxH, e.g. 640x1136)";
         return std::nullopt;
       }
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--console") {
-      o.console = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--data-dir" || a == "--lang" || a == "--size" || a == "--script") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (a == "--data-dir") o.dataDir = *v;
-      if (a == "--lang") o.lang = *v;
-      if (a == "--script") o.script = *v;
-      if (a == "--size") {
-        auto size = parseSize(*v);
-        if (!size) {
-          error = "bad size \"" + *v + "\" (expected WxH, e.g. 640x1136)";
-          return std::nullopt;
-        }
-        o.width = size->first;
-        o.height = size->second;
+      o.width = size->first;
+      o.height = size->second;
+    } else if (flag == "--renderer") {
+      auto choice = platform::parseRendererChoice(value);
+      if (!choice) {
+        error = "bad renderer \"" + value + "\" (expected auto, software or gl)";
+        return std::nullopt;
       }
-    } else {
-      error = "unknown option \"" + a + "\"";
-      return std::nullopt;
+      o.renderer = *choice;
     }
   }
   if (o.headless && o.script.empty() && !o.help && !o.version) {

@@ -1,8 +1,5 @@
 #include "AppServices.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -25,6 +22,9 @@
 #include "platform/core/Records.h"
 #include "playingcards/gettext/GetText.h"
 #include "widgets/Popup.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebRecords.h"
+#endif
 
 namespace poker {
 
@@ -33,21 +33,22 @@ namespace {
 std::string dataDir(const AppOptions& o) {
   if (!o.dataDir.empty()) return o.dataDir;
   if (const char* env = std::getenv("POKER_DATA_DIR"); env && *env) return env;
-  if (char* pref = SDL_GetPrefPath("tarnwick", "poker")) {
-    std::string dir(pref);
-    SDL_free(pref);
-    return dir;
-  }
+#if defined(__linux__)
+  // SDL's own choice would take a relative $XDG_DATA_HOME, which the XDG rules ignore.
   return platform::defaultCliDataDir();
+#else
+  if (std::string dir = platform::Window::preferencesDir("tarnwick", "poker"); !dir.empty()) return dir;
+  return platform::defaultCliDataDir();
+#endif
 }
 
 // Without a display SDL falls back to drivers that show nothing.
 bool checkDisplay() {
   const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
   const bool ok = platform::Window::startVideo();
-  const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const std::string driver = ok ? platform::Window::videoDriver() : "";
   if (!ok || driver == "dummy" || (!chosen && (driver == "offscreen" || driver == "evdev"))) {
-    std::cerr << "poker: no display to open the game window on" << (ok ? "" : std::string(": ") + SDL_GetError())
+    std::cerr << "poker: no display to open the game window on" << (ok ? "" : ": " + platform::Window::lastError())
               << "\nRun without a window instead: poker --headless --script FILE\n";
     return false;
   }
@@ -55,18 +56,19 @@ bool checkDisplay() {
 }
 
 void setWindowIcon(display::DisplayEngine& engine) {
-  SDL_Window* window = engine.window().sdlWindow();
-  if (!window) return;
-  const std::string path = platform::shareDir() + "/icons/icon-512.png";
-  if (SDL_Surface* icon = IMG_Load(path.c_str())) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
+  engine.window().setIcon(platform::shareDir() + "/icons/icon-512.png");
 }
 
 }  // namespace
 
 bool AppServices::start() {
+  if (!platform::findShareDir()) {
+    std::cerr << "poker: the data folder (fonts, pictures, sounds) was not found; looked in:";
+    for (const auto& dir : platform::shareDirCandidates())
+      std::cerr << "\n  " << dir;
+    std::cerr << "\nReinstall the game, or set POKER_SHARE_DIR to the folder.\n";
+    return false;
+  }
   if (mOptions.headless) {
     // Silent unless the caller chose a driver.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -75,7 +77,11 @@ bool AppServices::start() {
   }
   platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
   if (!mOptions.headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
-  platform::Records::install(std::make_shared<platform::FileRecords>(dataDir(mOptions)));
+  std::shared_ptr<platform::Records> records = std::make_shared<platform::FileRecords>(dataDir(mOptions));
+#ifdef __EMSCRIPTEN__
+  records = std::make_shared<platform::WebRecords>(std::move(records));
+#endif
+  platform::Records::install(std::move(records));
 
   // The language first: every later lookup, the constants' texts included, sees it.
   CommonApp::setLang(CommonApp::preferredLang(mOptions.lang));
@@ -85,6 +91,7 @@ bool AppServices::start() {
   w.width = mOptions.width.value_or(640);
   w.height = mOptions.height.value_or(1136);
   w.headless = mOptions.headless;
+  w.renderer = mOptions.renderer;
   w.title = Config::appDispName();
   w.resizable = true;
   w.fitToDisplay = !mOptions.width;
@@ -111,12 +118,16 @@ bool AppServices::start() {
   return true;
 }
 
-int AppServices::run(Main& app) {
+void AppServices::begin(Main& app) {
   platform::QuitSignals::install();
   app.setOnFirstScreen([this] {
     setWindowIcon(*mEngine);
     SoundManager::openDevice();
   });
+}
+
+int AppServices::run(Main& app) {
+  begin(app);
   int rc = 0;
   if (mOptions.script.empty()) {
     rc = mEngine->run();
@@ -126,6 +137,8 @@ int AppServices::run(Main& app) {
     if (!result.ok) {
       std::cerr << "poker: " << result.message << '\n';
       rc = 1;
+    } else if (result.signaled) {
+      std::cerr << "poker: " << result.message << '\n';
     }
   }
   app.end();
@@ -143,7 +156,7 @@ AppServices::~AppServices() {
   CommonApp::adMediation.reset();
   SoundManager::setDevice(nullptr);
   mEngine.reset();
-  SDL_Quit();
+  platform::Window::stopAll();
 }
 
 }  // namespace poker

@@ -1,7 +1,5 @@
 #include "common/CommonApp.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>

@@ -1,12 +1,10 @@
 #include "common/SoundManager.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/MixerAudioDevice.h"
+#include "platform/MixerAudioDevice.h"
 #include "platform/ShareDir.h"
 #include "platform/core/Records.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/AudioDevice.h"
 #include "common/SoundObject.h"
+#include "platform/AudioDevice.h"
 
 namespace poker {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "common/AudioDevice.h"
+#include "platform/AudioDevice.h"
 
 namespace poker {
 

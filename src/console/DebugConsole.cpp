@@ -1,7 +1,5 @@
 #include "console/DebugConsole.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "display/Sprite.h"
 #include "display/TextField.h"
 #include "platform/Clipboard.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/json/CommandLine.h"
@@ -38,20 +37,12 @@ class ConsoleSink final : public EngineConsole {
   }
 };
 
-std::size_t codepointLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 // The font has no tab glyph: tabs become blanks up to the next stop.
 std::string expandTabs(const std::string& line) {
   std::string out;
   std::size_t column = 0;
   for (std::size_t i = 0; i < line.size();) {
-    const std::size_t n = std::min(codepointLength(static_cast<unsigned char>(line[i])), line.size() - i);
+    const std::size_t n = std::min(utf8SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
     if (line[i] == '\t') {
       const std::size_t fill = TAB_STOP - column % TAB_STOP;
       out.append(fill, ' ');
@@ -65,26 +56,8 @@ std::string expandTabs(const std::string& line) {
   return out;
 }
 
-// Pasted text goes into a one-line field: line breaks and tabs become blanks,
-// other control characters are dropped.
-std::string oneLine(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    if (c == '\n' || c == '\r' || c == '\t') {
-      out += ' ';
-    } else if (c >= 0x20 && c != 0x7F) {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
 std::string numberText(double n) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-  return std::string(buffer, result.ptr);
+  return platform::numberText(n);
 }
 
 std::shared_ptr<display::TextField> monoField(double size, std::uint32_t color) {
@@ -191,36 +164,19 @@ void DebugConsole::layout() {
 }
 
 void DebugConsole::registerProcessor(const std::string& name, Processor& console, const std::string& description) {
-  auto [it, added] = mProcessors.try_emplace(name);
-  if (added) {
-    it->second.description = description;
-    mCommandList.push_back(name);
-  }
-  it->second.processors.push_back(&console);
-  if (!description.empty()) it->second.description = description;
+  mRegistry.add(name, console, description);
 }
 
 void DebugConsole::unRegisterProcessor(const std::string& name, Processor& console) {
-  auto it = mProcessors.find(name);
-  if (it == mProcessors.end()) return;
-  auto& list = it->second.processors;
-  if (auto p = std::find(list.begin(), list.end(), &console); p != list.end()) list.erase(p);
-  if (!list.empty()) return;
-  mProcessors.erase(it);
-  mCommandList.erase(std::remove(mCommandList.begin(), mCommandList.end(), name), mCommandList.end());
+  mRegistry.remove(name, console);
 }
 
 std::string DebugConsole::description(const std::string& name) const {
-  auto it = mProcessors.find(name);
-  return it == mProcessors.end() ? std::string() : it->second.description;
+  return mRegistry.description(name);
 }
 
 std::string DebugConsole::findAutoCompletion(const std::string& prefix) const {
-  if (prefix.empty()) return prefix;
-  for (const auto& name : mCommandList) {
-    if (name.compare(0, prefix.size(), prefix) == 0) return name;
-  }
-  return prefix;
+  return mRegistry.complete(prefix);
 }
 
 void DebugConsole::triggerCommand(const std::string& command, const std::vector<std::string>& params) {
@@ -228,10 +184,9 @@ void DebugConsole::triggerCommand(const std::string& command, const std::vector<
 }
 
 void DebugConsole::runLine(std::string command, const std::vector<std::string>& params) {
-  if (!mProcessors.count(command)) command = findAutoCompletion(command);
+  if (!mRegistry.has(command)) command = findAutoCompletion(command);
   const std::string joined = CommandLine::join(params);
-  auto it = mProcessors.find(command);
-  if (it == mProcessors.end()) {
+  if (!mRegistry.has(command)) {
     if (!notCommandCallback) {
       println("> \"" + command + "\"\tcommand is not registered. Type help for more info.");
       return;
@@ -243,21 +198,13 @@ void DebugConsole::runLine(std::string command, const std::vector<std::string>& 
     return;
   }
   println("> " + command + " " + joined);
-  // A processor may unregister itself or others while the command runs.
-  const std::vector<Processor*> processors = it->second.processors;
-  for (Processor* processor : processors) {
-    auto now = mProcessors.find(command);
-    if (now == mProcessors.end()) break;
-    const auto& current = now->second.processors;
-    if (std::find(current.begin(), current.end(), processor) != current.end())
-      processor->processCommand(command, params);
-  }
+  mRegistry.run(command, params);
 }
 
 void DebugConsole::processCommand(const std::string& command, const std::vector<std::string>& params) {
   if (command == "help") {
     PT table({"command", "description"});
-    for (const auto& name : mCommandList)
+    for (const auto& name : mRegistry.names())
       table.addRow({name, description(name)});
     println(table.toString());
   } else if (command == "clear") {
@@ -393,11 +340,11 @@ std::string DebugConsole::getOutput() const {
 }
 
 std::string DebugConsole::currentCommand() const {
-  return CommandLine::parse(mLine, 1).command;
+  return CommandLine::parse(mEditor.line(), 1).command;
 }
 
 std::vector<std::string> DebugConsole::currentParams() const {
-  return CommandLine::parse(mLine, 1).params;
+  return CommandLine::parse(mEditor.line(), 1).params;
 }
 
 void DebugConsole::activate() {
@@ -419,68 +366,52 @@ void DebugConsole::deactivate() {
 }
 
 void DebugConsole::enterLine() {
-  const CommandLine typed = CommandLine::parse(CommandLine::trimEnd(mLine), 1);
+  const CommandLine typed = CommandLine::parse(CommandLine::trimEnd(mEditor.line()), 1);
   if (typed.command.empty()) {
     println(">");
   } else {
-    const std::string completed = mProcessors.count(typed.command) ? typed.command : findAutoCompletion(typed.command);
+    const std::string completed = mRegistry.has(typed.command) ? typed.command : findAutoCompletion(typed.command);
     runLine(typed.command, typed.params);
-    mCommandHistory.push_back(typed.params.empty() ? completed : completed + " " + typed.joinedParams());
-    mCommandHistoryIndex = static_cast<int>(mCommandHistory.size());
+    mHistory.add(typed.params.empty() ? completed : completed + " " + typed.joinedParams());
   }
-  mLine = "> ";
+  mEditor.clear();
 }
 
+// A blank completes the command word and follows it; after a line that
+// starts with a blank it is not typed.
 void DebugConsole::completeCommandWord() {
-  const CommandLine typed = CommandLine::parse(mLine, 1);
-  const std::string completion = findAutoCompletion(typed.command);
-  std::string line = "> " + completion + " " + typed.joinedParams();
-  if (!completion.empty() && !typed.params.empty()) line += ' ';
-  mLine = std::move(line);
+  const std::string completion = findAutoCompletion(std::string(mEditor.commandWord()));
+  if (mEditor.hasParams() && completion.empty()) return;
+  mEditor.replaceCommandWord(completion);
+  mEditor.type(" ");
 }
 
-void DebugConsole::append(const std::string& text) {
-  mLine += text;
-}
-
-void DebugConsole::onKeyDown(int keyCode, bool ctrl, bool shift) {
+void DebugConsole::onKeyDown(platform::Key key, bool ctrl, bool shift) {
   mSwallowText.clear();
-  println("Keyboard event " + std::to_string(keyCode), KEYBOARD_CATEGORY, KEYBOARD_COLOR);
-  if (keyCode == KEY_ESCAPE) {
+  println("Keyboard event " + std::to_string(static_cast<int>(key)), KEYBOARD_CATEGORY, KEYBOARD_COLOR);
+  if (key == KEY_ESCAPE) {
     if (mActivated) {
       deactivate();
     } else {
       activate();
     }
   } else if (mActivated) {
-    const int history = static_cast<int>(mCommandHistory.size());
-    switch (keyCode) {
+    switch (key) {
       case KEY_ENTER:
         enterLine();
         break;
       case KEY_BACKSPACE:
-        if (mLine.size() > 2) {
-          std::size_t cut = mLine.size() - 1;
-          while (cut > 2 && (static_cast<unsigned char>(mLine[cut]) & 0xC0) == 0x80)
-            --cut;
-          mLine.erase(cut);
-        }
+        mEditor.backspace();
         break;
       case KEY_SPACE:
         completeCommandWord();
         mSwallowText = " ";
         break;
       case KEY_DOWN:
-        if (history > 0 && mCommandHistoryIndex < history) {
-          ++mCommandHistoryIndex;
-          mLine = mCommandHistoryIndex >= history ? "> " : "> " + mCommandHistory[mCommandHistoryIndex];
-        }
+        if (auto line = mHistory.newer()) mEditor.set(*line);
         break;
       case KEY_UP:
-        if (history > 0) {
-          mCommandHistoryIndex = std::clamp(mCommandHistoryIndex - 1, 0, history - 1);
-          mLine = "> " + mCommandHistory[mCommandHistoryIndex];
-        }
+        if (auto line = mHistory.older()) mEditor.set(*line);
         break;
       case KEY_PAGE_UP:
         onWheel(5);
@@ -489,12 +420,12 @@ void DebugConsole::onKeyDown(int keyCode, bool ctrl, bool shift) {
         onWheel(-5);
         break;
       default:
-        if (ctrl && keyCode == KEY_L) {
+        if (ctrl && key == KEY_L) {
           triggerCommand("clear");
-        } else if (ctrl && keyCode == KEY_V) {
-          append(oneLine(platform::Clipboard::text()));
-        } else if (shift && keyCode == KEY_JP_UNDERSCORE) {
-          append("_");
+        } else if (ctrl && key == KEY_V) {
+          mEditor.paste(platform::Clipboard::text());
+        } else if (shift && key == KEY_JP_UNDERSCORE) {
+          mEditor.type("_");
           mSwallowText = "_";
         }
         // Other characters arrive as text input.
@@ -510,38 +441,41 @@ void DebugConsole::onTextInput(const std::string& text) {
   const bool repeat = !mSwallowText.empty() && text == mSwallowText;
   mSwallowText.clear();
   if (repeat) return;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = std::min(codepointLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == ' ') {
-      completeCommandWord();
-    } else if (c >= 0x20 && c != 0x7F) {
-      append(text.substr(i, n));
-    }
-    i += n;
+  // Typing only ever lengthens the line, so its size tells whether it changed.
+  const std::size_t before = mEditor.line().size();
+  const std::string_view all = text;
+  for (std::size_t i = 0; i < all.size();) {
+    const std::size_t blank = std::min(all.find(' ', i), all.size());
+    mEditor.type(all.substr(i, blank - i));
+    if (blank < all.size()) completeCommandWord();
+    i = blank + 1;
   }
-  updateHint();
-  layoutCommandLine();
+  // A full line takes no more: nothing to lay out again.
+  if (mEditor.line().size() != before) {
+    updateHint();
+    layoutCommandLine();
+  }
 }
 
 void DebugConsole::paste(const std::string& text) {
-  append(oneLine(text));
+  if (!mEditor.paste(text)) return;
   updateHint();
   layoutCommandLine();
 }
 
 void DebugConsole::updateHint() {
-  const CommandLine typed = CommandLine::parse(mLine, 1);
-  const std::string completion = findAutoCompletion(typed.command);
-  const bool shown = !typed.command.empty() && completion != typed.command && typed.params.empty();
-  mAutoCompletionField->setText(shown ? completion.substr(typed.command.size()) : std::string());
+  const std::string command(mEditor.commandWord());
+  const std::string completion = findAutoCompletion(command);
+  const bool shown = !command.empty() && completion != command && !mEditor.hasParams();
+  mAutoCompletionField->setText(shown ? completion.substr(command.size()) : std::string());
   mAutoCompletionField->setVisible(shown);
   mAutoCompletionBackground->setVisible(shown);
 }
 
 void DebugConsole::layoutCommandLine() {
   const double top = mGameHeight - INPUT_HEIGHT;
-  mInputField->setText(mLine);
+  ++mCommandLineLayouts;
+  mInputField->setText(mEditor.line());
   mInputField->setHeight(INPUT_HEIGHT);
   const display::Rectangle typed = mInputField->textBounds();
   // A line longer than the console keeps its end in view.
@@ -584,7 +518,7 @@ std::vector<std::string> DebugConsole::visibleLines() const {
 
 std::vector<std::string> DebugConsole::overlayLines() const {
   std::vector<std::string> lines = visibleLines();
-  lines.push_back(mLine);
+  lines.push_back(mEditor.line());
   return lines;
 }
 
@@ -592,49 +526,14 @@ display::DisplayObject* DebugConsole::overlayObject() {
   return mActivated ? mRoot.get() : nullptr;
 }
 
-int DebugConsole::keyCodeFromSdl(int sdlKeyCode) {
-  switch (sdlKeyCode) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return KEY_ENTER;
-    case SDLK_PAGEUP:
-      return KEY_PAGE_UP;
-    case SDLK_PAGEDOWN:
-      return KEY_PAGE_DOWN;
-    case SDLK_END:
-      return 35;
-    case SDLK_HOME:
-      return 36;
-    case SDLK_LEFT:
-      return 37;
-    case SDLK_UP:
-      return KEY_UP;
-    case SDLK_RIGHT:
-      return 39;
-    case SDLK_DOWN:
-      return KEY_DOWN;
-    case SDLK_INSERT:
-      return 45;
-    case SDLK_DELETE:
-      return 46;
-    case SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL1):
-      return KEY_JP_UNDERSCORE;
-    default:
-      break;
-  }
-  // Letters are reported by their capital's code.
-  if (sdlKeyCode >= SDLK_a && sdlKeyCode <= SDLK_z) return sdlKeyCode - SDLK_a + 'A';
-  return sdlKeyCode;
-}
-
 bool DebugConsole::takeInput(const platform::InputEvent& event) {
   using T = platform::InputEvent::Type;
   switch (event.type) {
     case T::KEY_DOWN: {
-      const int code = keyCodeFromSdl(event.keyCode);
+      const platform::Key code = event.key;
       const bool wasActive = mActivated;
       // Shift+Insert pastes as Ctrl+V does.
-      if (mActivated && event.shift && code == 45) {
+      if (mActivated && event.shift && code == platform::Key::INSERT) {
         paste(platform::Clipboard::text());
         return true;
       }
@@ -642,7 +541,7 @@ bool DebugConsole::takeInput(const platform::InputEvent& event) {
       return wasActive || (code == KEY_ESCAPE && mIsDebugMode);
     }
     case T::KEY_UP:
-      return mActivated || (mIsDebugMode && keyCodeFromSdl(event.keyCode) == KEY_ESCAPE);
+      return mActivated || (mIsDebugMode && event.key == KEY_ESCAPE);
     case T::TEXT:
       if (!mActivated) return false;
       onTextInput(event.text);

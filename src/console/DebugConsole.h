@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "console/CommandHistory.h"
+#include "console/CommandRegistry.h"
+#include "console/LineEditor.h"
 #include "display/Overlay.h"
+#include "platform/Key.h"
 
 namespace display {
 class DisplayEngine;
@@ -19,17 +22,10 @@ class TextField;
 
 namespace poker {
 
-// What a registered object does with a command typed on the console.
-class DebugConsoleProcessor {
- public:
-  virtual ~DebugConsoleProcessor() = default;
-  virtual void processCommand(const std::string& command, const std::vector<std::string>& params) = 0;
-};
-
 // A developer's text console drawn over the whole app, outside the display
-// tree: a command line with completion and history, coloured output lines in
-// print categories that can be muted, and commands handed to the processors
-// registered for them. Lines whose command is not registered go to
+// tree: a command line (LineEditor) with completion and history, coloured
+// output lines in print categories that can be muted, and commands handed to
+// the processors registered for them (CommandRegistry). Lines whose command is not registered go to
 // notCommandCallback (the table passes them to its engine). It sizes itself
 // in console units (see fitTo) and draws in the fixed-width font.
 class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
@@ -55,20 +51,18 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   // scale the console up so that its text stays readable.
   static constexpr double REFERENCE_WIDTH = 640;
 
-  // The key codes the console's rules are written in; keyCodeFromSdl maps
-  // SDL's codes to them.
-  static constexpr int KEY_BACKSPACE = 8;
-  static constexpr int KEY_ENTER = 13;
-  static constexpr int KEY_ESCAPE = 27;
-  static constexpr int KEY_SPACE = 32;
-  static constexpr int KEY_PAGE_UP = 33;
-  static constexpr int KEY_PAGE_DOWN = 34;
-  static constexpr int KEY_UP = 38;
-  static constexpr int KEY_DOWN = 40;
-  static constexpr int KEY_L = 76;
-  static constexpr int KEY_V = 86;
-  // The underscore key of Japanese keyboards.
-  static constexpr int KEY_JP_UNDERSCORE = 226;
+  // The keys the console's rules are written in.
+  static constexpr platform::Key KEY_BACKSPACE = platform::Key::BACKSPACE;
+  static constexpr platform::Key KEY_ENTER = platform::Key::ENTER;
+  static constexpr platform::Key KEY_ESCAPE = platform::Key::ESCAPE;
+  static constexpr platform::Key KEY_SPACE = platform::Key::SPACE;
+  static constexpr platform::Key KEY_PAGE_UP = platform::Key::PAGE_UP;
+  static constexpr platform::Key KEY_PAGE_DOWN = platform::Key::PAGE_DOWN;
+  static constexpr platform::Key KEY_UP = platform::Key::UP;
+  static constexpr platform::Key KEY_DOWN = platform::Key::DOWN;
+  static constexpr platform::Key KEY_L = platform::Key::L;
+  static constexpr platform::Key KEY_V = platform::Key::V;
+  static constexpr platform::Key KEY_JP_UNDERSCORE = platform::Key::JP_UNDERSCORE;
 
   // engine: the display surface it draws on and hears keys from (none in
   // tests that drive it directly). Without debug mode it never shows.
@@ -89,7 +83,7 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   // A processor must be unregistered before it is destroyed.
   void registerProcessor(const std::string& name, Processor& console, const std::string& description = "");
   void unRegisterProcessor(const std::string& name, Processor& console);
-  [[nodiscard]] const std::vector<std::string>& commandList() const { return mCommandList; }
+  [[nodiscard]] const std::vector<std::string>& commandList() const { return mRegistry.names(); }
   [[nodiscard]] std::string description(const std::string& name) const;
 
   // The built-in commands.
@@ -119,17 +113,19 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
 
   NotCommandCallback notCommandCallback;
 
-  // Input in the console's own key codes (as the surface delivers it).
-  void onKeyDown(int keyCode, bool ctrl = false, bool shift = false);
+  // Input as the surface delivers it.
+  void onKeyDown(platform::Key key, bool ctrl = false, bool shift = false);
   // Typed characters; a blank runs the Space rule.
   void onTextInput(const std::string& text);
   void onWheel(double delta);
   void paste(const std::string& text);
-  [[nodiscard]] static int keyCodeFromSdl(int sdlKeyCode);
 
   // The command line as shown ("> " and what is typed), the hint and the
   // output's placement, for tests and dumps.
-  [[nodiscard]] const std::string& commandLine() const { return mLine; }
+  [[nodiscard]] const std::string& commandLine() const { return mEditor.line(); }
+  [[nodiscard]] const LineEditor& lineEditor() const { return mEditor; }
+  // How often the command line was laid out (it is only when it changed).
+  [[nodiscard]] std::size_t commandLineLayouts() const { return mCommandLineLayouts; }
   [[nodiscard]] std::string hintText() const;
   [[nodiscard]] bool hintVisible() const;
   [[nodiscard]] double outputY() const;
@@ -148,10 +144,6 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   [[nodiscard]] std::vector<std::string> overlayLines() const override;
 
  private:
-  struct Entry {
-    std::string description;
-    std::vector<Processor*> processors;
-  };
   struct OutputLine {
     std::string text;
     std::shared_ptr<display::TextField> field;
@@ -162,7 +154,6 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   void runLine(std::string command, const std::vector<std::string>& params);
   void enterLine();
   void completeCommandWord();
-  void append(const std::string& text);
   void updateHint();
   void layoutCommandLine();
   void layout();
@@ -181,12 +172,11 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   bool mIsDebugMode;
   bool mActivated = false;
   ActivationCallback mActivationCallback;
-  std::map<std::string, Entry> mProcessors;
-  std::vector<std::string> mCommandList;
-  std::vector<std::string> mCommandHistory;
-  int mCommandHistoryIndex = -1;
+  CommandRegistry mRegistry;
+  CommandHistory mHistory;
   std::set<std::string> mPrintCategoriesDisabledList;
-  std::string mLine = "> ";
+  LineEditor mEditor;
+  std::size_t mCommandLineLayouts = 0;
   // A key that acted on its own (Space, the underscore key) is followed by
   // the text event of the same key, which must not be typed again.
   std::string mSwallowText;

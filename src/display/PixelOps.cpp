@@ -144,4 +144,21 @@ SDL_Rect visibleBounds(SDL_Surface* s) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+bool straightRgbaBytes(SDL_Surface* surface, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+  SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+  if (!converted) return false;
+  width = converted->w;
+  height = converted->h;
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  SDL_LockSurface(converted);
+  for (int y = 0; y < height; ++y) {
+    const auto* row =
+        static_cast<const std::uint8_t*>(converted->pixels) + static_cast<std::ptrdiff_t>(y) * converted->pitch;
+    std::copy_n(row, static_cast<std::size_t>(width) * 4, rgba.begin() + static_cast<std::ptrdiff_t>(y) * width * 4);
+  }
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  return true;
+}
+
 }  // namespace display

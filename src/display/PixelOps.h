@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <SDL_rect.h>
 
@@ -26,5 +27,9 @@ void blendOver(SDL_Surface* dst, int dx, int dy, SDL_Surface* src, int sx, int s
 // The smallest rectangle holding every pixel of the RGBA32 `surface` that is
 // not fully transparent (w = h = 0 when there is none).
 SDL_Rect visibleBounds(SDL_Surface* surface);
+
+// The pixels of any `surface` as straight-alpha RGBA bytes, row after row;
+// false (and nothing set) when it cannot be converted.
+bool straightRgbaBytes(SDL_Surface* surface, int& width, int& height, std::vector<std::uint8_t>& rgba);
 
 }  // namespace display

@@ -128,6 +128,17 @@ std::shared_ptr<Texture> Texture::fromSurfaceShared(SDL_Surface* surface, double
   return fromSurface(surface, scale);
 }
 
+std::shared_ptr<Texture> Texture::fromRgbaShared(std::span<const std::uint8_t> rgba, int w, int h, double scale) {
+  if (w <= 0 || h <= 0 || rgba.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4,
+                static_cast<std::size_t>(w) * 4);
+  return fromSurfaceShared(surface, scale);
+}
+
 std::shared_ptr<Texture> Texture::fromImageBytes(std::span<const std::uint8_t> bytes, double scale,
                                                  std::string* error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

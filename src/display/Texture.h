@@ -33,6 +33,8 @@ class Texture {
   // The same on a page shared with other small pictures (labels, glows), so
   // that they draw in one batch; large pictures get a page of their own.
   static std::shared_ptr<Texture> fromSurfaceShared(SDL_Surface* surface, double scale);
+  // Straight-alpha RGBA bytes, four a pixel, row after row, into the shared atlas.
+  static std::shared_ptr<Texture> fromRgbaShared(std::span<const std::uint8_t> rgba, int w, int h, double scale);
   // PNG (or any SDL_image format) bytes; nullptr with `error` set on failure.
   static std::shared_ptr<Texture> fromImageBytes(std::span<const std::uint8_t> bytes, double scale,
                                                  std::string* error = nullptr);

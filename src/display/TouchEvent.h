@@ -2,6 +2,7 @@
 
 #include "display/Event.h"
 #include "display/Point.h"
+#include "platform/Key.h"
 
 namespace display {
 
@@ -45,16 +46,16 @@ class KeyboardEvent : public Event {
   static constexpr const char* KEY_DOWN = "keyDown";
   static constexpr const char* KEY_UP = "keyUp";
 
-  KeyboardEvent(std::string type, int keyCode, std::string keyName, bool isBack)
-      : Event(std::move(type)), mKeyCode(keyCode), mKeyName(std::move(keyName)), mIsBack(isBack) {}
-  [[nodiscard]] int keyCode() const { return mKeyCode; }  // SDL keycode
+  KeyboardEvent(std::string type, platform::Key key, std::string keyName, bool isBack)
+      : Event(std::move(type)), mKey(key), mKeyName(std::move(keyName)), mIsBack(isBack) {}
+  [[nodiscard]] platform::Key key() const { return mKey; }
   [[nodiscard]] const std::string& keyName() const { return mKeyName; }
   // The device back key (AC_BACK; on desktops also Backspace, and Escape
   // unless a console takes it).
   [[nodiscard]] bool isBack() const { return mIsBack; }
 
  private:
-  int mKeyCode;
+  platform::Key mKey;
   std::string mKeyName;
   bool mIsBack;
 };

@@ -1,7 +1,5 @@
 // poker-gallery OUT.png [--size WxH] [--lang CODE]: draws all of the game's
 // art through the display tree and the headless renderer into one picture.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/RecvDataCanSelect.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
@@ -29,6 +30,14 @@ JsonCmd EngineClient::send(const char* command, const json& params) {
   mState = cmd.engineState;
   if (mOptions.echoToConsole) EngineConsole::printReply(cmd);
   return cmd;
+}
+
+template <class Record>
+std::optional<decltype(Record::value)> EngineClient::storeValue(const char* command, std::string_view key) {
+  const JsonCmd reply = send(command, json::array({std::string(key)}));
+  auto record = Record::get(reply.recvData);
+  if (!reply.result || !record) return std::nullopt;
+  return record->value;
 }
 
 JsonCmd EngineClient::init() {
@@ -99,9 +108,7 @@ std::optional<std::vector<std::string>> EngineClient::sortBySuit(const std::stri
 }
 
 int EngineClient::setting(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_SETTING, json::array({std::string(key)}));
-  auto record = RecvDataGetSetting::get(reply.recvData);
-  return reply.result && record ? record->value : 0;
+  return storeValue<RecvDataGetSetting>(PokerCMD::GET_SETTING, key).value_or(0);
 }
 
 void EngineClient::setSetting(std::string_view key, int value) {
@@ -112,10 +119,16 @@ void EngineClient::resetSettings() {
   send(PokerCMD::RESET_SETTING);
 }
 
+int EngineClient::extra(std::string_view key) {
+  return storeValue<RecvDataGetExtra>(PokerCMD::GET_EXTRA, key).value_or(0);
+}
+
+void EngineClient::setExtra(std::string_view key, int value) {
+  send(PokerCMD::SET_EXTRA, json::array({std::string(key), value}));
+}
+
 int EngineClient::rule(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_RULE, json::array({std::string(key)}));
-  auto record = RecvDataGetRule::get(reply.recvData);
-  return reply.result && record ? record->value : 0;
+  return storeValue<RecvDataGetRule>(PokerCMD::GET_RULE, key).value_or(0);
 }
 
 void EngineClient::setRule(std::string_view key, int value) {
@@ -127,10 +140,7 @@ void EngineClient::resetRules() {
 }
 
 std::optional<double> EngineClient::score(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_SCORE, json::array({std::string(key)}));
-  auto record = RecvDataGetScore::get(reply.recvData);
-  if (!reply.result || !record) return std::nullopt;
-  return record->value;
+  return storeValue<RecvDataGetScore>(PokerCMD::GET_SCORE, key);
 }
 
 void EngineClient::resetScores() {
@@ -139,7 +149,6 @@ void EngineClient::resetScores() {
 
 void EngineClient::consoleLine(const std::string& command, const std::string& params) {
   mEngine->recvCmdStr(command, params);
-  mState = mEngine->getState();
 }
 
 }  // namespace poker

@@ -75,6 +75,8 @@ class EngineClient {
   [[nodiscard]] int setting(std::string_view key);
   void setSetting(std::string_view key, int value);
   void resetSettings();
+  [[nodiscard]] int extra(std::string_view key);
+  void setExtra(std::string_view key, int value);
   [[nodiscard]] int rule(std::string_view key);
   void setRule(std::string_view key, int value);
   void resetRules();
@@ -82,11 +84,15 @@ class EngineClient {
   [[nodiscard]] std::optional<double> score(std::string_view key);
   void resetScores();
 
-  // A line of the developer console that is no console command of its own.
+  // A line of the developer console that is no console command of its own (printed
+  // to the console; state() stays that of the client's own last command).
   void consoleLine(const std::string& command, const std::string& params);
 
  private:
   JsonCmd send(const char* command, const nlohmann::json& params = nullptr);
+  // A store's value by key; nothing when the read is refused.
+  template <class Record>
+  std::optional<decltype(Record::value)> storeValue(const char* command, std::string_view key);
   template <class Data>
   EngineReply<Data> typed(const char* command, const nlohmann::json& params = nullptr) {
     EngineReply<Data> reply{send(command, params), nullptr};

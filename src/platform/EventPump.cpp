@@ -4,8 +4,37 @@
 
 namespace platform {
 
-bool EventPump::isBackKey(int keyCode) const {
-  return keyCode == SDLK_AC_BACK || keyCode == SDLK_BACKSPACE || (mEscapeIsBack && keyCode == SDLK_ESCAPE);
+bool EventPump::isBackKey(Key key) const {
+  return key == Key::BACK || key == Key::BACKSPACE || (mEscapeIsBack && key == Key::ESCAPE);
+}
+
+Key EventPump::keyOf(int sdlKeyCode) {
+  static const std::pair<SDL_Keycode, Key> NAMED[] = {
+      {SDLK_BACKSPACE, Key::BACKSPACE},
+      {SDLK_TAB, Key::TAB},
+      {SDLK_RETURN, Key::ENTER},
+      {SDLK_KP_ENTER, Key::ENTER},
+      {SDLK_ESCAPE, Key::ESCAPE},
+      {SDLK_SPACE, Key::SPACE},
+      {SDLK_PAGEUP, Key::PAGE_UP},
+      {SDLK_PAGEDOWN, Key::PAGE_DOWN},
+      {SDLK_END, Key::END},
+      {SDLK_HOME, Key::HOME},
+      {SDLK_LEFT, Key::LEFT},
+      {SDLK_UP, Key::UP},
+      {SDLK_RIGHT, Key::RIGHT},
+      {SDLK_DOWN, Key::DOWN},
+      {SDLK_INSERT, Key::INSERT},
+      {SDLK_DELETE, Key::DELETE},
+      {SDLK_AC_BACK, Key::BACK},
+      {SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL1), Key::JP_UNDERSCORE},
+  };
+  for (const auto& [code, key] : NAMED) {
+    if (code == sdlKeyCode) return key;
+  }
+  if (sdlKeyCode == SDLK_UNKNOWN) return Key::UNKNOWN;
+  if (sdlKeyCode >= 0 && sdlKeyCode < 0x80) return keyOfCharacter(static_cast<char>(sdlKeyCode));
+  return Key::OTHER;
 }
 
 std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
@@ -67,11 +96,11 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
-      out.keyCode = e.key.keysym.sym;
+      out.key = keyOf(e.key.keysym.sym);
       out.keyName = SDL_GetKeyName(e.key.keysym.sym);
       out.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
       out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-      out.isBack = isBackKey(e.key.keysym.sym);
+      out.isBack = isBackKey(out.key);
       return out;
     }
     case SDL_TEXTINPUT:

@@ -18,7 +18,9 @@ class EventPump {
   void setEscapeIsBack(bool v) { mEscapeIsBack = v; }
   [[nodiscard]] bool escapeIsBack() const { return mEscapeIsBack; }
   // The one back-key rule, for real and scripted key presses alike.
-  [[nodiscard]] bool isBackKey(int keyCode) const;
+  [[nodiscard]] bool isBackKey(Key key) const;
+  // The key of a toolkit key code (keypad Enter is Enter).
+  [[nodiscard]] static Key keyOf(int sdlKeyCode);
   // The window size in pixels, for fingers (SDL gives them normalised).
   void setWindowSize(int w, int h) {
     mWidth = w;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Key.h"
+
 namespace platform {
 
 // What the platform reports between frames, in window pixels.
@@ -23,8 +25,8 @@ struct InputEvent {
   Type type = Type::QUIT;
   int touchId = 0;  // 0 for the mouse, 1 + the finger's index otherwise
   double x = 0, y = 0;
-  int keyCode = 0;      // SDL keycode
-  std::string keyName;  // SDL's key name, e.g. "Escape", "A", "AC Back"
+  Key key = Key::UNKNOWN;
+  std::string keyName;  // the key's name, e.g. "Escape", "A", "AC Back"
   bool isBack = false;  // the device back key
   bool ctrl = false;    // KEY_*: Control (or the Command key) held
   bool shift = false;   // KEY_*: Shift held

@@ -72,6 +72,9 @@ class PokerGameEngine {
   // "[eP] " and each prompt; a command with neither shows "[e] OK" (and its
   // reply record as JSON when it has one) or "[e] NG,<command> failed".
   [[nodiscard]] static std::vector<std::string> consoleLines(const JsonCmd& cmd);
+  // The reply to a change the record store did not write (with the store's
+  // reason): the value holds in memory, for this run only.
+  [[nodiscard]] static std::string notKeptMessage();
   // Appends `message` to the envelope in progress (dropped between commands).
   void sendCmd(std::string message);
 
@@ -88,6 +91,24 @@ class PokerGameEngine {
   // dispatch table (the way further commands plug in; tests use it too).
   void setHandler(const std::string& name, Handler handler, bool prompt);
 
+  // What "help" tells of a command: its parameters, the states it is accepted
+  // in, one line of what it does and an example line.
+  struct CommandInfo {
+    std::string_view name;
+    // Another name of the same command ("c" for "change"); empty when none.
+    std::string_view alias;
+    std::string_view params;
+    std::string_view states;
+    std::string_view summary;
+    std::string_view example;
+  };
+  // Every command the engine registers, in the order of its table.
+  [[nodiscard]] static const std::vector<CommandInfo>& commandInfos();
+  // The entry of `name` (a command or its alias); nullptr when there is none.
+  [[nodiscard]] static const CommandInfo* commandInfo(std::string_view name);
+  // The names this engine's dispatcher answers, sorted (handlers added by setHandler included).
+  [[nodiscard]] std::vector<std::string> commandNames() const;
+
   [[nodiscard]] const std::string& getState() const { return mState; }
   // A length-first comparison with a state name (the handlers test the state often).
   [[nodiscard]] bool isState(std::string_view state) const { return mState == state; }
@@ -102,7 +123,9 @@ class PokerGameEngine {
   void save();
   // Restores the saved game. On any error in the record nothing of the game
   // in memory changes except what the "init" handler then does (in wait_init
-  // it moves to wait_new_game), and the result is nothing.
+  // it moves to wait_new_game), and the result is nothing. A record the load
+  // had to change (a card it does not know left out) is kept aside, and the
+  // reply says so. Entries it does not know are kept for the next save.
   std::optional<nlohmann::json> load();
 
   // The game info of the current state (the end-only fields in round_end and game_end).
@@ -120,7 +143,13 @@ class PokerGameEngine {
   using Member = bool (PokerGameEngine::*)(JsonCmd&);
   // The text form's command: refused unrun when command and parameters exceed MAX_LINE_BYTES.
   JsonCmd recvText(std::string command, std::string_view params);
-  void addHandler(const char* name, Member member, bool prompt);
+  struct CommandEntry {
+    CommandInfo info;
+    Member member;
+    bool prompt;
+  };
+  [[nodiscard]] static const std::vector<CommandEntry>& commandTable();
+  void addHandler(std::string_view name, Member member, bool prompt);
   void registerHandlers();
 
   bool recvInit(JsonCmd& cmd);
@@ -197,6 +226,8 @@ class PokerGameEngine {
   std::unique_ptr<PlayerManager> mPlayerManager;
   // Whether the last save reached the record store.
   bool mSaveWritten = false;
+  // The saved game as last loaded or written, entries this program does not know included; null before either.
+  nlohmann::json mSavedTree;
   // The envelope being handled; nullptr between commands.
   JsonCmd* mJsonObj = nullptr;
   // Command name -> handler; one entry per command the engine accepts.

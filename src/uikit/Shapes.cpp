@@ -1,13 +1,12 @@
 #include "uikit/Shapes.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "display/ContentScale.h"
 #include "display/Texture.h"
@@ -52,14 +51,12 @@ std::shared_ptr<display::Texture> draw(const std::string& key, double w, double 
   if (auto it = c.find(key); it != c.end()) return it->second;
   const int pw = std::max(1, static_cast<int>(std::lround(w * s)));
   const int ph = std::max(1, static_cast<int>(std::lround(h * s)));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  auto* px = static_cast<std::uint8_t*>(surface->pixels);
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) * 4);
   for (int y = 0; y < ph; ++y) {
     for (int x = 0; x < pw; ++x) {
       const Coverage cv = shade(x + 0.5, y + 0.5, s);
       const double a = clamp01(cv.fill) * cv.alpha;
-      std::uint8_t* p = px + y * surface->pitch + x * 4;
+      std::uint8_t* p = px.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) + x) * 4;
       const std::uint32_t rgb = cv.color;
       p[0] = static_cast<std::uint8_t>((rgb >> 16) & 0xFF);
       p[1] = static_cast<std::uint8_t>((rgb >> 8) & 0xFF);
@@ -67,7 +64,7 @@ std::shared_ptr<display::Texture> draw(const std::string& key, double w, double 
       p[3] = static_cast<std::uint8_t>(std::lround(clamp01(a) * 255));
     }
   }
-  auto texture = display::Texture::fromSurfaceShared(surface, s);
+  auto texture = display::Texture::fromRgbaShared(px, pw, ph, s);
   ++created();
   c[key] = texture;
   return texture;

@@ -1,7 +1,5 @@
 #include "uikit/Slider.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -81,33 +79,34 @@ void Slider::setFocus() {
   if (!st || mKeyStage.lock().get() == st) return;
   mKeyStage = st->weakSelf();
   mKeyListener = st->addEventListener(display::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
-    if (auto* k = e.as<display::KeyboardEvent>(); k && hasFocus()) handleKey(k->keyCode());
+    if (auto* k = e.as<display::KeyboardEvent>(); k && hasFocus()) handleKey(k->key());
   });
 }
 
-bool Slider::handleKey(int keyCode) {
+bool Slider::handleKey(platform::Key key) {
   const double step = mStep > 0 ? mStep : (mMaximum - mMinimum) / 100;
   const double page = mPage > 0 ? mPage : step * 10;
   double target = mValue;
-  switch (keyCode) {
-    case SDLK_LEFT:
-    case SDLK_DOWN:
+  switch (key) {
+    using enum platform::Key;
+    case LEFT:
+    case DOWN:
       target = mValue - step;
       break;
-    case SDLK_RIGHT:
-    case SDLK_UP:
+    case RIGHT:
+    case UP:
       target = mValue + step;
       break;
-    case SDLK_PAGEDOWN:
+    case PAGE_DOWN:
       target = mValue - page;
       break;
-    case SDLK_PAGEUP:
+    case PAGE_UP:
       target = mValue + page;
       break;
-    case SDLK_HOME:
+    case HOME:
       target = mMinimum;
       break;
-    case SDLK_END:
+    case END:
       target = mMaximum;
       break;
     default:

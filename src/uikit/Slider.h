@@ -5,6 +5,7 @@
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/TouchEvent.h"
+#include "platform/Key.h"
 #include "uikit/Control.h"
 
 namespace uikit {
@@ -51,7 +52,7 @@ class Slider : public Control {
   [[nodiscard]] bool hasFocus() const;
   void setFocus();
   // Handles a key while focused; true when it moved the value or was a slider key.
-  bool handleKey(int keyCode);
+  bool handleKey(platform::Key key);
 
   [[nodiscard]] std::string typeName() const override { return "Slider"; }
 

@@ -31,7 +31,7 @@ class DebugConsoleTest : public ::testing::Test {
   void SetUp() override { console.activate(); }
 
   void type(const std::string& text) { console.onTextInput(text); }
-  void press(int code, bool ctrl = false) { console.onKeyDown(code, ctrl); }
+  void press(platform::Key code, bool ctrl = false) { console.onKeyDown(code, ctrl); }
   void enter(const std::string& text) {
     type(text);
     press(DebugConsole::KEY_ENTER);
@@ -69,7 +69,7 @@ TEST_F(DebugConsoleTest, StartsWithTheBannerAndTheFiveBuiltIns) {
   EXPECT_EQ(console.commandList(), (std::vector<std::string>{"help", "clear", "pcat", "color", "copy2clipboard"}));
   EXPECT_EQ(console.commandLine(), "> ");
   EXPECT_FALSE(console.isPrintCategoryEnabled("keyboard"));
-  press('A');
+  press(platform::Key::A);
   EXPECT_EQ(console.getOutput(), BANNER + "\n") << "key events are muted";
 }
 
@@ -208,7 +208,7 @@ TEST(DebugConsoleNoDebugMode, NeverShows) {
   DebugConsole console(nullptr, 640, 1136, false, [&](bool) { ++told; });
   platform::InputEvent escape;
   escape.type = platform::InputEvent::Type::KEY_DOWN;
-  escape.keyCode = SDLK_ESCAPE;
+  escape.key = platform::Key::ESCAPE;
   EXPECT_FALSE(console.takeInput(escape)) << "Escape stays the back key";
   console.activate();
   console.onKeyDown(DebugConsole::KEY_ESCAPE);
@@ -363,26 +363,6 @@ TEST_F(DebugConsoleTest, WheelAndPageKeysScrollWithinTheOutput) {
   EXPECT_EQ(console.visibleLines().front(), BANNER);
   press(DebugConsole::KEY_PAGE_DOWN);
   EXPECT_DOUBLE_EQ(console.outputY(), -50);
-}
-
-TEST(DebugConsoleKeys, SdlCodesMapToTheConsoleCodes) {
-  const std::vector<std::pair<int, int>> cases = {
-      {SDLK_ESCAPE, 27},
-      {SDLK_RETURN, 13},
-      {SDLK_KP_ENTER, 13},
-      {SDLK_BACKSPACE, 8},
-      {SDLK_SPACE, 32},
-      {SDLK_PAGEUP, 33},
-      {SDLK_PAGEDOWN, 34},
-      {SDLK_UP, 38},
-      {SDLK_DOWN, 40},
-      {SDLK_l, 76},
-      {SDLK_v, 86},
-      {SDLK_1, '1'},
-      {SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL1), 226},
-  };
-  for (const auto& [sdl, code] : cases)
-    EXPECT_EQ(DebugConsole::keyCodeFromSdl(sdl), code) << SDL_GetKeyName(sdl);
 }
 
 // On a display surface: drawn over the stage, taking the keyboard while active.

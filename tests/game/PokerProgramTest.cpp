@@ -1,5 +1,9 @@
 // The poker program as a whole process: a headless script run from the
 // loading bar to the menu, in both languages, and its command line.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +130,39 @@ TEST_F(PokerProgramTest, TheConsoleShowsWhatTheRecordsReported) {
   EXPECT_TRUE(said) << lines.dump();
 }
 
+// How many visible nodes of a dump show `text` (or, with `part`, a text holding it).
+int shownTexts(const nlohmann::json& node, const std::string& text, bool part = false) {
+  if (!node.is_object() || !node.value("visible", true)) return 0;
+  const std::string own = node.value("text", "");
+  int count = part ? own.find(text) != std::string::npos : own == text;
+  for (const auto& child : node.value("children", nlohmann::json::array()))
+    count += shownTexts(child, text, part);
+  return count;
+}
+
+// Started while another program holds its data folder, the app says once, in
+// a popup over the menu, that progress cannot be saved and why; the table's
+// later writes, which fail too, bring no second popup.
+TEST_F(PokerProgramTest, AnAppThatCannotSaveSaysSoOnceInAPopup) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  const int fd = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  const fs::path script = dir / "unsaved.script";
+  std::ofstream(script) << "waitText \"Progress cannot be saved\" 5\ndump " << (dir / "shown.json").string()
+                        << "\ntapText OK\nwait 0.5\ndump " << (dir / "closed.json").string()
+                        << "\ntapText Start\nwait 3\ndump " << (dir / "table.json").string() << "\nquit\n";
+  const int rc = run("--headless --lang en --data-dir " + quoted(data) + " --script " + quoted(script));
+  ::close(fd);
+  ASSERT_EQ(rc, 0) << output;
+  const auto dumped = [this](const char* name) { return nlohmann::json::parse(std::ifstream(dir / name)); };
+  const auto shown = dumped("shown.json");
+  EXPECT_EQ(shownTexts(shown, "Progress cannot be saved"), 1);
+  EXPECT_EQ(shownTexts(shown, "another program", true), 1);
+  EXPECT_EQ(shownTexts(dumped("closed.json"), "Progress cannot be saved"), 0);
+  EXPECT_EQ(shownTexts(dumped("table.json"), "Progress cannot be saved"), 0);
+}
+
 TEST_F(PokerProgramTest, TheConsoleFlagGivesAConsoleThatDrivesTheTablesEngine) {
   const fs::path shot = dir / "console.png";
   const fs::path dump = dir / "console.json";
@@ -145,6 +184,67 @@ TEST_F(PokerProgramTest, TheConsoleFlagGivesAConsoleThatDrivesTheTablesEngine) {
   ASSERT_EQ(run(common), 0) << output;
   EXPECT_FALSE(nlohmann::json::parse(std::ifstream(dump)).contains("overlay")) << "no console without the flag";
   EXPECT_GT(pixelAt(shot, 320, 500).g, 100);
+}
+
+// Both programs read their flags through one parser: "--opt value" and
+// "--opt=value" alike, and a bad flag gets the same words and status 2.
+TEST_F(PokerProgramTest, BothProgramsTakeEitherFlagFormAndRefuseBadFlagsAlike) {
+  const fs::path script = dir / "quit.script";
+  std::ofstream(script) << "wait 0.1\nquit\n";
+  for (const std::string& form : {"--data-dir=" + quoted(dir / "a") + " --script=" + quoted(script) + " --lang=en",
+                                  "--data-dir " + quoted(dir / "b") + " --script " + quoted(script) + " --lang en"}) {
+    EXPECT_EQ(run("--headless " + form), 0) << form << "\n" << output;
+  }
+  EXPECT_TRUE(fs::exists(dir / "a") && fs::exists(dir / "b"));
+  const fs::path cli = program.parent_path() / "poker-cli";
+  for (const auto& data : {"--data-dir=" + quoted(dir / "c"), "--data-dir " + quoted(dir / "d")}) {
+    EXPECT_EQ(testsupport::runShell(dir, "echo 'getR nR' | " + quoted(cli) + " " + data, &output), 0) << data;
+    EXPECT_NE(output.find("nR:10"), std::string::npos) << data << "\n" << output;
+  }
+  struct Case {
+    std::string flag;
+    std::string error;
+  };
+  const std::vector<Case> bad = {
+      {"--bogus", "unknown option \"--bogus\""},
+      {"--lang", "--lang needs a value"},
+      {"--help=yes", "--help takes no value"},
+  };
+  for (const auto& c : bad) {
+    for (const auto& [name, path] : {std::pair<std::string, fs::path>{"poker", program}, {"poker-cli", cli}}) {
+      EXPECT_EQ(testsupport::runShell(dir, quoted(path) + " " + c.flag + " </dev/null", &output), 2) << name << c.flag;
+      EXPECT_EQ(output.rfind(name + ": " + c.error + "\n\nusage: " + name, 0), 0u) << output;
+    }
+  }
+}
+
+TEST_F(PokerProgramTest, AMissingDataFolderIsNamedAndEndsTheProgram) {
+  env = "env POKER_SHARE_DIR=" + quoted(dir / "gone") + " ";
+  const fs::path script = dir / "quit.script";
+  std::ofstream(script) << "quit\n";
+  EXPECT_EQ(run("--headless --data-dir " + quoted(dir / "data") + " --script " + quoted(script)), 1);
+  EXPECT_NE(output.find("data folder"), std::string::npos) << output;
+  EXPECT_NE(output.find((dir / "gone").string()), std::string::npos) << output;
+}
+
+// A relative $XDG_DATA_HOME is ignored; the folders made for the data are the user's alone.
+TEST_F(PokerProgramTest, RelativeXdgFoldersAreIgnoredAndNewDataFoldersArePrivate) {
+  const fs::path home = dir / "home";
+  const fs::path script = dir / "quit.script";
+  std::ofstream(script) << "wait 0.1\nquit\n";
+  const std::string xdg = "env -u POKER_DATA_DIR HOME=" + quoted(home) + " XDG_DATA_HOME=relative ";
+  const fs::path cli = program.parent_path() / "poker-cli";
+  for (const std::string& line :
+       {xdg + quoted(program) + " --headless --script " + quoted(script), "echo 'getR nR' | " + xdg + quoted(cli)}) {
+    fs::remove_all(home);
+    ASSERT_EQ(testsupport::runShell(dir, line, &output), 0) << line << "\n" << output;
+    EXPECT_FALSE(fs::exists(dir / "relative")) << line;
+    for (const fs::path& made : {home / ".local", home / ".local/share", home / ".local/share/tarnwick",
+                                 home / ".local/share/tarnwick/poker"}) {
+      ASSERT_TRUE(fs::is_directory(made)) << line << ": " << made;
+      EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    }
+  }
 }
 
 }  // namespace

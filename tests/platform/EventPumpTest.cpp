@@ -103,6 +103,30 @@ TEST(EventPump, BackKeysAndActivation) {
   EXPECT_FALSE(pump.translate(window(SDL_WINDOWEVENT_MOVED)));
 }
 
+TEST(EventPump, SdlKeyCodesBecomeTheAppsKeys) {
+  platform::EventPump pump;
+  using K = platform::Key;
+  const std::vector<std::pair<SDL_Keycode, K>> cases = {
+      {SDLK_ESCAPE, K::ESCAPE},
+      {SDLK_RETURN, K::ENTER},
+      {SDLK_KP_ENTER, K::ENTER},
+      {SDLK_BACKSPACE, K::BACKSPACE},
+      {SDLK_SPACE, K::SPACE},
+      {SDLK_PAGEUP, K::PAGE_UP},
+      {SDLK_PAGEDOWN, K::PAGE_DOWN},
+      {SDLK_UP, K::UP},
+      {SDLK_DOWN, K::DOWN},
+      {SDLK_l, K::L},
+      {SDLK_v, K::V},
+      {SDLK_1, static_cast<K>('1')},
+      {SDLK_AC_BACK, K::BACK},
+      {SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL1), K::JP_UNDERSCORE},
+      {SDLK_F5, K::OTHER},
+  };
+  for (const auto& [sdl, k] : cases)
+    EXPECT_EQ(pump.translate(key(sdl))->key, k) << SDL_GetKeyName(sdl);
+}
+
 TEST(EventPump, WheelStepsComeAtTheMousePosition) {
   platform::EventPump pump;
   SDL_Event motion{};

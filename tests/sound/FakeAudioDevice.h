@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/AudioDevice.h"
+#include "platform/AudioDevice.h"
 
 // An audio device that plays nothing and records every call; a test ends
 // playbacks with finish().

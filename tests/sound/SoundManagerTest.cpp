@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "common/MixerAudioDevice.h"
+#include "platform/MixerAudioDevice.h"
 #include "platform/core/Records.h"
 #include "sound/FakeAudioDevice.h"
 

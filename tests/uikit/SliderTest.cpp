@@ -117,7 +117,7 @@ TEST_F(SliderTest, KeysMoveTheFocusedSlider) {
     EXPECT_EQ(s->value(), c.expect) << c.key;
   }
   EXPECT_EQ(other->value(), 50);
-  EXPECT_FALSE(s->handleKey(SDLK_a));
+  EXPECT_FALSE(s->handleKey(platform::Key::A));
 }
 
 }  // namespace

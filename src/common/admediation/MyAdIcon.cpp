@@ -1,7 +1,5 @@
 #include "common/admediation/MyAdIcon.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 

@@ -1,7 +1,5 @@
 #include "game/ui/GameCompletePopup.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +9,7 @@
 #include "common/Share.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "display/DisplayEngine.h"
+#include "display/PixelOps.h"
 #include "platform/core/DeviceManufacturer.h"
 #include "playingcards/util/Common.h"
 
@@ -41,20 +40,8 @@ std::shared_ptr<const platform::SharePicture> stagePicture() {
   if (!engine) return nullptr;
   display::SurfacePtr shot = CommonDisplay::createScreenShot(engine->stage());
   if (!shot) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ABGR8888, 0);
-  if (!rgba) return nullptr;
   auto picture = std::make_shared<platform::SharePicture>();
-  picture->width = rgba->w;
-  picture->height = rgba->h;
-  picture->rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy_n(row, static_cast<std::size_t>(rgba->w) * 4,
-                picture->rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (!display::straightRgbaBytes(shot.get(), picture->width, picture->height, picture->rgba)) return nullptr;
   return picture;
 }
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/AudioDevice.h"
+#include "platform/AudioDevice.h"
 
 namespace poker {
 
