@@ -4,8 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/CommonApp.h"
-#include "common/PT.h"
+#include "console/PT.h"
 #include "display/DisplayEngine.h"
 #include "display/DisplayObjectContainer.h"
 #include "display/FontRegistry.h"
@@ -32,7 +31,7 @@ constexpr const char* BANNER_PREFIX = "> Console v ";
 class ConsoleSink final : public EngineConsole {
  public:
   void print(const std::string& line) override {
-    if (CommonApp::console) CommonApp::console->println(line);
+    if (auto& console = DebugConsole::installed()) console->println(line);
   }
 };
 
@@ -124,9 +123,14 @@ DebugConsole::~DebugConsole() {
   if (mEngine && mEngine->overlay() == this) mEngine->setOverlay(nullptr);
 }
 
+std::shared_ptr<DebugConsole>& DebugConsole::installed() {
+  static std::shared_ptr<DebugConsole> console;
+  return console;
+}
+
 void DebugConsole::install(std::shared_ptr<DebugConsole> console) {
   const bool exists = console != nullptr;
-  CommonApp::console = std::move(console);
+  installed() = std::move(console);
   EngineConsole::install(exists ? std::make_shared<ConsoleSink>() : nullptr);
 }
 

@@ -72,9 +72,9 @@ std::string SceneBase::textureNameFor(const std::string& name) {
 }
 
 std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam& p) {
-  std::shared_ptr<SpriteButtonCustom> element;
+  std::shared_ptr<display::SpriteButton> element;
   if (p.text) {
-    auto holder = std::make_shared<SpriteButtonCustom>();
+    auto holder = std::make_shared<display::SpriteButton>();
     auto label = CommonDisplay::createTextField(p.fontSize, p.fontColor, "MiguMix1PB", true, labelShadow());
     label->setText(*p.text);
     holder->addChild(label);

@@ -21,8 +21,8 @@ std::vector<std::shared_ptr<Popup>>& stack() {
   return popups;
 }
 
-std::shared_ptr<SpriteButtonCustom>& modalBg() {
-  static std::shared_ptr<SpriteButtonCustom> bg;
+std::shared_ptr<display::SpriteButton>& modalBg() {
+  static std::shared_ptr<display::SpriteButton> bg;
   return bg;
 }
 
@@ -59,7 +59,7 @@ Popup::Popup(const std::string& title, const std::string& message, const std::st
              Callback cancelCallback)
     : mMode(mode) {
   if (!modalBg()) {
-    auto bg = std::make_shared<SpriteButtonCustom>();
+    auto bg = std::make_shared<display::SpriteButton>();
     const display::Rectangle area = appArea();
     auto quad = std::make_shared<display::Quad>(area.width, area.height, 0x000000);
     bg->addChild(quad);
@@ -270,7 +270,7 @@ void Popup::onTap(const display::TouchEvent* e) {
 const std::vector<std::shared_ptr<Popup>>& Popup::popups() {
   return stack();
 }
-const std::shared_ptr<SpriteButtonCustom>& Popup::modalBackground() {
+const std::shared_ptr<display::SpriteButton>& Popup::modalBackground() {
   return modalBg();
 }
 

@@ -12,7 +12,7 @@ BettingButtonManager::BettingButtonManager(GameScene& scene) : ButtonManager(sce
     mButtons[i] = createButton(_(ACTIONS[i].label));
     if (!mButtons[i]) continue;
     const std::string action = ACTIONS[i].action;
-    mButtons[i]->addEventListener(SpriteButtonCustom::CLICK,
+    mButtons[i]->addEventListener(display::SpriteButton::CLICK,
                                   [this, action](display::Event&) { mScene.inputAction(-1, action); });
   }
   BettingButtonManager::reset();

@@ -35,11 +35,11 @@ ButtonManager::ButtonManager(GameScene& scene, const std::string& executeLabel, 
   if (usePassButton) mPassButton = makeButton(_("パ  ス"));
   if (useCancelButton) mCancelButton = makeButton(_("キャンセル"));
   if (mExecuteButton)
-    mExecuteButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onExecuteButtonClick(); });
+    mExecuteButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { onExecuteButtonClick(); });
   if (mPassButton)
-    mPassButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onPassButtonClick(); });
+    mPassButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { onPassButtonClick(); });
   if (mCancelButton)
-    mCancelButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onCancelButtonClick(); });
+    mCancelButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { onCancelButtonClick(); });
   ButtonManager::recalcLayout();
   for (const auto& b : {mExecuteButton, mPassButton, mCancelButton}) {
     if (!b) continue;

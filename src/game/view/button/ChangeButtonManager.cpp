@@ -9,7 +9,8 @@ ChangeButtonManager::ChangeButtonManager(GameScene& scene) : ButtonManager(scene
   if (mPassButton) mPassButton->setText(_("交換しない"));
   mAllButton = createButton(_("全て交換"));
   if (mAllButton)
-    mAllButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { mScene.inputAction(-1, "all"); });
+    mAllButton->addEventListener(display::SpriteButton::CLICK,
+                                 [this](display::Event&) { mScene.inputAction(-1, "all"); });
   ChangeButtonManager::reset();
 }
 

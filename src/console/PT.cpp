@@ -1,4 +1,4 @@
-#include "common/PT.h"
+#include "console/PT.h"
 
 #include <algorithm>
 #include <cmath>
