@@ -22,6 +22,7 @@
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
 #include "game/GameScene.h"
+#include "game/table/TableDirector.h"
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
@@ -100,11 +101,11 @@ struct App {
 
   // The deal is under way: the round label comes up only after the last card lands.
   [[nodiscard]] bool dealing() const {
-    auto& seats = scene->getPlayerViewManager();
+    auto& seats = scene->director().getPlayerViewManager();
     return seats.getPlayersNum() > 0 && !seats.getRoundText().visible();
   }
   [[nodiscard]] bool cardsMoving() const {
-    for (const auto& seat : scene->getPlayerViewManager().getPlayers()) {
+    for (const auto& seat : scene->director().getPlayerViewManager().getPlayers()) {
       for (const auto& card : seat->getCards()) {
         if (card->x() != card->mNextX || card->y() != card->mNextY) return true;
       }
@@ -128,7 +129,7 @@ void BM_EightSeatDealFrame(benchmark::State& state) {
   const auto callsBefore = app.engine->painter().drawCalls();
   std::int64_t drawnFrames = 0;
   for (auto _ : state) {
-    app.scene->onNextGame();
+    app.scene->director().onNextGame();
     app.runUntil([&] { return app.dealing() && app.cardsMoving(); });
     double total = 0;
     int frames = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/OptionParser.h"
+
 namespace poker {
 
 namespace {
@@ -35,46 +37,41 @@ const char* AppOptions::usage() {
          "  --script FILE   drive the app from a script (wait, tap, tapText, waitText, key, type, shot, dump, "
          "quit...)\n"
          "  --version       print the version\n"
-         "  --help          print this help\n";
+         "  --help          print this help\n"
+         "Each flag with a value is written --opt value or --opt=value.\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  static const std::vector<platform::OptionSpec> specs = {
+      {"--help", false, "-h"}, {"--version"},    {"--console"},    {"--headless"},
+      {"--data-dir", true},    {"--lang", true}, {"--size", true}, {"--script", true},
+  };
+  const auto parsed = platform::parseOptions(args, specs, error);
+  if (!parsed) return std::nullopt;
   AppOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
+  for (const auto& [flag, value] : *parsed) {
+    if (flag == "--help") {
+      o.help = true;
+    } else if (flag == "--version") {
+      o.version = true;
+    } else if (flag == "--console") {
+      o.console = true;
+    } else if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--data-dir") {
+      o.dataDir = value;
+    } else if (flag == "--lang") {
+      o.lang = value;
+    } else if (flag == "--script") {
+      o.script = value;
+    } else if (flag == "--size") {
+      auto size = parseSize(value);
+      if (!size) {
+        error = "bad size \"" + value + "\" (expected WxH, e.g. 640x1136)";
         return std::nullopt;
       }
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--console") {
-      o.console = true;
-    } else if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--data-dir" || a == "--lang" || a == "--size" || a == "--script") {
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (a == "--data-dir") o.dataDir = *v;
-      if (a == "--lang") o.lang = *v;
-      if (a == "--script") o.script = *v;
-      if (a == "--size") {
-        auto size = parseSize(*v);
-        if (!size) {
-          error = "bad size \"" + *v + "\" (expected WxH, e.g. 640x1136)";
-          return std::nullopt;
-        }
-        o.width = size->first;
-        o.height = size->second;
-      }
-    } else {
-      error = "unknown option \"" + a + "\"";
-      return std::nullopt;
+      o.width = size->first;
+      o.height = size->second;
     }
   }
   if (o.headless && o.script.empty() && !o.help && !o.version) {

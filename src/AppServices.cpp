@@ -30,8 +30,13 @@ namespace {
 std::string dataDir(const AppOptions& o) {
   if (!o.dataDir.empty()) return o.dataDir;
   if (const char* env = std::getenv("POKER_DATA_DIR"); env && *env) return env;
+#if defined(__linux__)
+  // SDL's own choice would take a relative $XDG_DATA_HOME, which the XDG rules ignore.
+  return platform::defaultCliDataDir();
+#else
   if (std::string dir = platform::Window::preferencesDir("tarnwick", "poker"); !dir.empty()) return dir;
   return platform::defaultCliDataDir();
+#endif
 }
 
 // Without a display SDL falls back to drivers that show nothing.
@@ -54,6 +59,13 @@ void setWindowIcon(display::DisplayEngine& engine) {
 }  // namespace
 
 bool AppServices::start() {
+  if (!platform::findShareDir()) {
+    std::cerr << "poker: the data folder (fonts, pictures, sounds) was not found; looked in:";
+    for (const auto& dir : platform::shareDirCandidates())
+      std::cerr << "\n  " << dir;
+    std::cerr << "\nReinstall the game, or set POKER_SHARE_DIR to the folder.\n";
+    return false;
+  }
   if (mOptions.headless) {
     // Silent unless the caller chose a driver.
     setenv("SDL_AUDIODRIVER", "dummy", 0);

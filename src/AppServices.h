@@ -24,12 +24,12 @@ class AppServices {
   AppServices(const AppServices&) = delete;
   AppServices& operator=(const AppServices&) = delete;
 
-  // False with the reason on stderr when there is no display to use.
+  // False with the reason on stderr when there is no data folder or no display to use.
   bool start();
   [[nodiscard]] display::DisplayEngine& engine() { return *mEngine; }
 
   // Runs the script, or the frame loop until the window is closed or
-  // SIGINT/SIGTERM comes; then ends the app. The exit status.
+  // a quit signal (SIGINT, SIGTERM, SIGHUP) comes; then ends the app. The exit status.
   int run(Main& app);
 
  private:

@@ -9,13 +9,14 @@
 #include "Config.h"
 #include "Main.h"
 #include "display/DisplayEngine.h"
+#include "platform/core/OptionParser.h"
 
 int main(int argc, char** argv) {
   std::string error;
   const auto options = poker::AppOptions::parse({argv + (argc > 0 ? 1 : 0), argv + argc}, error);
   if (!options) {
-    std::cerr << "poker: " << error << "\n\n" << poker::AppOptions::usage();
-    return 2;
+    std::cerr << platform::badUsageText("poker", error, poker::AppOptions::usage());
+    return platform::BAD_USAGE;
   }
   if (options->help) {
     std::cout << poker::AppOptions::usage();

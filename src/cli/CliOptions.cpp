@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/Locale.h"
+#include "platform/core/OptionParser.h"
 #include "platform/core/Records.h"
 #include "playingcards/PokerGameEngine.h"
 
@@ -21,66 +23,43 @@ std::optional<std::int64_t> readInteger(const std::string& text) {
 }  // namespace
 
 std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  static const std::vector<platform::OptionSpec> specs = {
+      {"--json"},       {"--help", false, "-h"}, {"--version"},       {"--data-dir", true},
+      {"--lang", true}, {"--simulate", true},    {"--players", true}, {"--seed", true},
+  };
+  const auto parsed = platform::parseOptions(args, specs, error);
+  if (!parsed) return std::nullopt;
   CliOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string flag = args[i];
-    std::optional<std::string> inlineValue;
-    if (const auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
-      inlineValue = flag.substr(eq + 1);
-      flag.resize(eq);
-    }
-    auto value = [&]() -> std::optional<std::string> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      error = flag + " needs a value";
-      return std::nullopt;
-    };
-    auto number = [&](std::optional<std::int64_t>& out, std::int64_t min) -> bool {
-      const auto text = value();
-      if (!text) return false;
-      out = readInteger(*text);
+  for (const auto& [flag, text] : *parsed) {
+    auto number = [&, &flag = flag, &text = text](std::optional<std::int64_t>& out, std::int64_t min) -> bool {
+      out = readInteger(text);
       if (!out || *out < min) {
-        error = flag + " needs a whole number of at least " + std::to_string(min) + ", not \"" + *text + "\"";
+        error =
+            std::string(flag) + " needs a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"";
         return false;
       }
       return true;
     };
-    auto noValue = [&]() -> bool {
-      if (!inlineValue) return true;
-      error = flag + " takes no value";
-      return false;
-    };
-
     if (flag == "--json") {
-      if (!noValue()) return std::nullopt;
       options.json = true;
-    } else if (flag == "--help" || flag == "-h") {
-      if (!noValue()) return std::nullopt;
+    } else if (flag == "--help") {
       options.help = true;
     } else if (flag == "--version") {
-      if (!noValue()) return std::nullopt;
       options.version = true;
     } else if (flag == "--data-dir") {
-      const auto text = value();
-      if (!text) return std::nullopt;
-      if (text->empty()) {
+      if (text.empty()) {
         error = "--data-dir needs a folder";
         return std::nullopt;
       }
-      options.dataDir = *text;
+      options.dataDir = text;
     } else if (flag == "--lang") {
-      const auto text = value();
-      if (!text) return std::nullopt;
-      options.lang = *text;
+      options.lang = text;
     } else if (flag == "--simulate") {
       if (!number(options.simulateGames, 1)) return std::nullopt;
     } else if (flag == "--players") {
       if (!number(options.players, 1)) return std::nullopt;
     } else if (flag == "--seed") {
       if (!number(options.seed, std::numeric_limits<std::int64_t>::min())) return std::nullopt;
-    } else {
-      error = "unknown option \"" + args[i] + "\"";
-      return std::nullopt;
     }
   }
   if ((options.players || options.seed) && !options.simulateGames) {
@@ -110,7 +89,9 @@ std::string CliOptions::usage() {
          "  --lang CODE      message language: ja shows the message ids, anything else English\n"
          "                   (else from LC_ALL, LC_MESSAGES, LANG; C, POSIX or none: English)\n"
          "  --simulate GAMES play whole games with every seat on auto and print a summary;\n"
-         "                   --players N seats, --seed S for a reproducible run\n";
+         "                   --players N seats, --seed S for a reproducible run\n"
+         "Each flag with a value is written --opt value or --opt=value. \"help\" lists the\n"
+         "commands, \"help COMMAND\" explains one; quit, exit or the end of input ends.\n";
 }
 
 std::string CliOptions::resolveDataDir() const {

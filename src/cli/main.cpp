@@ -10,10 +10,18 @@
 
 #include "Config.h"
 #include "cli/CliOptions.h"
+#include "cli/CommandHelp.h"
+#include "cli/LineEditor.h"
 #include "cli/Simulation.h"
+#include "platform/core/OptionParser.h"
 #include "platform/core/Records.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/gettext/GetText.h"
+#include "playingcards/json/CommandLine.h"
+#include "playingcards/setting/Extra.h"
+#include "playingcards/setting/Rule.h"
+#include "playingcards/setting/Score.h"
+#include "playingcards/setting/Setting.h"
 
 namespace {
 
@@ -49,25 +57,94 @@ nlohmann::json replyObject(const poker::JsonCmd& cmd) {
   return obj;
 }
 
+// The words Tab offers: command names first, then a store's keys after its commands.
+std::vector<std::string> completions(const poker::PokerGameEngine& engine, const std::string& first, bool firstWord) {
+  std::vector<std::string> words;
+  if (firstWord) {
+    words = engine.commandNames();
+    for (auto word : {poker::CommandHelp::HELP, poker::CommandHelp::QUIT, poker::CommandHelp::EXIT})
+      words.emplace_back(word);
+    return words;
+  }
+  if (first == poker::CommandHelp::HELP) return engine.commandNames();
+  auto keysOf = [&](const auto& store) {
+    for (const auto& [key, value] : store.defaultDic())
+      words.emplace_back(key);
+  };
+  if (first == "getR" || first == "setR") keysOf(poker::Rule::i());
+  if (first == "getS" || first == "setS") keysOf(poker::Setting::i());
+  if (first == "getSc" || first == "setSc") keysOf(poker::Score::i());
+  if (first == "getX" || first == "setX") keysOf(poker::Extra::i());
+  return words;
+}
+
+void printLines(const std::string& command, const std::vector<std::string>& lines, bool json) {
+  if (json) {
+    nlohmann::json obj = {{"cmd", command},
+                          {"result", true},
+                          {"engineState", nullptr},
+                          {"messages", lines},
+                          {"prompts", nlohmann::json::array()},
+                          {"recvData", nullptr}};
+    std::cout << obj.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return;
+  }
+  for (const auto& text : lines)
+    std::cout << text << '\n';
+}
+
+// Runs one line (`cut`: it was longer than the engine takes); false when it ends the program.
+bool runLine(poker::PokerGameEngine& engine, const std::string& line, bool cut, bool json) {
+  namespace help = poker::CommandHelp;
+  // An over-long line is refused whatever it holds.
+  if (!cut) {
+    const poker::CommandLine parsed = poker::CommandLine::parse(poker::CommandLine::trimEnd(line));
+    if ((parsed.command == help::QUIT || parsed.command == help::EXIT) && parsed.params.empty()) return false;
+    if (parsed.command == help::HELP && parsed.params.size() <= 1) {
+      printLines(
+          parsed.command,
+          parsed.params.empty() || parsed.params[0].empty() ? help::list(engine) : help::one(engine, parsed.params[0]),
+          json);
+      return true;
+    }
+  }
+  const poker::JsonCmd cmd = cut ? engine.refuseLongLine() : engine.recvLine(line);
+  if (json) {
+    // Input that is not UTF-8 comes back with replacement characters, never an error.
+    std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  } else {
+    for (const auto& text : poker::PokerGameEngine::consoleLines(cmd))
+      std::cout << text << '\n';
+  }
+  return true;
+}
+
 int runCommands(bool json) {
-  const bool interactive = ::isatty(STDIN_FILENO) == 1;
   poker::PokerGameEngine engine;
+  constexpr std::size_t limit = poker::PokerGameEngine::MAX_LINE_BYTES;
   std::string line;
   bool cut = false;
-  while (true) {
-    if (interactive) std::cout << "> " << std::flush;
-    if (!readLine(std::cin, line, poker::PokerGameEngine::MAX_LINE_BYTES, cut)) break;
-    const poker::JsonCmd cmd = cut ? engine.refuseLongLine() : engine.recvLine(line);
-    if (json) {
-      // Input that is not UTF-8 comes back with replacement characters, never an error.
-      std::cout << replyObject(cmd).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    } else {
-      for (const auto& text : poker::PokerGameEngine::consoleLines(cmd))
-        std::cout << text << '\n';
+  if (::isatty(STDIN_FILENO) != 1) {
+    // Piped input stays plain: no prompt, no editing.
+    while (readLine(std::cin, line, limit, cut)) {
+      if (!runLine(engine, line, cut, json)) break;
     }
-    if (interactive) std::cout << std::flush;
+    return 0;
   }
-  if (interactive) std::cout << '\n';
+  const std::string stateDir = platform::defaultCliStateDir();
+  const std::string history = platform::createPrivateDirectories(stateDir) ? stateDir + "/history" : "";
+  poker::LineEditor editor(
+      history, [&engine](const std::string& first, bool firstWord) { return completions(engine, first, firstWord); });
+  while (true) {
+    const auto next = editor.read("> ", limit, cut);
+    if (!next) {
+      std::cout << '\n';
+      break;
+    }
+    const bool goOn = runLine(engine, *next, cut, json);
+    std::cout << std::flush;
+    if (!goOn) break;
+  }
   return 0;
 }
 
@@ -78,8 +155,8 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = poker::CliOptions::parse(args, error);
   if (!options) {
-    std::cerr << "poker-cli: " << error << "\n\n" << poker::CliOptions::usage();
-    return 2;
+    std::cerr << platform::badUsageText("poker-cli", error, poker::CliOptions::usage());
+    return platform::BAD_USAGE;
   }
   if (options->help) {
     std::cout << poker::CliOptions::usage();

@@ -212,6 +212,7 @@ bool DisplayEngine::frame(double dt) {
   if (mStage->hasEventListener(Event::ENTER_FRAME)) {
     guarded("an enterFrame listener", [&] { mStage->dispatchEventWith(Event::ENTER_FRAME, false, dt); });
   }
+  layOut();
   if (!mStage->needsRender() && overlayRevision() == mOverlayDrawn) return false;
   if (mStage->hasEventListener(Event::RENDER)) {
     guarded("a render listener", [&] { mStage->dispatchEventWith(Event::RENDER, false, dt); });
@@ -331,7 +332,13 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
 
 bool DisplayEngine::isIdle() const {
   return !mAnimating && !mStage->needsRender() && mStage->activeTouches() == 0 &&
-         !mStage->hasEventListener(Event::ENTER_FRAME);
+         !mStage->hasEventListener(Event::ENTER_FRAME) && !mStage->hasEventListener(Event::LAYOUT);
+}
+
+void DisplayEngine::layOut() {
+  if (mStage->hasEventListener(Event::LAYOUT)) {
+    guarded("a layout listener", [&] { mStage->dispatchEventWith(Event::LAYOUT); });
+  }
 }
 
 bool DisplayEngine::quitRequested() const {

@@ -68,6 +68,8 @@ class DisplayEngine {
   bool frame(double dt);
   // Draws the stage now and shows it.
   void render();
+  // Lays out now what waits for the next frame (see Event::LAYOUT).
+  void layOut();
   // Runs after each picture is shown (start-up measurements).
   void setPresentedHook(std::function<void()> hook) { mPresentedHook = std::move(hook); }
   // Headless, a frame that needs drawing is only counted: nobody sees the

@@ -20,6 +20,10 @@ class Event {
   // On the stage in a frame that is about to be drawn, after its enterFrame
   // listeners; unlike enterFrame, listening does not keep frames coming.
   static constexpr const char* RENDER = "render";
+  // On the stage after the enterFrame listeners of every frame, and whenever
+  // something must see the layout as it would be drawn (a scripted touch or
+  // dump): what waits to be laid out is laid out. Listening keeps frames coming.
+  static constexpr const char* LAYOUT = "layout";
   static constexpr const char* RESIZE = "resize";
   static constexpr const char* ACTIVATE = "activate";
   static constexpr const char* DEACTIVATE = "deactivate";

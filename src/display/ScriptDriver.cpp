@@ -84,16 +84,39 @@ bool shown(const DisplayObject& o) {
   return true;
 }
 
+bool isSelfOrAncestor(const DisplayObject& candidate, const DisplayObject& of) {
+  for (const DisplayObject* p = &of; p; p = p->parent()) {
+    if (p == &candidate) return true;
+  }
+  return false;
+}
+
+// An object for a message: its type, its name and, for a label, its text.
+std::string describe(const DisplayObject* o) {
+  if (!o) return "nothing touchable";
+  std::string d = o->typeName();
+  if (!o->name().empty()) d += " \"" + o->name() + "\"";
+  if (const auto* t = dynamic_cast<const TextField*>(o)) d += " showing \"" + t->text() + "\"";
+  return d;
+}
+
 }  // namespace
 
 DisplayObject* ScriptDriver::findText(const std::string& text) {
+  if (text.empty()) return nullptr;
+  // The catalogue gives nothing for a text that is no message id: such a
+  // text matches only itself, never a label left empty.
   const std::string translated = mTranslate ? mTranslate(text) : text;
+  const auto matches = [&](const std::string& shown) {
+    return !shown.empty() && (shown == text || shown == translated);
+  };
+  mEngine.layOut();
   Stage& stage = mEngine.stage();
   DisplayObject* found = nullptr;
   // Drawing order: the last match is the front-most.
   std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
     if (!o.visible() || o.alpha() <= 0) return;
-    if (auto* t = dynamic_cast<TextField*>(&o); t && (t->text() == text || t->text() == translated)) {
+    if (auto* t = dynamic_cast<TextField*>(&o); t && matches(t->text())) {
       const Rectangle b = o.getBounds(&stage);
       const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
       if (b.width > 0 && b.height > 0 && cx >= 0 && cy >= 0 && cx <= stage.stageWidth() && cy <= stage.stageHeight() &&
@@ -122,6 +145,8 @@ void ScriptDriver::deliver(SDL_Event& e) {
 
 std::optional<std::string> ScriptDriver::touch(platform::InputEvent::Type type, double x, double y) {
   using T = platform::InputEvent::Type;
+  // A resize or a change since the last frame is laid out before the finger lands.
+  mEngine.layOut();
   const Point px = mEngine.stageToPixels().transform(x, y);
   if (mEngine.headless()) {
     // Delivered directly: SDL's mouse events carry whole pixels only.
@@ -233,11 +258,24 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   if (cmd == "tapText") {
     const std::string text = textArgument(restAfterCommand(line));
     if (text.empty()) return "tapText needs a text";
-    DisplayObject* o = findText(text);
-    if (!o) return "no visible text \"" + text + "\"";
-    const Rectangle b = o->getBounds(&mEngine.stage());
-    if (auto e = touch(T::TOUCH_DOWN, b.x + b.width / 2, b.y + b.height / 2)) return e;
-    return touch(T::TOUCH_UP, b.x + b.width / 2, b.y + b.height / 2);
+    const double frame = 1.0 / mEngine.frameRate();
+    for (double waited = 0;; waited += frame) {
+      DisplayObject* o = findText(text);
+      if (!o) return "no visible text \"" + text + "\"";
+      const Rectangle b = o->getBounds(&mEngine.stage());
+      const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+      // What a finger there would touch: the text or what holds it (its
+      // button), not something drawn over it or beside it.
+      const DisplayObject* hit = mEngine.stage().hitTest(Point{cx, cy});
+      if (hit && hit != &mEngine.stage() && isSelfOrAncestor(*hit, *o)) {
+        if (auto e = touch(T::TOUCH_DOWN, cx, cy)) return e;
+        return touch(T::TOUCH_UP, cx, cy);
+      }
+      // A scene still coming in takes no touches yet: it may settle.
+      if (waited + frame / 2 > TAP_SETTLE_SECONDS || mEngine.quitRequested())
+        return "text \"" + text + "\" is covered at its centre by " + describe(hit);
+      mEngine.runFor(frame);
+    }
   }
   if (cmd == "waitText") {
     if (w.size() < 3) return "waitText takes a text and seconds";
@@ -301,6 +339,7 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
     if (auto e = needArgs(1)) return e;
     std::ofstream out(w[1]);
     if (!out) return "cannot write " + w[1];
+    mEngine.layOut();
     out << mEngine.dumpTree().dump(1) << '\n';
     if (!out) return "cannot write " + w[1];
     return std::nullopt;

@@ -23,7 +23,9 @@ class DisplayObject;
 //   tap X Y              press and release at a point in design units
 //   press X Y / move X Y / release X Y
 //   hover X Y            the mouse moves there with no button down
-//   tapText TEXT         tap the centre of the front-most visible text TEXT
+//   tapText TEXT         tap the centre of the front-most visible text TEXT;
+//                        fails when a finger there would touch something else
+//                        for TAP_SETTLE_SECONDS (a transition that ends)
 //   waitText TEXT SECS   run frames until such a text is visible (at most SECS,
 //                        0 to MAX_WAIT_SECONDS)
 //   key NAME             press and release a key (enter, escape, backspace,
@@ -38,6 +40,8 @@ class ScriptDriver {
  public:
   // The longest a script may wait in one line.
   static constexpr double MAX_WAIT_SECONDS = 600;
+  // How long tapText lets frames run for its text to take the touch.
+  static constexpr double TAP_SETTLE_SECONDS = 2;
 
   struct Result {
     bool ok = true;

@@ -4,6 +4,7 @@
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/RecvDataCanSelect.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
@@ -112,6 +113,16 @@ void EngineClient::resetSettings() {
   send(PokerCMD::RESET_SETTING);
 }
 
+int EngineClient::extra(std::string_view key) {
+  const JsonCmd reply = send(PokerCMD::GET_EXTRA, json::array({std::string(key)}));
+  auto record = RecvDataGetExtra::get(reply.recvData);
+  return reply.result && record ? record->value : 0;
+}
+
+void EngineClient::setExtra(std::string_view key, int value) {
+  send(PokerCMD::SET_EXTRA, json::array({std::string(key), value}));
+}
+
 int EngineClient::rule(std::string_view key) {
   const JsonCmd reply = send(PokerCMD::GET_RULE, json::array({std::string(key)}));
   auto record = RecvDataGetRule::get(reply.recvData);
@@ -139,7 +150,6 @@ void EngineClient::resetScores() {
 
 void EngineClient::consoleLine(const std::string& command, const std::string& params) {
   mEngine->recvCmdStr(command, params);
-  mState = mEngine->getState();
 }
 
 }  // namespace poker

@@ -75,6 +75,8 @@ class EngineClient {
   [[nodiscard]] int setting(std::string_view key);
   void setSetting(std::string_view key, int value);
   void resetSettings();
+  [[nodiscard]] int extra(std::string_view key);
+  void setExtra(std::string_view key, int value);
   [[nodiscard]] int rule(std::string_view key);
   void setRule(std::string_view key, int value);
   void resetRules();
@@ -82,7 +84,8 @@ class EngineClient {
   [[nodiscard]] std::optional<double> score(std::string_view key);
   void resetScores();
 
-  // A line of the developer console that is no console command of its own.
+  // A line of the developer console that is no console command of its own (printed
+  // to the console; state() stays that of the client's own last command).
   void consoleLine(const std::string& command, const std::string& params);
 
  private:

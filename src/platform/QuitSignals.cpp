@@ -1,6 +1,7 @@
 #include "platform/QuitSignals.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace platform {
 
@@ -13,8 +14,9 @@ extern "C" void onQuitSignal(int) {
 }  // namespace
 
 void QuitSignals::install() {
-  std::signal(SIGINT, onQuitSignal);
-  std::signal(SIGTERM, onQuitSignal);
+  // A closed terminal (SIGHUP) ends the game as politely as SIGTERM.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, onQuitSignal);
 }
 
 bool QuitSignals::raised() {

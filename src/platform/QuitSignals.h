@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// SIGINT and SIGTERM ask the program to end as closing its window does,
+// SIGINT, SIGTERM and SIGHUP ask the program to end as closing its window does,
 // instead of killing it: the frame loop sees raised() and returns.
 class QuitSignals {
  public:

@@ -247,10 +247,13 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
   if (current == nullptr) return false;
   std::int32_t id = current->getId();
   std::string text = "auto";
-  if (cmd.paramCount() == 2) {
+  if (cmd.paramCount() >= 2) {
     const auto given = cmd.paramInt(0);
     id = given ? *given : -1;
     text = cmd.paramText(1);
+    // A typed line splits a card list at its blanks: "c 0 D05 H04" names two cards.
+    for (std::size_t i = 2; i < cmd.paramCount(); ++i)
+      text += " " + cmd.paramText(i);
   }
   if (id != current->getId()) {
     cmd.messages.push_back(_("NG,順番が違う"));
@@ -362,15 +365,37 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
   std::string action = Player::ACTION_AUTO;
   // The amount parameter as the reply reports it: 0 when none (or no positive number) came.
   std::int32_t amountParam = 0;
+  // A lone word ("ba check") would play "auto" in the player's place: refused. A lone
+  // seat number still lets the strategy choose.
+  if (cmd.paramCount() == 1 && !cmd.paramText(0).empty() && !cmd.paramInt(0)) {
+    cmd.messages.push_back(
+        "NG,ba takes a seat and an action: ba SEAT ACTION [AMOUNT] (e.g. ba 0 call), or "
+        "nothing to let the seat's strategy choose");
+    return false;
+  }
   if (cmd.paramCount() >= 2) {
     const auto given = cmd.paramInt(0);
-    id = given ? *given : -1;
+    if (!given) {
+      cmd.messages.push_back("NG,ba: the seat \"" + cmd.paramText(0) + "\" is not a seat number");
+      return false;
+    }
+    id = *given;
     action = cmd.paramText(1);
     if (const auto real = cmd.paramReal(2); real && *real > MONEY_MAX) {
       cmd.messages.push_back(_("パラメータ異常"));
       return false;
     }
-    if (const auto amount = cmd.paramInt(2); amount && *amount > 0) amountParam = *amount;
+    const nlohmann::json& amountValue = cmd.param(2);
+    const auto amount = cmd.paramInt(2);
+    // Absent, empty or 0 is the rule's bet; anything else must be a whole number of at least 0.
+    if (!amountValue.is_null() && !(amountValue.is_string() && amountValue.get_ref<const std::string&>().empty()) &&
+        (!amount || *amount < 0)) {
+      cmd.messages.push_back(
+          "NG,ba: the amount \"" + cmd.paramText(2) +
+          "\" is not an amount (a whole number of at least 0; leave it out, or 0, for the rule's bet)");
+      return false;
+    }
+    if (amount && *amount > 0) amountParam = *amount;
   }
   if (id != current->getId()) {
     cmd.messages.push_back(_("NG,順番が違う"));
@@ -638,7 +663,7 @@ nlohmann::json PlayerManager::save() const {
           {"mNextPlayerRank", mNextPlayerRank.save()}};
 }
 
-bool PlayerManager::load(const nlohmann::json& obj, bool potPaidOut) {
+bool PlayerManager::load(const nlohmann::json& obj, Pot pot) {
   if (!obj.is_object()) return false;
   if (!SaveField::readInt(obj, "mRoundCounter", mRoundCounter) || !SaveField::readInt(obj, "mTurnId", mTurnId) ||
       !SaveField::readInt(obj, "mTurnType", mTurnType) ||
@@ -674,7 +699,7 @@ bool PlayerManager::load(const nlohmann::json& obj, bool potPaidOut) {
   const auto rank = obj.find("mNextPlayerRank");
   if (rank == obj.end()) return false;
   if (!mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; })) return false;
-  return isLoadedMoneyValid(potPaidOut);
+  return isLoadedMoneyValid(pot);
 }
 
 std::size_t PlayerManager::getBetSlots() const {
@@ -684,15 +709,17 @@ std::size_t PlayerManager::getBetSlots() const {
   return slots;
 }
 
-bool PlayerManager::isLoadedMoneyValid(bool potPaidOut) const {
+bool PlayerManager::isLoadedMoneyValid(Pot pot) const {
   // Counters only grow by one in play: far from the 32-bit end, so play never runs them past it.
   for (const std::int32_t counter : {mRoundCounter, mBettingRoundCounter, mBetCounter}) {
     if (counter < 0 || counter > COUNTER_MAX) return false;
   }
-  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
   if (mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0) return false;
+  // A new game keeps the last round's figures (of a table that may have had more seats) until its first round.
+  if (pot == Pot::NoRound) return mPlayerFoldCounter >= 0;
+  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
   // After the showdown the winners hold the pot already: it is not won again.
-  if (potPaidOut) return true;
+  if (pot == Pot::PaidOut) return true;
   // The bets still to be called must fit, as they did when they were made.
   return canHoldBetTotal(mBettedScoreTotal);
 }

@@ -129,8 +129,13 @@ class PlayerManager {
   [[nodiscard]] nlohmann::json save() const;
   // False when a field is missing or of the wrong kind, or the money or a
   // counter is beyond what a game reaches (fields read before stay).
-  // `potPaidOut`: the game was saved after its showdown, the pot already won.
-  bool load(const nlohmann::json& obj, bool potPaidOut = false);
+  // Where the saved game's round stood, for the money checks.
+  enum class Pot {
+    InPlay,   // the round is being played: the bets still to be called must fit
+    PaidOut,  // saved after the showdown: the winners hold the pot already
+    NoRound,  // between games or rounds: the last round's figures are left over until the next one
+  };
+  bool load(const nlohmann::json& obj, Pot pot = Pot::InPlay);
 
   [[nodiscard]] CardManager& getCardManager() const { return mCardManager; }
 
@@ -140,7 +145,7 @@ class PlayerManager {
   // Pays the difference between the seat's bet and `amount` above the bet total (checked by canHoldBetTotal).
   void addBet(Player& player, std::int32_t amount, bool isBetOrRaise);
   // The pot, bet totals and counters of a loaded game are ones play can reach.
-  [[nodiscard]] bool isLoadedMoneyValid(bool potPaidOut) const;
+  [[nodiscard]] bool isLoadedMoneyValid(Pot pot) const;
   // Whether each seat in the round paying `payment` into `pot` keeps every seat and the pot within 32 bits.
   [[nodiscard]] bool canHoldPayments(std::int64_t pot, const std::function<std::int64_t(const Player&)>& payment) const;
   void initTurn();

@@ -72,6 +72,9 @@ class PokerGameEngine {
   // "[eP] " and each prompt; a command with neither shows "[e] OK" (and its
   // reply record as JSON when it has one) or "[e] NG,<command> failed".
   [[nodiscard]] static std::vector<std::string> consoleLines(const JsonCmd& cmd);
+  // The reply to a change the record store did not write (with the store's
+  // reason): the value holds in memory, for this run only.
+  [[nodiscard]] static std::string notKeptMessage();
   // Appends `message` to the envelope in progress (dropped between commands).
   void sendCmd(std::string message);
 
@@ -87,6 +90,24 @@ class PokerGameEngine {
   // Adds or replaces the handler of the command `name` in this engine's
   // dispatch table (the way further commands plug in; tests use it too).
   void setHandler(const std::string& name, Handler handler, bool prompt);
+
+  // What "help" tells of a command: its parameters, the states it is accepted
+  // in, one line of what it does and an example line.
+  struct CommandInfo {
+    std::string_view name;
+    // Another name of the same command ("c" for "change"); empty when none.
+    std::string_view alias;
+    std::string_view params;
+    std::string_view states;
+    std::string_view summary;
+    std::string_view example;
+  };
+  // Every command the engine registers, in the order of its table.
+  [[nodiscard]] static const std::vector<CommandInfo>& commandInfos();
+  // The entry of `name` (a command or its alias); nullptr when there is none.
+  [[nodiscard]] static const CommandInfo* commandInfo(std::string_view name);
+  // The names this engine's dispatcher answers, sorted (handlers added by setHandler included).
+  [[nodiscard]] std::vector<std::string> commandNames() const;
 
   [[nodiscard]] const std::string& getState() const { return mState; }
   // A length-first comparison with a state name (the handlers test the state often).
@@ -120,7 +141,13 @@ class PokerGameEngine {
   using Member = bool (PokerGameEngine::*)(JsonCmd&);
   // The text form's command: refused unrun when command and parameters exceed MAX_LINE_BYTES.
   JsonCmd recvText(std::string command, std::string_view params);
-  void addHandler(const char* name, Member member, bool prompt);
+  struct CommandEntry {
+    CommandInfo info;
+    Member member;
+    bool prompt;
+  };
+  [[nodiscard]] static const std::vector<CommandEntry>& commandTable();
+  void addHandler(std::string_view name, Member member, bool prompt);
   void registerHandlers();
 
   bool recvInit(JsonCmd& cmd);

@@ -35,8 +35,9 @@ const CatalogueText kNextTurn("次の順番.");
 
 std::int32_t PokerGameEngine::readSeed(const JsonCmd& cmd) {
   if (const auto seed = cmd.paramInt(0); seed && *seed != 0) return *seed;
-  // Wraps to 32 bits, as the seed is a signed 32-bit value.
-  return static_cast<std::int32_t>(platform::Clock::current().millis());
+  // Positive, as a seed from the clock always was; 0 would read as "no seed".
+  const auto seed = static_cast<std::int32_t>(platform::Clock::current().seedMillis() & 0x7fffffff);
+  return seed == 0 ? 1 : seed;
 }
 
 bool PokerGameEngine::checkSeats() {

@@ -72,8 +72,12 @@ bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
     return false;
   }
   const auto players = tree.find("mPlayerManager");
-  const bool potPaidOut = Common::checkValidState(mState, STATE_ROUND_END, STATE_GAME_END);
-  if (players == tree.end() || !mPlayerManager->load(*players, potPaidOut)) return false;
+  using Pot = PlayerManager::Pot;
+  const Pot pot = Common::checkValidState(mState, STATE_ROUND_END, STATE_GAME_END) ? Pot::PaidOut
+                  : Common::checkValidState(mState, STATE_WAIT_ANTE, STATE_WAIT_BETTING, STATE_WAIT_CHANGE)
+                      ? Pot::InPlay
+                      : Pot::NoRound;
+  if (players == tree.end() || !mPlayerManager->load(*players, pot)) return false;
   const auto card = tree.find("Card");
   if (card == tree.end() || !card->is_object()) return false;
   Card::load(*card);

@@ -6,6 +6,7 @@
 
 #include "Translate.h"
 #include "playingcards/json/recvData/RecvDataGetExtra.h"
+#include "platform/core/Records.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
@@ -13,6 +14,7 @@
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
+#include "playingcards/setting/StoreWriteBatch.h"
 
 namespace poker {
 
@@ -32,6 +34,14 @@ bool getFromStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const cha
   return true;
 }
 
+// After a store change: false, with notKept(), when its record was not written.
+template <class Store>
+bool kept(PokerGameEngine& engine, Store& store) {
+  if (StoreWriteBatch::writeNow(store)) return true;
+  engine.sendCmd(PokerGameEngine::notKeptMessage());
+  return false;
+}
+
 template <class Store, class Value>
 bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::optional<Value>& value,
                 const char* successId, const char* failId) {
@@ -45,11 +55,18 @@ bool setInStore(JsonCmd& cmd, PokerGameEngine& engine, Store& store, const std::
     engine.sendCmd(_(failId) + key);
     return false;
   }
+  if (!kept(engine, store)) return false;
   engine.sendCmd(_(successId) + store.print(key));
   return true;
 }
 
 }  // namespace
+
+std::string PokerGameEngine::notKeptMessage() {
+  std::string why = platform::Records::current().lastWriteError();
+  if (why.empty()) why = "the record store refused the write";
+  return _("NG,変更を保存できません。この実行の間だけ有効です: {0}", why);
+}
 
 bool PokerGameEngine::getRule(JsonCmd& cmd) {
   return getFromStore<Rule, RecvDataGetRule>(cmd, *this, Rule::i(), "Get Rule: ");
@@ -62,7 +79,8 @@ bool PokerGameEngine::setRule(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetRule(JsonCmd&) {
-  return Rule::i().resetRule();
+  Rule::i().resetRule();
+  return kept(*this, Rule::i());
 }
 
 bool PokerGameEngine::listRule(JsonCmd&) {
@@ -79,7 +97,8 @@ bool PokerGameEngine::setSetting(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetSetting(JsonCmd&) {
-  return Setting::i().resetSetting();
+  Setting::i().resetSetting();
+  return kept(*this, Setting::i());
 }
 
 bool PokerGameEngine::listSetting(JsonCmd&) {
@@ -118,7 +137,8 @@ bool PokerGameEngine::setScore(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetScore(JsonCmd&) {
-  return Score::i().resetScore();
+  Score::i().resetScore();
+  return kept(*this, Score::i());
 }
 
 bool PokerGameEngine::listScore(JsonCmd&) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "playingcards/Card.h"
+#include "playingcards/CompactHand.h"
 
 namespace poker {
 
@@ -86,9 +87,9 @@ class PokerHand {
   // Evaluation order: own rank descending (jokers last), then suit index.
   static void sortCards(CardList& cards);
 
-  [[nodiscard]] std::int32_t getHandRank() const { return mHandRank; }
+  [[nodiscard]] std::int32_t getHandRank() const { return mResult.category; }
   // For a folded hand, the name of the category last evaluated.
-  [[nodiscard]] std::string getHandName() const { return getHandRankName(mHandRank); }
+  [[nodiscard]] std::string getHandName() const { return getHandRankName(mResult.category); }
   [[nodiscard]] bool isFold() const { return mIsFold; }
   [[nodiscard]] std::int32_t getCardsLength() const { return mCardsLength; }
   [[nodiscard]] bool isRankSuit() const { return mIsRankSuit; }
@@ -96,7 +97,7 @@ class PokerHand {
   [[nodiscard]] std::optional<CardList> getHighlightCards() const;
   [[nodiscard]] std::optional<CardList> getAICardsKicker() const;
   // The first card code of the ranking, 0 when there is none.
-  [[nodiscard]] std::int32_t getMostStrongCardRank() const { return mHasLists ? mCardRanks[0] : 0; }
+  [[nodiscard]] std::int32_t getMostStrongCardRank() const { return mHasLists ? mResult.codes[0] : 0; }
   [[nodiscard]] std::optional<CardList> getOrigCards() const;
   [[nodiscard]] std::optional<CardList> getSortedCards() const;
   [[nodiscard]] std::optional<CardList> getCardsByRank() const;
@@ -105,14 +106,13 @@ class PokerHand {
   [[nodiscard]] std::vector<std::int32_t> getCardsHist() const;
   [[nodiscard]] std::vector<std::int32_t> getSuitsHist() const;
   [[nodiscard]] std::vector<std::int32_t> getCardsByMatch() const;
-  [[nodiscard]] const std::array<std::uint32_t, 2>& getTotalRanks() const { return mTotalRanks; }
+  [[nodiscard]] const std::array<std::uint32_t, 2>& getTotalRanks() const { return mResult.totalRanks; }
 
   [[nodiscard]] std::string printPokerHand(bool isShort = false) const;
 
  private:
   bool mIsFold = false;
   std::int32_t mCardsLength = CARDS_LENGTH;
-  std::int32_t mHandRank = HAND_RANK_NONE;
   // Fixed: suits take no part in the total rank, and a joker ranks below a
   // natural card that plays the same rank.
   bool mIsRankSuit = false;
@@ -124,32 +124,20 @@ class PokerHand {
   // The card objects evaluated, by position, to tell whether the hand still
   // holds them.
   std::array<const Card*, CARDS_LENGTH> mEvaluated{};
-  std::array<std::uint32_t, 2> mTotalRanks{};
 
-  // Five used; eight so that a packed word is stored at once.
   using Positions = std::array<std::uint8_t, 8>;
 
   // The evaluated hand while it still holds the cards evaluated, else null.
   [[nodiscard]] const CardList* evaluatedHand() const;
   [[nodiscard]] std::optional<CardList> listOf(const Positions& positions, std::size_t from, std::size_t to) const;
-  class HandTable;
 
   // Fill everything but the hand itself from cards; false when they are not
-  // five playing cards. evaluate reads the result from a table that
-  // evaluateGeneric builds once, step by step.
+  // five playing cards.
   bool evaluate(const CardList& cards);
-  bool evaluateGeneric(const CardList& cards);
 
-  // True when the lists below describe mOrigCards (an evaluation succeeded).
+  // True when mResult describes mOrigCards (an evaluation succeeded).
   bool mHasLists = false;
-  Positions mSorted{};
-  Positions mByRank{};
-  std::array<std::uint8_t, 8> mCardRanks{};
-  // The highlight is the start of the ranking, the kickers the rest of it.
-  std::uint8_t mHighlightCount = 0;
-  bool mHasHighlight = false;
-  std::uint8_t mKickerCount = 0;
-  bool mHasKicker = false;
+  CompactHand mResult;
 };
 
 }  // namespace poker

@@ -20,7 +20,7 @@ const std::shared_ptr<const Theme>& defaultTheme() {
   return theme;
 }
 
-// Controls waiting for their layout, per stage: one enterFrame listener lays
+// Controls waiting for their layout, per stage: one layout listener lays
 // them all out before the frame is drawn, then removes itself.
 struct Pending {
   std::weak_ptr<display::DisplayObject> stage;
@@ -146,7 +146,7 @@ void Control::queue() {
     pending.stage = st->weakSelf();
   }
   if (!pending.listener) {
-    pending.listener = st->addEventListener(display::Event::ENTER_FRAME, [st](display::Event&) { flush(st); });
+    pending.listener = st->addEventListener(display::Event::LAYOUT, [st](display::Event&) { flush(st); });
   }
   pending.controls.push_back(weakSelf());
 }

@@ -240,6 +240,14 @@ TEST_F(CorruptionMatrixTest, EveryRecordBrokenEveryWayLosesNothing) {
       EXPECT_EQ(first.exitCode, 0) << first.err;
       EXPECT_EQ(first.err.find("Sanitizer"), std::string::npos) << first.err;
       EXPECT_EQ(first.err.find("runtime error"), std::string::npos) << first.err;
+      // Where no write can be made, no change is answered as made.
+      const bool nothingWritten =
+          breakage.name == std::string("read-only folder") || breakage.name == std::string("full disk");
+      if (nothingWritten) {
+        EXPECT_NE(first.out.find("NG,the change could not be saved and holds for this run only: "), std::string::npos)
+            << first.out;
+        EXPECT_EQ(first.out.find("Changed!"), std::string::npos) << first.out;
+      }
       for (const char* other : RECORDS) {
         if (other == record) continue;
         const bool intact = holds(other, parsed(file(other)), BEFORE) || keptSomewhere(other, before[other]);

@@ -56,7 +56,7 @@ TEST_F(PokerCliFlowTest, TheSameSeedsDealTheSameHandsEveryTime) {
 
 // Seeds without a parameter are the milliseconds since the program started,
 // not since the clock was first read: input arriving late gives seeds above 0.
-TEST_F(PokerCliFlowTest, UnseededGameAndRoundAreSeededByTheTimeSinceStart) {
+TEST_F(PokerCliFlowTest, UnseededGameAndRoundAreSeededByTheClock) {
   const CliRun r = run(data() + " --json", "init\nnew_game\nnew_round\n", "", 0.3);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto lines = replies(r);

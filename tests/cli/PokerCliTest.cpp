@@ -1,8 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -222,6 +226,52 @@ TEST_F(PokerCliTest, FuzzedLinesAreEachAnswered) {
   CliRun text = run(dataArgs(), input);
   EXPECT_EQ(text.exitCode, 0) << text.err;
   EXPECT_GE(linesOf(text.out).size(), static_cast<std::size_t>(kLines));
+}
+
+// A folder the program cannot write in: a change is answered as not kept,
+// with the reason, and the folder is said to be what it is.
+TEST_F(PokerCliTest, AChangeTheDataFolderDoesNotTakeIsAnsweredAsNotKept) {
+  struct Case {
+    const char* name;
+    std::function<int()> make;  // returns a file descriptor to close afterwards, or -1
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"another program holds the folder",
+       [this] {
+         fs::create_directories(mData);
+         const int fd = ::open(mData.c_str(), O_RDONLY | O_DIRECTORY);
+         EXPECT_EQ(::flock(fd, LOCK_EX), 0);
+         return fd;
+       },
+       "is in use by another program"},
+      {"a file in the folder's place",
+       [this] {
+         std::ofstream(mData) << "not a folder";
+         return -1;
+       },
+       "is a file, not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(mData);
+    const int fd = c.make();
+    CliRun json = run(dataArgs() + " --json", "setR nR 5\nresetR\n");
+    if (fd >= 0) ::close(fd);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const Lines lines = linesOf(json.out);
+    ASSERT_EQ(lines.size(), 2U) << json.out;
+    for (const auto& line : lines) {
+      const auto reply = nlohmann::json::parse(line);
+      EXPECT_EQ(reply["result"], false) << line;
+      ASSERT_EQ(reply["messages"].size(), 1U) << line;
+      const std::string message = reply["messages"][0];
+      EXPECT_EQ(message.rfind("NG,the change could not be saved and holds for this run only: the data folder ", 0), 0U)
+          << message;
+      EXPECT_NE(message.find(c.why), std::string::npos) << message;
+    }
+    EXPECT_NE(json.err.find(c.why), std::string::npos) << json.err;
+  }
 }
 
 // An overlong line is answered with one refusal, not run, whatever its bytes

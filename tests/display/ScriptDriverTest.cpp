@@ -279,6 +279,61 @@ TEST(ScriptDriver, TextsAreFoundInTheCurrentLanguage) {
   EXPECT_NE(driver.execute("tapText いいえ", quit), std::nullopt);
 }
 
+// As with the English catalogue, the text of an id it does not hold is empty.
+// An empty label lies in front of the first "OK".
+TEST(ScriptDriver, TextsMatchOnlyWhatIsShownAsTheTextOrItsTranslation) {
+  TextScene s;
+  auto empty = std::make_shared<TextField>(80, 30, "", "MiguMix1PR", 12, 0xFFFFFF);
+  empty->setPosition(0, 100);
+  s.h.stage().addChild(empty);
+  ScriptDriver driver(s.h.engine(), [](const std::string& id) { return id == "はい" ? std::string("OK") : ""; });
+  struct Case {
+    const char* line;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"waitText はい 0", true},     // a message id: its translation is shown
+      {"waitText OK 0", true},       // no id: shown as such
+      {"waitText いいえ 0", false},  // no id, not shown: the empty label is no match
+      {"waitText \"\" 0", false},    // an empty text matches nothing
+      {"tapText \"\"", false},
+  };
+  for (const Case& c : cases) {
+    bool quit = false;
+    EXPECT_EQ(driver.execute(c.line, quit) == std::nullopt, c.ok) << c.line;
+  }
+  EXPECT_EQ(s.taps[0], 0);
+  empty->setTouchable(false);
+  bool quit = false;
+  EXPECT_EQ(driver.execute("tapText OK", quit), std::nullopt);
+  EXPECT_EQ(s.taps[0], 1) << "the label showing OK is tapped, not the empty one";
+}
+
+// tapText touches what a finger at the text's centre would: a picture laid
+// over the text takes the touch, so after the settling time the line fails
+// and nothing is tapped.
+TEST(ScriptDriver, TapTextFailsWhenSomethingElseLiesOverTheText) {
+  TextScene s;
+  auto popup = std::make_shared<Quad>(200, 200, 0x303030);
+  popup->setName("popup");
+  popup->setPosition(20, 60);
+  s.h.stage().addChild(popup);
+  int popupTouches = 0;
+  popup->addEventListener(TouchEvent::TOUCH, [&](Event&) { ++popupTouches; });
+  auto r = s.h.runScript("tapText OK\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("covered at its centre by Quad \"popup\""), std::string::npos) << r.message;
+  EXPECT_EQ(popupTouches, 0);
+  EXPECT_EQ(s.taps[0], 0);
+  // One that stops taking touches within the settling time (a scene that
+  // has come in) lets the finger through to the button.
+  platform::Timers::current().after(500, [&] { popup->setTouchable(false); });
+  const auto before = s.h.engine().frameCount();
+  EXPECT_TRUE(s.h.runScript("tapText OK\n").ok);
+  EXPECT_EQ(s.taps[0], 1);
+  EXPECT_NEAR(static_cast<double>(s.h.engine().frameCount() - before), 15, 1);
+}
+
 TEST(ScriptDriver, WaitTextRunsFramesUntilTheTextShows) {
   TextScene s;
   s.labels[0]->setVisible(false);

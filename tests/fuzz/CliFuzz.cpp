@@ -123,11 +123,12 @@ class LineMaker {
     return "init";
   }
   std::string stores() {
-    static const char* const KEYS[] = {"nR",       "gIm",     "ante",      "nBr",    "bet",   "nRaise",   "nRaiseT",
-                                       "nRaRate",  "nJoker",  "playerNum", "gSpeed", "seVol", "nameType", "tScore",
-                                       "gCompNum", "mGScore", "hFold",     "zz",     ""};
-    static const char* const COMMANDS[] = {"getR",   "setR",  "resetR", "listR", "getS",    "setS",
-                                           "resetS", "listS", "getSc",  "setSc", "resetSc", "listSc"};
+    static const char* const KEYS[] = {"nR",          "gIm",     "ante",     "nBr",       "bet",    "nRaise",
+                                       "nRaiseT",     "nRaRate", "nJoker",   "playerNum", "gSpeed", "seVol",
+                                       "nameType",    "tScore",  "gCompNum", "mGScore",   "hFold",  "zz",
+                                       "aidShowdown", "coach",   ""};
+    static const char* const COMMANDS[] = {"getR",  "setR",  "resetR",  "listR",  "getS", "setS", "resetS", "listS",
+                                           "getSc", "setSc", "resetSc", "listSc", "getX", "setX", "resetX", "listX"};
     std::string l = one(COMMANDS);
     if (pick(5)) {
       l += ' ';
@@ -140,10 +141,10 @@ class LineMaker {
     return l;
   }
   std::string anyCommand() {
-    static const char* const COMMANDS[] = {"init", "new_game", "new_round", "ante",  "ba",   "change", "c",   "gSkip",
-                                           "cS",   "cE",       "cP",        "gSc",   "gNPR", "gpi",    "sDs", "eval",
-                                           "e",    "save",     "load",      "print", "hand", "te",     "rte", "gcso",
-                                           "turn", "error",    "message",   "json",  "getR", "setS",   "nope"};
+    static const char* const COMMANDS[] = {
+        "init", "new_game", "new_round", "ante",  "ba",      "change", "c",    "gSkip", "cS",       "cE",   "cP",
+        "gSc",  "gNPR",     "gpi",       "sDs",   "eval",    "e",      "save", "load",  "print",    "hand", "te",
+        "rte",  "gcso",     "turn",      "error", "message", "json",   "getR", "setS",  "showdown", "nope"};
     std::string l = one(COMMANDS);
     for (int i = pick(5); i > 0; --i) {
       switch (pick(4)) {

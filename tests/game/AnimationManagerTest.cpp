@@ -74,7 +74,7 @@ TEST_F(AnimationManagerTest, ExecuteIsIgnoredWhileASequenceRunsEvenDuringItsLast
   Step a(manager, log, "a", 0.5), other(manager, log, "other", 0.1);
   manager.execute({&a}, JsonCmd::create("first"), continuation());
   ASSERT_TRUE(manager.isRunning()) << "the list is empty but its last animation still plays";
-  manager.execute({&other}, JsonCmd::create("second"), continuation());
+  EXPECT_FALSE(manager.execute({&other}, JsonCmd::create("second"), continuation())) << "refused, not dropped unseen";
   frames(30);
   EXPECT_EQ(log, (std::vector<std::string>{"execute a first", "end a", "continue first"}));
 }

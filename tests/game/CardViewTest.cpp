@@ -12,7 +12,7 @@ class CardViewTest : public TableFixture {
     TableFixture::SetUp();
     scene = enterTable();
     ASSERT_TRUE(scene);
-    cards = &scene->getCardViewManager();
+    cards = &scene->director().getCardViewManager();
   }
   std::shared_ptr<poker::GameScene> scene;
   poker::CardViewManager* cards = nullptr;

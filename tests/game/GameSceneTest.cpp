@@ -45,9 +45,9 @@ class GameSceneTest : public TableFixture {
   }
   // The human's move in a betting turn: check when allowed, else call.
   static void checkOrCall(GameScene& scene) {
-    const std::string state = scene.getEngineState();
-    scene.inputAction(-1, "check");
-    if (scene.getEngineState() == state && humanBetting(scene)) scene.inputAction(-1, "call");
+    const std::string state = scene.director().getEngineState();
+    scene.director().move("check");
+    if (scene.director().getEngineState() == state && humanBetting(scene)) scene.director().move("call");
   }
   static std::string savedState() {
     const auto record = platform::Records::current().read(PokerGameEngine::SAVE_RECORD);
@@ -60,8 +60,8 @@ TEST_F(GameSceneTest, ANewGameDealsAroundTheTableAndOpensTheHumansBettingTurn) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  EXPECT_EQ(scene->getEngineState(), PokerGameEngine::STATE_WAIT_BETTING);
-  auto& seats = scene->getPlayerViewManager();
+  EXPECT_EQ(scene->director().getEngineState(), PokerGameEngine::STATE_WAIT_BETTING);
+  auto& seats = scene->director().getPlayerViewManager();
   ASSERT_EQ(seats.getPlayersNum(), 4);
   EXPECT_EQ(seats.getCurrentPlayerView(), seats.getHumanPlayer());
   EXPECT_TRUE(seats.getHumanPlayer()->isTurn());
@@ -86,12 +86,12 @@ TEST_F(GameSceneTest, AfterTheHumanFoldsTheComputersPlayTheRoundToItsEnd) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  auto human = scene->getPlayerViewManager().getHumanPlayer();
-  scene->inputAction(-1, "fold");
-  EXPECT_EQ(scene->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISABLE) << "closed at once";
-  ASSERT_TRUE(runUntil([&] { return scene->getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 120));
+  auto human = scene->director().getPlayerViewManager().getHumanPlayer();
+  scene->director().move("fold");
+  EXPECT_EQ(scene->director().humanInput(), poker::HumanInput::NONE) << "closed at once";
+  ASSERT_TRUE(runUntil([&] { return scene->director().getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 120));
   EXPECT_TRUE(human->isFold());
-  EXPECT_TRUE(scene->getHumanPlayerComplete());
+  EXPECT_TRUE(scene->director().getHumanPlayerComplete());
   for (const auto& card : human->getCards())
     EXPECT_TRUE(card->isGray());
   EXPECT_TRUE(human->getFoldView().visible());
@@ -105,20 +105,20 @@ TEST_F(GameSceneTest, WithTheSkipSettingOnAFoldFastForwardsTheRound) {
     ASSERT_TRUE(scene);
     scene->onNew(false);
     ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-    scene->inputAction(-1, "fold");
-    const auto timeScale = [&] { return scene->getAnimationTimeline()->timeScale(); };
+    scene->director().move("fold");
+    const auto timeScale = [&] { return scene->director().getAnimationTimeline()->timeScale(); };
     if (!skip) {
       harness->step(8);  // longer than the fold's animation and the delay before a speed-up
-      EXPECT_FALSE(scene->isSkipping());
+      EXPECT_FALSE(scene->director().isSkipping());
       EXPECT_DOUBLE_EQ(timeScale(), 1.0);
       continue;
     }
     // Skipping starts once the fold's animation is over, the speed-up 50 ms later; at that speed
     // the rest of the round may be over (and skipping ended) within the next frame.
-    ASSERT_TRUE(runUntil([&] { return scene->isSkipping(); }, 0.3));
-    ASSERT_TRUE(runUntil([&] { return timeScale() == GameScene::SKIP_TIME_SCALE; }, 0.1));
+    ASSERT_TRUE(runUntil([&] { return scene->director().isSkipping(); }, 0.3));
+    ASSERT_TRUE(runUntil([&] { return timeScale() == poker::TableDirector::SKIP_TIME_SCALE; }, 0.1));
     // A few frames a move instead of half a second and more.
-    EXPECT_TRUE(runUntil([&] { return scene->getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 3));
+    EXPECT_TRUE(runUntil([&] { return scene->director().getEngineState() == PokerGameEngine::STATE_ROUND_END; }, 3));
   }
 }
 
@@ -126,9 +126,9 @@ TEST_F(GameSceneTest, ARefusedMoveChangesNothing) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  scene->inputAction(-1, "nonsense");
+  scene->director().move("nonsense");
   EXPECT_TRUE(humanBetting(*scene)) << "the buttons stay open";
-  EXPECT_FALSE(scene->getMainTimeline()->hasPending());
+  EXPECT_FALSE(scene->director().getMainTimeline()->hasPending());
 }
 
 struct SpeedCase {
@@ -144,7 +144,7 @@ TEST_P(ComputerPauseTest, LastsHalfASecondDividedByTheSpeedFactor) {
   ASSERT_TRUE(scene);
   int frame = 0, start = -1, measured = -1;
   for (; frame < 30 * 60 && measured < 0; ++frame) {
-    const bool pending = scene->getMainTimeline()->hasPending();
+    const bool pending = scene->director().getMainTimeline()->hasPending();
     if (pending && start < 0) start = frame;
     if (!pending && start >= 0) measured = frame - start;
     if (humanBetting(*scene)) checkOrCall(*scene);
@@ -152,9 +152,9 @@ TEST_P(ComputerPauseTest, LastsHalfASecondDividedByTheSpeedFactor) {
   }
   ASSERT_GE(measured, 0) << "a computer seat moved";
   EXPECT_NEAR(measured / 30.0, 0.5 / GetParam().factor, 1.5 / 30);
-  EXPECT_DOUBLE_EQ(scene->getMainTimeline()->timeScale(), GetParam().factor);
-  EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), GetParam().factor);
-  EXPECT_DOUBLE_EQ(scene->getUITimeline()->timeScale(), GetParam().factor);
+  EXPECT_DOUBLE_EQ(scene->director().getMainTimeline()->timeScale(), GetParam().factor);
+  EXPECT_DOUBLE_EQ(scene->director().getAnimationTimeline()->timeScale(), GetParam().factor);
+  EXPECT_DOUBLE_EQ(scene->director().getUITimeline()->timeScale(), GetParam().factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ComputerPauseTest,
@@ -190,7 +190,7 @@ TEST_F(GameSceneTest, SeatsSitAtTheirPlacesForTwoFiveAndEightSeats) {
       records[static_cast<std::size_t>(i)].type = i == 0 ? 1 : 2;
       records[static_cast<std::size_t>(i)].name = std::to_string(i);
     }
-    auto& seats = scene->getPlayerViewManager();
+    auto& seats = scene->director().getPlayerViewManager();
     seats.createPlayers(records);
     ASSERT_EQ(seats.getPlayersNum(), n);
     for (int i = 0; i < n; ++i) {
@@ -214,7 +214,7 @@ TEST_F(GameSceneTest, NoTwoNamePanelsOverlapAtAnySeatCountOnPhonesAndTablets) {
   ASSERT_TRUE(runToMenu());
   auto scene = std::dynamic_pointer_cast<GameScene>(poker::SceneBase::getScene(GameScene::NAME));
   ASSERT_TRUE(scene);
-  auto& seats = scene->getPlayerViewManager();
+  auto& seats = scene->director().getPlayerViewManager();
   const auto* layer = scene->getGameLayer().get();
   // Long names and scores with the dealer's mark up at the top, and short ones.
   const std::pair<const char*, bool> namings[] = {{"Tsuyoshi", true}, {"Ren", false}, {"つよしさん", true}};
@@ -260,7 +260,7 @@ TEST_F(GameSceneTest, NamePanelsOfFourSeatsAndTheHumansFanPoints) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  const auto& seats = scene->getPlayerViewManager().getPlayers();
+  const auto& seats = scene->director().getPlayerViewManager().getPlayers();
   const display::Point panels[] = {{-121.5, -57.6}, {-81, -72}, {108, -72}, {81, -82.8}};
   for (std::size_t i = 0; i < 4; ++i) {
     const auto& info = seats[i]->getPlayerInfoView();
@@ -284,8 +284,8 @@ TEST_F(GameSceneTest, AnExchangeSendsTheCardsToTheStockAndLandsTheDrawnOnesInThe
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  auto& seats = scene->getPlayerViewManager();
-  auto& cards = scene->getCardViewManager();
+  auto& seats = scene->director().getPlayerViewManager();
+  auto& cards = scene->director().getCardViewManager();
   // Two cards of the stock that no seat holds.
   std::vector<std::string> stock;
   for (const auto& c : cards.getCards()) {
@@ -308,7 +308,7 @@ TEST_F(GameSceneTest, AnExchangeSendsTheCardsToTheStockAndLandsTheDrawnOnesInThe
     reply.recvData = change;
     reply.result = true;
     bool done = false;
-    auto& am = scene->getAnimationManager();
+    auto& am = scene->director().getAnimationManager();
     am.execute({am.changeActionAnimation()}, reply, [&](const poker::JsonCmd&) { done = true; });
     EXPECT_EQ(seat->getCards().size(), 3u) << "the given cards leave the hand at once";
     harness->wait(0.2);
@@ -342,8 +342,8 @@ TEST_P(ResumeTest, RebuildsTheSavedTable) {
   ASSERT_TRUE(saveGameAt(state));
   auto scene = enterTable();
   ASSERT_TRUE(scene);
-  EXPECT_EQ(scene->getEngineState(), state);
-  auto& seats = scene->getPlayerViewManager();
+  EXPECT_EQ(scene->director().getEngineState(), state);
+  auto& seats = scene->director().getPlayerViewManager();
   ASSERT_EQ(seats.getPlayersNum(), 4);
   // A finished round comes back with its showdown: every hand face up.
   const bool showdown = state == PokerGameEngine::STATE_ROUND_END || state == PokerGameEngine::STATE_GAME_END;
@@ -359,10 +359,10 @@ TEST_P(ResumeTest, RebuildsTheSavedTable) {
   EXPECT_TRUE(seats.getRoundText().visible());
   if (state == PokerGameEngine::STATE_ROUND_END || state == PokerGameEngine::STATE_GAME_END) {
     EXPECT_EQ(plays("cardFan1"), 0) << "the finished table comes back silently";
-    EXPECT_EQ(scene->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISABLE);
+    EXPECT_EQ(scene->director().humanInput(), poker::HumanInput::NONE);
   } else {
     // The loop goes on from the saved turn: the human's buttons open sooner or later.
-    ASSERT_TRUE(runUntil([&] { return scene->mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISABLE; }));
+    ASSERT_TRUE(runUntil([&] { return scene->director().humanInput() != poker::HumanInput::NONE; }));
   }
 }
 
@@ -372,15 +372,15 @@ TEST_F(GameSceneTest, ReEnteringTheTableResumesTheSameGame) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  const auto hand = cardsOf(*scene->getPlayerViewManager().getHumanPlayer());
-  const auto pot = scene->getPlayerViewManager().getBotView().text()->text();
+  const auto hand = cardsOf(*scene->director().getPlayerViewManager().getHumanPlayer());
+  const auto pot = scene->director().getPlayerViewManager().getBotView().text()->text();
   harness->key("back");
   ASSERT_TRUE(runUntil([] { return poker::SceneManager::instance().currentScene()->name() != GameScene::NAME; }, 2));
   EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING) << "left by the back key, saved";
   scene = enterTable();
   ASSERT_TRUE(scene);
-  EXPECT_EQ(cardsOf(*scene->getPlayerViewManager().getHumanPlayer()), hand);
-  EXPECT_EQ(scene->getPlayerViewManager().getBotView().text()->text(), pot);
+  EXPECT_EQ(cardsOf(*scene->director().getPlayerViewManager().getHumanPlayer()), hand);
+  EXPECT_EQ(scene->director().getPlayerViewManager().getBotView().text()->text(), pot);
   EXPECT_TRUE(runUntil([&] { return humanBetting(*scene); }, 2));
 }
 
@@ -389,7 +389,7 @@ TEST_F(GameSceneTest, ASavedGameThatCannotBeReadStartsANewGame) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  EXPECT_EQ(scene->getPlayerViewManager().getRoundText().text(), poker::_("{0}/{1}ラウンド", 1, 10));
+  EXPECT_EQ(scene->director().getPlayerViewManager().getRoundText().text(), poker::_("{0}/{1}ラウンド", 1, 10));
 }
 
 TEST_F(GameSceneTest, HidingPausesAndSavesShowingResumesTheOpenTurn) {
@@ -397,35 +397,35 @@ TEST_F(GameSceneTest, HidingPausesAndSavesShowingResumesTheOpenTurn) {
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
   poker::SceneManager::instance().onHide();
-  EXPECT_TRUE(scene->getMainTimeline()->isHeld());
-  EXPECT_TRUE(scene->getUITimeline()->isHeld());
-  EXPECT_TRUE(scene->getAnimationTimeline()->isHeld());
+  EXPECT_TRUE(scene->director().getMainTimeline()->isHeld());
+  EXPECT_TRUE(scene->director().getUITimeline()->isHeld());
+  EXPECT_TRUE(scene->director().getAnimationTimeline()->isHeld());
   EXPECT_EQ(scene->getPausePopup()->parent(), scene.get());
   EXPECT_EQ(savedState(), PokerGameEngine::STATE_WAIT_BETTING);
   storeSettings({{"gSpeed", 300}});  // changed on the setting screen meanwhile
   poker::SceneManager::instance().onShow();
-  EXPECT_DOUBLE_EQ(scene->getAnimationTimeline()->timeScale(), 3);
-  EXPECT_FALSE(scene->getMainTimeline()->isHeld());
-  EXPECT_FALSE(scene->getAnimationTimeline()->isHeld());
+  EXPECT_DOUBLE_EQ(scene->director().getAnimationTimeline()->timeScale(), 3);
+  EXPECT_FALSE(scene->director().getMainTimeline()->isHeld());
+  EXPECT_FALSE(scene->director().getAnimationTimeline()->isHeld());
   EXPECT_EQ(scene->getPausePopup()->parent(), nullptr);
   EXPECT_TRUE(humanBetting(*scene)) << "the turn is open again after \"rte\"";
-  EXPECT_EQ(scene->getEngineState(), PokerGameEngine::STATE_WAIT_BETTING);
+  EXPECT_EQ(scene->director().getEngineState(), PokerGameEngine::STATE_WAIT_BETTING);
 }
 
 TEST_F(GameSceneTest, ATouchOnThePausedTableResumesIt) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   scene->pause();
-  ASSERT_TRUE(scene->getAnimationTimeline()->isHeld());
+  ASSERT_TRUE(scene->director().getAnimationTimeline()->isHeld());
   harness->tap(160, 250);
-  EXPECT_FALSE(scene->getAnimationTimeline()->isHeld());
+  EXPECT_FALSE(scene->director().getAnimationTimeline()->isHeld());
 }
 
 TEST_F(GameSceneTest, TheNewGameConfirmationPausesAndStartsOnlyOnOk) {
   auto scene = enterTable();
   ASSERT_TRUE(scene);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
-  const auto seed = scene->getGameEngine().getGameSeed();
+  const auto seed = scene->director().getGameEngine().getGameSeed();
   auto popupOnScene = [&]() -> std::shared_ptr<poker::Popup> {
     for (const auto& c : scene->children()) {
       auto p = std::dynamic_pointer_cast<poker::Popup>(c);
@@ -440,15 +440,15 @@ TEST_F(GameSceneTest, TheNewGameConfirmationPausesAndStartsOnlyOnOk) {
   auto popup = popupOnScene();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->titleTextField()->text(), poker::_("新しいゲーム"));
-  EXPECT_TRUE(scene->getAnimationTimeline()->isHeld());
+  EXPECT_TRUE(scene->director().getAnimationTimeline()->isHeld());
   // Coming back to the app while it is up leaves the table paused.
   poker::SceneManager::instance().onHide();
   poker::SceneManager::instance().onShow();
-  EXPECT_TRUE(scene->getAnimationTimeline()->isHeld());
+  EXPECT_TRUE(scene->director().getAnimationTimeline()->isHeld());
   harness->tapOn(*popup->cancelButton());
   EXPECT_FALSE(popupOnScene());
-  EXPECT_FALSE(scene->getAnimationTimeline()->isHeld());
-  EXPECT_EQ(scene->getGameEngine().getGameSeed(), seed);
+  EXPECT_FALSE(scene->director().getAnimationTimeline()->isHeld());
+  EXPECT_EQ(scene->director().getGameEngine().getGameSeed(), seed);
   EXPECT_TRUE(humanBetting(*scene));
 
   harness->wait(0.1);
@@ -457,7 +457,7 @@ TEST_F(GameSceneTest, TheNewGameConfirmationPausesAndStartsOnlyOnOk) {
   ASSERT_TRUE(popup);
   harness->tapOn(*popup->okButton());
   EXPECT_FALSE(popupOnScene());
-  EXPECT_NE(scene->getGameEngine().getGameSeed(), seed);
+  EXPECT_NE(scene->director().getGameEngine().getGameSeed(), seed);
   ASSERT_TRUE(runUntil([&] { return humanBetting(*scene); }));
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -145,6 +147,67 @@ TEST_F(PokerProgramTest, TheConsoleFlagGivesAConsoleThatDrivesTheTablesEngine) {
   ASSERT_EQ(run(common), 0) << output;
   EXPECT_FALSE(nlohmann::json::parse(std::ifstream(dump)).contains("overlay")) << "no console without the flag";
   EXPECT_GT(pixelAt(shot, 320, 500).g, 100);
+}
+
+// Both programs read their flags through one parser: "--opt value" and
+// "--opt=value" alike, and a bad flag gets the same words and status 2.
+TEST_F(PokerProgramTest, BothProgramsTakeEitherFlagFormAndRefuseBadFlagsAlike) {
+  const fs::path script = dir / "quit.script";
+  std::ofstream(script) << "wait 0.1\nquit\n";
+  for (const std::string& form : {"--data-dir=" + quoted(dir / "a") + " --script=" + quoted(script) + " --lang=en",
+                                  "--data-dir " + quoted(dir / "b") + " --script " + quoted(script) + " --lang en"}) {
+    EXPECT_EQ(run("--headless " + form), 0) << form << "\n" << output;
+  }
+  EXPECT_TRUE(fs::exists(dir / "a") && fs::exists(dir / "b"));
+  const fs::path cli = program.parent_path() / "poker-cli";
+  for (const auto& data : {"--data-dir=" + quoted(dir / "c"), "--data-dir " + quoted(dir / "d")}) {
+    EXPECT_EQ(testsupport::runShell(dir, "echo 'getR nR' | " + quoted(cli) + " " + data, &output), 0) << data;
+    EXPECT_NE(output.find("nR:10"), std::string::npos) << data << "\n" << output;
+  }
+  struct Case {
+    std::string flag;
+    std::string error;
+  };
+  const std::vector<Case> bad = {
+      {"--bogus", "unknown option \"--bogus\""},
+      {"--lang", "--lang needs a value"},
+      {"--help=yes", "--help takes no value"},
+  };
+  for (const auto& c : bad) {
+    for (const auto& [name, path] : {std::pair<std::string, fs::path>{"poker", program}, {"poker-cli", cli}}) {
+      EXPECT_EQ(testsupport::runShell(dir, quoted(path) + " " + c.flag + " </dev/null", &output), 2) << name << c.flag;
+      EXPECT_EQ(output.rfind(name + ": " + c.error + "\n\nusage: " + name, 0), 0u) << output;
+    }
+  }
+}
+
+TEST_F(PokerProgramTest, AMissingDataFolderIsNamedAndEndsTheProgram) {
+  env = "env POKER_SHARE_DIR=" + quoted(dir / "gone") + " ";
+  const fs::path script = dir / "quit.script";
+  std::ofstream(script) << "quit\n";
+  EXPECT_EQ(run("--headless --data-dir " + quoted(dir / "data") + " --script " + quoted(script)), 1);
+  EXPECT_NE(output.find("data folder"), std::string::npos) << output;
+  EXPECT_NE(output.find((dir / "gone").string()), std::string::npos) << output;
+}
+
+// A relative $XDG_DATA_HOME is ignored; the folders made for the data are the user's alone.
+TEST_F(PokerProgramTest, RelativeXdgFoldersAreIgnoredAndNewDataFoldersArePrivate) {
+  const fs::path home = dir / "home";
+  const fs::path script = dir / "quit.script";
+  std::ofstream(script) << "wait 0.1\nquit\n";
+  const std::string xdg = "env -u POKER_DATA_DIR HOME=" + quoted(home) + " XDG_DATA_HOME=relative ";
+  const fs::path cli = program.parent_path() / "poker-cli";
+  for (const std::string& line :
+       {xdg + quoted(program) + " --headless --script " + quoted(script), "echo 'getR nR' | " + xdg + quoted(cli)}) {
+    fs::remove_all(home);
+    ASSERT_EQ(testsupport::runShell(dir, line, &output), 0) << line << "\n" << output;
+    EXPECT_FALSE(fs::exists(dir / "relative")) << line;
+    for (const fs::path& made : {home / ".local", home / ".local/share", home / ".local/share/tarnwick",
+                                 home / ".local/share/tarnwick/poker"}) {
+      ASSERT_TRUE(fs::is_directory(made)) << line << ": " << made;
+      EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    }
+  }
 }
 
 }  // namespace

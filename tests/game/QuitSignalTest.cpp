@@ -1,4 +1,4 @@
-// The whole program at the table, ended by SIGINT or SIGTERM: it stops at
+// The whole program at the table, ended by SIGINT, SIGTERM or SIGHUP (its terminal closed): it stops at
 // once, exits cleanly and the game in progress is saved.
 
 #include <signal.h>
@@ -80,7 +80,8 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return info.param == SIGINT ? "SIGINT" : "SIGTERM"; });
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const auto& info) {
+  return std::string(info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+});
 
 }  // namespace

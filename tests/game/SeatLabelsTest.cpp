@@ -36,7 +36,7 @@ TEST_F(SeatLabelsTest, BetAndScoreTextsAndColours) {
       {1500, true, "+1,500", 16776960},
       {0, true, "0", 16776960},
   };
-  auto seat = scene->getPlayerViewManager().getPlayerById(1);
+  auto seat = scene->director().getPlayerViewManager().getPlayerById(1);
   for (const auto& c : cases) {
     seat->setBet(c.amount, c.winner);
     EXPECT_EQ(seat->getBetView().text()->text(), c.text);
@@ -50,7 +50,7 @@ TEST_F(SeatLabelsTest, BetAndScoreTextsAndColours) {
 }
 
 TEST_F(SeatLabelsTest, TurnMarksComeAndGo) {
-  auto& seats = scene->getPlayerViewManager();
+  auto& seats = scene->director().getPlayerViewManager();
   auto seat = seats.getPlayerById(2);
   seat->setBettingActionText("bet");
   seat->showBettingActionView();
@@ -76,8 +76,8 @@ TEST_F(SeatLabelsTest, EachBettingActionShowsItsLabelsAndSound) {
                         {"call", true, "chipLay2"},
                         {"raise", true, "chipsHandle1"},
                         {"fold", false, "chipLay2"}};
-  auto& am = scene->getAnimationManager();
-  auto seat = scene->getPlayerViewManager().getPlayerById(1);
+  auto& am = scene->director().getAnimationManager();
+  auto seat = scene->director().getPlayerViewManager().getPlayerById(1);
   for (const auto& c : cases) {
     seat->hideBetView();
     auto data = std::make_shared<poker::RecvDataBettingAction>();

@@ -27,15 +27,15 @@ class TableButtonsTest : public TableSceneFixture {
   std::shared_ptr<GameScene> openAtExchange() {
     setRule(poker::Rule::BETTING_ROUND_NUM, poker::Rule::BETTING_ROUND_NUM_ONE_AFTER_CHANGE);
     auto scene = openTable();
-    if (!scene || !runToHumanInput(GameScene::HUMAN_INPUT_TYPE_CHANGE)) return nullptr;
+    if (!scene || !runToHumanInput(poker::HumanInput::CHANGE)) return nullptr;
     return scene;
   }
   void settle() {
-    runUntil([] { return !table()->getAnimationTimeline()->hasPending(); }, 2);
+    runUntil([] { return !table()->director().getAnimationTimeline()->hasPending(); }, 2);
   }
   // The exchange set's buttons on screen, left to right.
   std::vector<std::string> shownExchangeButtons() {
-    auto& set = table()->getChangeButtonManager();
+    auto& set = table()->director().getChangeButtonManager();
     std::vector<std::pair<double, std::string>> out;
     for (const auto* b :
          {set.executeButton().get(), set.passButton().get(), set.cancelButton().get(), set.allButton().get()}) {
@@ -49,7 +49,7 @@ class TableButtonsTest : public TableSceneFixture {
   }
   std::vector<std::string> selectedStrings() {
     std::vector<std::string> out;
-    for (const auto& c : table()->getExchangeSelection().selectedCards())
+    for (const auto& c : table()->director().getExchangeSelection().selectedCards())
       out.push_back(c->mCardStr);
     return out;
   }
@@ -58,7 +58,7 @@ class TableButtonsTest : public TableSceneFixture {
 TEST_F(TableButtonsTest, BettingSetShowsTheAllowedActionsCentredInARow) {
   auto scene = openTable();
   ASSERT_TRUE(scene);
-  ASSERT_TRUE(runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING));
+  ASSERT_TRUE(runToHumanInput(poker::HumanInput::BETTING));
   struct Case {
     const char* name;
     int lastBettedPlayerId;
@@ -71,7 +71,7 @@ TEST_F(TableButtonsTest, BettingSetShowsTheAllowedActionsCentredInARow) {
       {"first to act", -1, true, false, {"フォールド", "チェック", "ベット"}, {true, true, true}},
       {"after a bet, raise limit reached", 2, false, false, {"フォールド", "コール", "レイズ"}, {true, true, false}},
   };
-  auto& set = scene->getBettingButtonManager();
+  auto& set = scene->director().getBettingButtonManager();
   const double w = scene->getGameArea().width;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +109,7 @@ TEST_F(TableButtonsTest, BettingSetShowsTheAllowedActionsCentredInARow) {
   set.show();
   harness->wait(0.5);
   harness->tapOn(*set.button(BettingButtonManager::CHECK));
-  EXPECT_EQ(scene->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISABLE);
+  EXPECT_EQ(scene->director().humanInput(), poker::HumanInput::NONE);
   harness->wait(0.3);
   EXPECT_FALSE(shown(set.button(BettingButtonManager::FOLD).get()));
 }
@@ -117,7 +117,7 @@ TEST_F(TableButtonsTest, BettingSetShowsTheAllowedActionsCentredInARow) {
 TEST_F(TableButtonsTest, ExchangeSetFollowsTheSelectionAndARaisedCardIsLoweredByATouch) {
   auto scene = openAtExchange();
   ASSERT_TRUE(scene);
-  auto& set = scene->getChangeButtonManager();
+  auto& set = scene->director().getChangeButtonManager();
   EXPECT_EQ(shownExchangeButtons(), (std::vector<std::string>{"交換しない", "全て交換"}));
   EXPECT_EQ(set.state(), ButtonManager::STATE_NO_SELECTED);
 
@@ -127,11 +127,12 @@ TEST_F(TableButtonsTest, ExchangeSetFollowsTheSelectionAndARaisedCardIsLoweredBy
   EXPECT_TRUE(isRaised(*cards[1]));
   EXPECT_EQ(shownExchangeButtons(), (std::vector<std::string>{"キャンセル", "交  換"}));
   EXPECT_EQ(set.state(), ButtonManager::STATE_ENABLE_EXECUTE);
-  EXPECT_EQ(scene->getSelectedCardsStr(), cards[1]->mCardStr);
+  EXPECT_EQ(scene->director().getExchangeSelection().getSelectedCardsStr(), cards[1]->mCardStr);
 
   tapHumanCard(3);
   settle();
-  EXPECT_EQ(scene->getSelectedCardsStr(), cards[1]->mCardStr + " " + cards[3]->mCardStr);
+  EXPECT_EQ(scene->director().getExchangeSelection().getSelectedCardsStr(),
+            cards[1]->mCardStr + " " + cards[3]->mCardStr);
 
   // Touching a raised card and letting go on it lowers it; the last one brings the first buttons back.
   tapHumanCard(1);
@@ -139,7 +140,7 @@ TEST_F(TableButtonsTest, ExchangeSetFollowsTheSelectionAndARaisedCardIsLoweredBy
   settle();
   EXPECT_TRUE(isLowered(*cards[1]));
   EXPECT_TRUE(isLowered(*cards[3]));
-  EXPECT_EQ(scene->getSelectedCardsStr(), std::optional<std::string>(""));
+  EXPECT_EQ(scene->director().getExchangeSelection().getSelectedCardsStr(), std::optional<std::string>(""));
   EXPECT_EQ(shownExchangeButtons(), (std::vector<std::string>{"交換しない", "全て交換"}));
 
   // "キャンセル" lowers the whole selection.
@@ -148,7 +149,7 @@ TEST_F(TableButtonsTest, ExchangeSetFollowsTheSelectionAndARaisedCardIsLoweredBy
   settle();
   harness->tapOn(*set.cancelButton());
   settle();
-  EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+  EXPECT_EQ(scene->director().getExchangeSelection().getSelectedCardsNum(), 0);
   EXPECT_TRUE(isLowered(*cards[0]) && isLowered(*cards[4]));
   EXPECT_EQ(shownExchangeButtons(), (std::vector<std::string>{"交換しない", "全て交換"}));
 
@@ -176,7 +177,7 @@ TEST_F(TableButtonsTest, QuickModeTakesWhatTheEngineBringsAlongNormalModeOneCard
     const auto cards = human()->getCards();
     // An engine that offers the touched card together with the human's last card.
     const std::string partner = cards[4]->mCardStr;
-    scene->getGameEngine().setHandler(
+    scene->director().getGameEngine().setHandler(
         "gSc",
         [partner](poker::JsonCmd& cmd) {
           auto reply = std::make_shared<poker::RecvDataGetSelectableCards>();
@@ -204,7 +205,7 @@ TEST_F(TableButtonsTest, ReleaseOverAnotherSelectedCardLowersThatCard) {
   tapHumanCard(0);
   tapHumanCard(2);
   settle();
-  ASSERT_EQ(scene->getSelectedCardsNum(), 2);
+  ASSERT_EQ(scene->director().getExchangeSelection().getSelectedCardsNum(), 2);
   const auto [x0, y0] = humanCardPoint(0);
   const auto [x2, y2] = humanCardPoint(2);
   harness->press(x0, y0);
@@ -229,7 +230,7 @@ TEST_F(TableButtonsTest, ATouchBesideAButtonKeepsTheSelectionOneFurtherAwayClear
   ASSERT_TRUE(scene);
   tapHumanCard(1);
   settle();
-  auto& set = scene->getChangeButtonManager();
+  auto& set = scene->director().getChangeButtonManager();
   const auto b = set.executeButton()->getBounds(scene.get());
   const double inside = b.right() + b.width * 0.25, outside = b.right() + b.width * 0.35;
   ASSERT_LT(outside, 320) << "the test point must stay on the table";
@@ -239,11 +240,11 @@ TEST_F(TableButtonsTest, ATouchBesideAButtonKeepsTheSelectionOneFurtherAwayClear
   harness->tap(inside, b.y + b.height / 2);
   harness->tap(b.x + b.width / 2, b.bottom() + b.height * 0.25);
   settle();
-  EXPECT_EQ(scene->getSelectedCardsNum(), 1) << "within 30 % of the button";
+  EXPECT_EQ(scene->director().getExchangeSelection().getSelectedCardsNum(), 1) << "within 30 % of the button";
 
   harness->tap(outside, b.y + b.height / 2);
   settle();
-  EXPECT_EQ(scene->getSelectedCardsNum(), 0);
+  EXPECT_EQ(scene->director().getExchangeSelection().getSelectedCardsNum(), 0);
   EXPECT_TRUE(isLowered(*human()->getCards()[1]));
 }
 
@@ -253,8 +254,8 @@ TEST_F(TableButtonsTest, DrawAllExchangesTheWholeHand) {
   std::set<std::string> before;
   for (const auto& c : human()->getCards())
     before.insert(c->mCardStr);
-  harness->tapOn(*scene->getChangeButtonManager().allButton());
-  EXPECT_EQ(scene->mHumanInputType(), GameScene::HUMAN_INPUT_TYPE_DISABLE);
+  harness->tapOn(*scene->director().getChangeButtonManager().allButton());
+  EXPECT_EQ(scene->director().humanInput(), poker::HumanInput::NONE);
   settle();
   const auto& after = human()->getCards();
   ASSERT_EQ(after.size(), 5u);
@@ -271,24 +272,25 @@ TEST_F(TableButtonsTest, AfterFoldingTheSkipIsOfferedOrStartsByItself) {
     setSetting(poker::Setting::GAME_SKIP, automatic ? 1 : 0);
     auto scene = openTable();
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING));
-    harness->tapOn(*scene->getBettingButtonManager().button(BettingButtonManager::FOLD));
-    auto& skip = scene->getGameSkipButtonManager();
+    ASSERT_TRUE(runToHumanInput(poker::HumanInput::BETTING));
+    harness->tapOn(*scene->director().getBettingButtonManager().button(BettingButtonManager::FOLD));
+    auto& skip = scene->director().getGameSkipButtonManager();
     if (!automatic) {
       ASSERT_TRUE(runUntil([&] { return shown(skip.executeButton().get()); }, 5));
       const auto area = scene->getGameArea();
       harness->wait(0.5);
       EXPECT_NEAR(skip.executeButton()->x(), 0.3 * area.width, 1e-6);
       EXPECT_NEAR(skip.executeButton()->y(), 0.8 * area.height + ButtonManager::DELTA_Y, 1e-6);
-      EXPECT_FALSE(scene->isSkipping());
+      EXPECT_FALSE(scene->director().isSkipping());
       harness->tapOn(*skip.executeButton());
     }
-    ASSERT_TRUE(runUntil([&] { return scene->isSkipping(); }, 5));
+    ASSERT_TRUE(runUntil([&] { return scene->director().isSkipping(); }, 5));
     EXPECT_TRUE(skip.popup()->isShownOnTop());
     EXPECT_EQ(skip.popup()->titleTextField()->text(), "スキップ中");
     // The rest of the round is over at once; the showdown ends the skip.
-    ASSERT_TRUE(runUntil([&] { return scene->getEngineState() == poker::PokerGameEngine::STATE_ROUND_END; }, 3));
-    ASSERT_TRUE(runUntil([&] { return !scene->isSkipping(); }, 3));
+    ASSERT_TRUE(
+        runUntil([&] { return scene->director().getEngineState() == poker::PokerGameEngine::STATE_ROUND_END; }, 3));
+    ASSERT_TRUE(runUntil([&] { return !scene->director().isSkipping(); }, 3));
     harness->step();
     EXPECT_FALSE(skip.popup()->isShownOnTop());
     EXPECT_FALSE(shown(skip.executeButton().get()));
@@ -300,8 +302,7 @@ TEST_F(TableButtonsTest, SkipButtonKeepsItsOwnPlaceAfterAResize) {
   ASSERT_TRUE(scene);
   harness->runScript("resize 640 960\n");
   harness->step(2);
-  auto& skip = scene->getGameSkipButtonManager();
-  scene->setHumanPlayerComplete(true);
+  auto& skip = scene->director().getGameSkipButtonManager();
   skip.show();
   const auto area = scene->getGameArea();
   EXPECT_NEAR(skip.executeButton()->x(), 0.3 * area.width, 1e-6);

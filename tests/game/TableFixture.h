@@ -8,6 +8,7 @@
 
 #include "game/AppFixture.h"
 #include "game/GameScene.h"
+#include "game/table/TableDirector.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
 #include "playingcards/setting/Extra.h"
@@ -66,7 +67,7 @@ class TableFixture : public AppFixture {
   }
 
   static bool humanBetting(const poker::GameScene& scene) {
-    return scene.mHumanInputType() == poker::GameScene::HUMAN_INPUT_TYPE_BETTING;
+    return scene.director().humanInput() == poker::HumanInput::BETTING;
   }
 
   // Drives an engine of its own through whole turns until it reaches `state`

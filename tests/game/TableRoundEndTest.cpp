@@ -33,8 +33,8 @@ class TableRoundEndTest : public TableSceneFixture {
   // so that a made-up reply can be shown.
   std::shared_ptr<GameScene> openQuiet() {
     auto scene = openTable();
-    if (!scene || !runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING)) return nullptr;
-    scene->disableHumanInputType();
+    if (!scene || !runToHumanInput(poker::HumanInput::BETTING)) return nullptr;
+    scene->director().closeHumanInput();
     return scene;
   }
   static poker::JsonCmd reply(const std::string& state, std::shared_ptr<poker::RecvDataSubGameInfo> info) {
@@ -57,7 +57,7 @@ class TableRoundEndTest : public TableSceneFixture {
 TEST_F(TableRoundEndTest, SplitPotShowsTwoYellowHandsAndTwoWinningsAndTurnsOnlyTheOpponents) {
   auto scene = openQuiet();
   ASSERT_TRUE(scene);
-  auto& seats = scene->getPlayerViewManager();
+  auto& seats = scene->director().getPlayerViewManager();
   ASSERT_EQ(seats.getPlayersNum(), 4);
   // A folded opponent is turned too; the human's cards are never turned.
   seats.getPlayerById(1)->setFold(true);
@@ -72,7 +72,7 @@ TEST_F(TableRoundEndTest, SplitPotShowsTwoYellowHandsAndTwoWinningsAndTurnsOnlyT
   info->gameScoreList = std::vector<std::int32_t>{3250, 2850, 3250, 2650};
   info->winnerScore = 300;
   sound->plays.clear();
-  auto& am = scene->getAnimationManager();
+  auto& am = scene->director().getAnimationManager();
   am.execute({am.roundEndAnimation()}, reply(PokerGameEngine::STATE_ROUND_END, info), nullptr);
   harness->wait(3.5);
 
@@ -98,7 +98,7 @@ TEST_F(TableRoundEndTest, SplitPotShowsTwoYellowHandsAndTwoWinningsAndTurnsOnlyT
   }
   EXPECT_FALSE(humanCards[0]->getFaceUp()) << "the human's own cards are not turned";
   EXPECT_TRUE(humanCards[1]->isHighlight());
-  EXPECT_TRUE(scene->getCardViewManager().getCardViewFromString(lit)->isHighlight());
+  EXPECT_TRUE(scene->director().getCardViewManager().getCardViewFromString(lit)->isHighlight());
   EXPECT_FALSE(humanCards[2]->isHighlight());
   EXPECT_TRUE(played(poker::RoundEndAnimation::WIN_SOUND));
   EXPECT_FALSE(played(poker::RoundEndAnimation::LOSE_SOUND));
@@ -124,7 +124,7 @@ TEST_F(TableRoundEndTest, NextRoundButtonBringsTheRoundEndAdAndTakesItAway) {
   auto info = std::make_shared<poker::RecvDataSubGameInfo>();
   info->winnerListIds = std::vector<std::int32_t>{1};
   info->handNameList = std::vector<std::string>{"ワンペア", "ツーペア", "ワンペア", "ワンペア"};
-  auto& am = scene->getAnimationManager();
+  auto& am = scene->director().getAnimationManager();
   am.execute({am.roundEndAnimation()}, reply(PokerGameEngine::STATE_ROUND_END, info), nullptr);
   harness->wait(3.5);
   const std::string slot = poker::PokerAdConfig::NATIVE_AD_ROUND_END();
@@ -161,7 +161,7 @@ TEST_F(TableRoundEndTest, LosingSeatHearsTheLosingSound) {
   info->handNameList = std::vector<std::string>{"ワンペア", "ワンペア", "ワンペア", "ツーペア"};
   info->winnerScore = 200;
   sound->plays.clear();
-  auto& am = scene->getAnimationManager();
+  auto& am = scene->director().getAnimationManager();
   am.execute({am.roundEndAnimation()}, reply(PokerGameEngine::STATE_ROUND_END, info), nullptr);
   harness->wait(3.5);
   EXPECT_TRUE(played(poker::RoundEndAnimation::LOSE_SOUND));
@@ -174,7 +174,7 @@ TEST_F(TableRoundEndTest, FiveSeatResultPopupRanksEveryoneAndTableTouchesToggleI
   setSetting(poker::Setting::PLAYER_NUM, 5);
   auto scene = openQuiet();
   ASSERT_TRUE(scene);
-  auto& seats = scene->getPlayerViewManager();
+  auto& seats = scene->director().getPlayerViewManager();
   ASSERT_EQ(seats.getPlayersNum(), 5);
   auto info = std::make_shared<poker::RecvDataSubGameInfo>();
   info->rankIds = std::vector<std::int32_t>{2, 0, 4, 1, 3};
@@ -182,7 +182,7 @@ TEST_F(TableRoundEndTest, FiveSeatResultPopupRanksEveryoneAndTableTouchesToggleI
   info->totalScore = 3300;
   info->isTotalScoreUpdating = true;
   info->currentFirstRenzokuNum = 0;
-  auto& am = scene->getAnimationManager();
+  auto& am = scene->director().getAnimationManager();
   am.execute({am.gameEndAnimation()}, reply(PokerGameEngine::STATE_GAME_END, info), nullptr);
 
   auto popup = am.gameEndAnimation()->popup();
@@ -233,19 +233,19 @@ TEST_F(TableRoundEndTest, FiveSeatResultPopupRanksEveryoneAndTableTouchesToggleI
   EXPECT_TRUE(popup->visible()) << "still there on return";
   harness->tapOn(*popup->cancelButton());
   EXPECT_FALSE(popup->getPopupParent());
-  EXPECT_TRUE(runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING, 30)) << "a new game is played";
+  EXPECT_TRUE(runToHumanInput(poker::HumanInput::BETTING, 30)) << "a new game is played";
 }
 
 TEST_F(TableRoundEndTest, ResumedRoundEndShowsTheNextRoundButtonAtOnce) {
   setSetting(poker::Setting::GAME_SKIP, 1);
   auto scene = openTable();
   ASSERT_TRUE(scene);
-  ASSERT_TRUE(runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING));
-  harness->tapOn(*scene->getBettingButtonManager().button(poker::BettingButtonManager::FOLD));
-  auto* roundEnd = scene->getAnimationManager().roundEndAnimation();
+  ASSERT_TRUE(runToHumanInput(poker::HumanInput::BETTING));
+  harness->tapOn(*scene->director().getBettingButtonManager().button(poker::BettingButtonManager::FOLD));
+  auto* roundEnd = scene->director().getAnimationManager().roundEndAnimation();
   ASSERT_TRUE(runUntil([&] { return shown(roundEnd->nextRoundButton().get()); }, 10));
   std::vector<std::string> hands;
-  for (const auto& seat : scene->getPlayerViewManager().getPlayers())
+  for (const auto& seat : scene->director().getPlayerViewManager().getPlayers())
     hands.push_back(seat->getHandView().text()->text());
 
   scene->replaceScene("MenuScene");  // leaving the table saves it
@@ -256,16 +256,16 @@ TEST_F(TableRoundEndTest, ResumedRoundEndShowsTheNextRoundButtonAtOnce) {
   ASSERT_TRUE(runUntil([] { return table() && table()->isLoaded(); }, 10));
   harness->step();
   auto resumed = table();
-  EXPECT_EQ(resumed->getEngineState(), PokerGameEngine::STATE_ROUND_END);
-  EXPECT_TRUE(shown(resumed->getAnimationManager().roundEndAnimation()->nextRoundButton().get()));
+  EXPECT_EQ(resumed->director().getEngineState(), PokerGameEngine::STATE_ROUND_END);
+  EXPECT_TRUE(shown(resumed->director().getAnimationManager().roundEndAnimation()->nextRoundButton().get()));
   std::vector<std::string> resumedHands;
-  for (const auto& seat : resumed->getPlayerViewManager().getPlayers())
+  for (const auto& seat : resumed->director().getPlayerViewManager().getPlayers())
     resumedHands.push_back(seat->getHandView().text()->text());
   EXPECT_EQ(resumedHands, hands);
 
-  harness->tapOn(*resumed->getAnimationManager().roundEndAnimation()->nextRoundButton());
-  EXPECT_FALSE(resumed->getAnimationManager().roundEndAnimation()->nextRoundButton()->stage());
-  EXPECT_TRUE(runToHumanInput(GameScene::HUMAN_INPUT_TYPE_BETTING, 30)) << "the next round is played";
+  harness->tapOn(*resumed->director().getAnimationManager().roundEndAnimation()->nextRoundButton());
+  EXPECT_FALSE(resumed->director().getAnimationManager().roundEndAnimation()->nextRoundButton()->stage());
+  EXPECT_TRUE(runToHumanInput(poker::HumanInput::BETTING, 30)) << "the next round is played";
 }
 
 }  // namespace
@@ -278,25 +278,25 @@ class WholeGameByTapsTest : public TableSceneFixture {
  protected:
   // Taps whatever the table offers; false when nothing is offered.
   bool tapTheOffer(GameScene& scene) {
-    auto& betting = scene.getBettingButtonManager();
+    auto& betting = scene.director().getBettingButtonManager();
     for (const auto i : {poker::BettingButtonManager::CHECK, poker::BettingButtonManager::CALL}) {
       const auto* b = betting.button(i).get();
-      if (shown(b) && b->touchable() && !scene.getUITimeline()->hasPending()) {
+      if (shown(b) && b->touchable() && !scene.director().getUITimeline()->hasPending()) {
         harness->tapOn(*b);
         return true;
       }
     }
-    const auto* keep = scene.getChangeButtonManager().passButton().get();
-    if (shown(keep) && keep->touchable() && !scene.getUITimeline()->hasPending()) {
+    const auto* keep = scene.director().getChangeButtonManager().passButton().get();
+    if (shown(keep) && keep->touchable() && !scene.director().getUITimeline()->hasPending()) {
       harness->tapOn(*keep);
       return true;
     }
-    const auto* next = scene.getAnimationManager().roundEndAnimation()->nextRoundButton().get();
+    const auto* next = scene.director().getAnimationManager().roundEndAnimation()->nextRoundButton().get();
     if (shown(next)) {
       harness->tapOn(*next);
       return true;
     }
-    const auto popup = scene.getAnimationManager().gameEndAnimation()->popup();
+    const auto popup = scene.director().getAnimationManager().gameEndAnimation()->popup();
     if (popup && popup->getPopupParent() && popup->alpha() == 1) {
       harness->tapOn(*popup->cancelButton());
       return true;
@@ -322,17 +322,17 @@ TEST_F(WholeGameByTapsTest, EveryRuleShapeIsPlayableToTheNextGame) {
     setSetting(poker::Setting::GAME_SPEED, 300);
     auto scene = openTable();
     ASSERT_TRUE(scene);
-    ASSERT_EQ(scene->getPlayerViewManager().getPlayersNum(), c.seats);
+    ASSERT_EQ(scene->director().getPlayerViewManager().getPlayersNum(), c.seats);
     // Until the first game is complete and the next one has begun.
     const bool done = runUntil(
         [&] {
           tapTheOffer(*scene);
           return poker::Score::i().get(poker::Score::GAME_COMPLETE_NUM) == 1 &&
-                 scene->getEngineState() != PokerGameEngine::STATE_GAME_END;
+                 scene->director().getEngineState() != PokerGameEngine::STATE_GAME_END;
         },
         600);
-    ASSERT_TRUE(done) << "state " << scene->getEngineState();
-    EXPECT_EQ(scene->getPlayerViewManager().getPlayersNum(), c.seats);
+    ASSERT_TRUE(done) << "state " << scene->director().getEngineState();
+    EXPECT_EQ(scene->director().getPlayerViewManager().getPlayersNum(), c.seats);
   }
 }
 

@@ -49,13 +49,13 @@ class TableSceneFixture : public TableFixture {
   std::shared_ptr<poker::GameScene> openTable() { return enterTable(); }
 
   // Frames until the human's buttons of that kind are open.
-  bool runToHumanInput(const std::string& type, double seconds = 60) {
-    return runUntil([&] { return table() && table()->mHumanInputType() == type; }, seconds) &&
-           runUntil([] { return !table()->getUITimeline()->hasPending(); }, 2);
+  bool runToHumanInput(poker::HumanInput type, double seconds = 60) {
+    return runUntil([&] { return table() && table()->director().humanInput() == type; }, seconds) &&
+           runUntil([] { return !table()->director().getUITimeline()->hasPending(); }, 2);
   }
 
   [[nodiscard]] std::shared_ptr<poker::PlayerView> human() const {
-    return table()->getPlayerViewManager().getHumanPlayer();
+    return table()->director().getPlayerViewManager().getHumanPlayer();
   }
 
   // Taps the visible part of the human's i-th card: the part the card on top of it leaves free.

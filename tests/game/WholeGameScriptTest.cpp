@@ -18,7 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* RULES = "setR nR 3\nsetR nBr -1\nsetR nRaise 0\nsetS gSpeed 300\nsetS cSmode 1\n";
+constexpr const char* RULES = "setR nR 3\nsetR nBr -1\nsetR nRaise 0\nsetS cSmode 1\n";
+// Headless, the fastest game a player can choose; the window plays in real
+// time, where the script waits only for what it taps next, at a speed the
+// engine takes and the settings screen does not offer.
+constexpr int HEADLESS_SPEED = 300;
+constexpr int WINDOW_SPEED = 1000;
 constexpr const char* SHOTS[] = {"human-turn.png", "exchange.png", "showdown.png", "result.png"};
 
 class WholeGameScriptTest : public ::testing::Test {
@@ -34,7 +39,9 @@ class WholeGameScriptTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("poker-whole-game-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     data = dir / "data";
-    std::ofstream(dir / "rules.txt") << RULES;
+  }
+  void setRules(int speed) {
+    std::ofstream(dir / "rules.txt") << RULES << "setS gSpeed " << speed << "\n";
     ASSERT_EQ(shell(quoted(cli) + " --data-dir " + quoted(data) + " <" + quoted(dir / "rules.txt")), 0) << output;
   }
   void TearDown() override {
@@ -71,6 +78,7 @@ class WholeGameScriptTest : public ::testing::Test {
 };
 
 TEST_F(WholeGameScriptTest, HeadlessTapsPlayAWholeGameIntoTheScoreStore) {
+  ASSERT_NO_FATAL_FAILURE(setRules(HEADLESS_SPEED));
   ASSERT_EQ(playScript("", "--headless"), 0) << output;
   expectFinishedGame();
 }
@@ -83,6 +91,7 @@ TEST_F(WholeGameScriptTest, TheSameTapsPlayTheGameInARealWindow) {
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   ASSERT_TRUE(testsupport::hasAcceleratedRenderer(x.display()))
       << "no accelerated renderer on the virtual display (scripts/install-deps installs libgl1-mesa-dri)";
+  ASSERT_NO_FATAL_FAILURE(setRules(WINDOW_SPEED));
   // The window with SDL's accelerated renderer, fed the script's taps as window events.
   std::string env = "env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ";
 #if defined(__SANITIZE_ADDRESS__)

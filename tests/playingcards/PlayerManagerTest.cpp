@@ -1,4 +1,5 @@
 #include "playingcards/PlayerManager.h"
+#include "playingcards/json/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -284,8 +285,7 @@ TEST_F(PlayerManagerTest, BetAmounts) {
     nlohmann::json amount;
     int paid, replyBet;
   };
-  const std::vector<Case> cases = {{nullptr, 100, 0}, {250, 250, 250}, {"300", 300, 300}, {"", 100, 0},
-                                   {0, 100, 0},       {-500, 100, 0},  {"abc", 100, 0}};
+  const std::vector<Case> cases = {{nullptr, 100, 0}, {250, 250, 250}, {"300", 300, 300}, {"", 100, 0}, {0, 100, 0}};
   for (const auto& c : cases) {
     startRound(2, 1);
     mPlayers->startBettingRound();
@@ -295,6 +295,20 @@ TEST_F(PlayerManagerTest, BetAmounts) {
     EXPECT_EQ(betReply(cmd)->bet, c.replyBet) << c.amount;
     EXPECT_EQ(mPlayers->getLastBettedScore(), c.paid);
     EXPECT_EQ(cmd.messages.back(), "Betting action OK, id:0 action:bet bet:" + std::to_string(c.replyBet));
+  }
+}
+
+// An amount that is there but cannot be read is refused, not taken for the rule's bet.
+TEST_F(PlayerManagerTest, UnreadableBetAmountsAreRefused) {
+  for (const nlohmann::json& amount : {nlohmann::json(-500), nlohmann::json("abc"), nlohmann::json(2.5),
+                                       nlohmann::json("20x"), nlohmann::json::array()}) {
+    startRound(2, 1);
+    mPlayers->startBettingRound();
+    const JsonCmd cmd = act(0, "bet", amount);
+    EXPECT_FALSE(cmd.result) << amount;
+    ASSERT_FALSE(cmd.messages.empty()) << amount;
+    EXPECT_NE(cmd.messages.back().find("is not an amount"), std::string::npos) << cmd.messages.back();
+    EXPECT_EQ(seat(0).getCurrentBet(), 0) << "nothing is paid";
   }
 }
 
@@ -336,9 +350,12 @@ TEST_F(PlayerManagerTest, ExchangeTexts) {
   struct Case {
     std::string text;
     std::vector<std::string> handedIn;
+    // As a typed line gives it: each card a parameter of its own.
+    bool typed = false;
   };
   const std::vector<Case> cases = {{"S01 S01", {"S01"}},
                                    {"C09 H05", {"H05", "C09"}},
+                                   {"C09 H05", {"H05", "C09"}, true},
                                    {"D02", {}},
                                    {"S01 D02", {}},
                                    {"", {}},
@@ -346,7 +363,10 @@ TEST_F(PlayerManagerTest, ExchangeTexts) {
   for (const auto& c : cases) {
     giveHand(0, "S01 H05 D07 C09 S13");
     const CardList before = seat(0).getCards();
-    const JsonCmd cmd = change(nlohmann::json::array({0, c.text}));
+    nlohmann::json params = nlohmann::json::array({0});
+    for (const auto& piece : c.typed ? CommandLine::splitAtBlanks(c.text) : std::vector<std::string>{c.text})
+      params.push_back(piece);
+    const JsonCmd cmd = change(params);
     ASSERT_TRUE(cmd.result) << c.text;
     const auto reply = std::dynamic_pointer_cast<RecvDataChange>(cmd.recvData);
     ASSERT_TRUE(reply);

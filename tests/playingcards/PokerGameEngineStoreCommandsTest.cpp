@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
 #include "playingcards/json/recvData/RecvDataGetExtra.h"
@@ -156,12 +160,57 @@ TEST_F(PokerGameEngineStoreCommandsTest, EachCommandWritesAChangedRecordOnce) {
   EXPECT_TRUE(records->writes.empty());
 }
 
-TEST_F(PokerGameEngineStoreCommandsTest, FailedWriteStillSucceedsInMemory) {
+// A change whose record is not written is no success: the reply says the
+// value holds for this run only, and the value is there in memory.
+TEST_F(PokerGameEngineStoreCommandsTest, AChangeThatIsNotWrittenSaysItIsNotKept) {
+  const std::string notKept = "NG,変更を保存できません。この実行の間だけ有効です: the record store refused the write";
+  struct Case {
+    const char* cmd;
+    json params;
+    std::function<bool()> inMemory;
+  };
+  const std::vector<Case> cases = {
+      {"setR", json::array({"nR", "7"}), [] { return Rule::i().get("nR") == 7; }},
+      {"setS", json::array({"gSpeed", "300"}), [] { return Setting::i().get("gSpeed") == 300; }},
+      {"setSc", json::array({"mGScore", "4100"}), [] { return Score::i().get("mGScore") == 4100; }},
+      {"resetR", nullptr, [] { return Rule::i().get("nR") == 10; }},
+      {"resetS", nullptr, [] { return Setting::i().get("gSpeed") != 300; }},
+      {"resetSc", nullptr, [] { return Score::i().get("mGScore") == 0; }},
+  };
   records->failWrites = true;
-  const JsonCmd reply = send("setR", json::array({"nR", "7"}));
-  EXPECT_TRUE(reply.result);
-  EXPECT_EQ(Rule::i().get("nR"), 7);
+  for (const Case& c : cases) {
+    const JsonCmd reply = send(c.cmd, c.params);
+    EXPECT_FALSE(reply.result) << c.cmd;
+    EXPECT_EQ(reply.messages, Lines{notKept}) << c.cmd;
+    EXPECT_TRUE(c.inMemory()) << c.cmd;
+  }
   EXPECT_TRUE(send("gcso").result);
+  // Once the store takes writes again, so does a change.
+  records->failWrites = false;
+  EXPECT_TRUE(send("setR", json::array({"nR", "5"})).result);
+  EXPECT_EQ(records->read("Rule")["mDic"]["nR"], 5);
+}
+
+// Statistics the round end could not write: the round is played all the
+// same, and its reply says they are not kept.
+TEST_F(PokerGameEngineStoreCommandsTest, ARoundWhoseStatisticsAreNotWrittenSaysSo) {
+  ASSERT_TRUE(send("init").result);
+  ASSERT_TRUE(send("new_game", json::array({5})).result);
+  ASSERT_TRUE(send("new_round", json::array({7})).result);
+  records->failWrites = true;
+  JsonCmd last;
+  for (int i = 0; i < 200 && engine.getState() != PokerGameEngine::STATE_ROUND_END &&
+                  engine.getState() != PokerGameEngine::STATE_GAME_END;
+       ++i) {
+    last = send(engine.getState() == PokerGameEngine::STATE_WAIT_ANTE      ? "ante"
+                : engine.getState() == PokerGameEngine::STATE_WAIT_BETTING ? "ba"
+                                                                           : "change");
+    ASSERT_TRUE(last.result) << last.cmd;
+  }
+  ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_ROUND_END);
+  ASSERT_FALSE(last.messages.empty());
+  EXPECT_EQ(last.messages.back(),
+            "NG,変更を保存できません。この実行の間だけ有効です: the record store refused the write");
 }
 
 TEST_F(PokerGameEngineStoreCommandsTest, EnginesShareTheStores) {

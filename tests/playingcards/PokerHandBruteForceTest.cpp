@@ -18,6 +18,7 @@
 #include <sstream>
 #include <vector>
 
+#include "playingcards/CompactHand.h"
 #include "playingcards/PokerHand.h"
 
 namespace poker {
@@ -357,9 +358,12 @@ class BruteForce {
       hand.push_back(mDeck[static_cast<std::size_t>(i)]);
     ++mHands;
     ASSERT_TRUE(mEval.calc(hand));
-    const RefResult ref = substitutionReference(hand);
-    if (mEval.getHandRank() != ref.category || mEval.getTotalRanks() != ref.words)
-      note(mSubstitutionMismatches, hand, "substitution", ref.category, ref.words);
+    // The substitution reference knows distinct cards only.
+    if (distinct(idx)) {
+      const RefResult ref = substitutionReference(hand);
+      if (mEval.getHandRank() != ref.category || mEval.getTotalRanks() != ref.words)
+        note(mSubstitutionMismatches, hand, "substitution", ref.category, ref.words);
+    }
     const Literal lit = literalEvaluate(hand);
     bool same = mEval.getHandRank() == lit.category && mEval.getTotalRanks() == lit.words &&
                 mEval.getCardRanks() == std::vector<std::int32_t>(lit.codes.begin(), lit.codes.end()) &&
@@ -370,17 +374,51 @@ class BruteForce {
     const auto kickers = mEval.getAICardsKicker();
     same = same && kickers.has_value() == lit.kickers.has_value() && (!kickers || raw(kickers) == *lit.kickers);
     if (!same) note(mLiteralMismatches, hand, "literal", lit.category, lit.words);
+    if (!compactMatches(idx, hand, lit)) note(mCompactMismatches, hand, "compact", lit.category, lit.words);
     ++mCategories[static_cast<std::size_t>(mEval.getHandRank())];
+  }
+
+  // The compact path on the card bytes (the deck index is the byte), against
+  // the literal evaluator: the total rank alone, and the whole evaluation.
+  static bool compactMatches(const std::array<int, 5>& idx, const CardList& hand, const Literal& lit) {
+    CardByte bytes[5];
+    for (std::size_t i = 0; i < 5; ++i)
+      bytes[i] = static_cast<CardByte>(idx[i]);
+    CompactRank rank;
+    CompactHand full;
+    if (!rankCompact(bytes, rank) || !evaluateCompact(bytes, full)) return false;
+    std::vector<const Card*> byRank;
+    std::vector<int> codes;
+    for (std::size_t k = 0; k < 5; ++k) {
+      byRank.push_back(hand[full.byRank[k]].get());
+      codes.push_back(full.codes[k]);
+    }
+    auto part = [&](std::size_t from, std::size_t to) {
+      return std::vector<const Card*>(byRank.begin() + static_cast<std::ptrdiff_t>(from),
+                                      byRank.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    return rank.totalRanks == lit.words && rank.category() == lit.category && full.totalRanks == lit.words &&
+           full.category == lit.category && codes == lit.codes && byRank == lit.byRank &&
+           full.hasHighlight == lit.highlight.has_value() &&
+           (!full.hasHighlight || part(0, full.highlightCount) == *lit.highlight) &&
+           full.hasKicker == lit.kickers.has_value() &&
+           (!full.hasKicker || part(full.highlightCount, 5) == *lit.kickers);
   }
 
   const CardList& deck() const { return mDeck; }
   int mHands = 0;
+  int mCompactMismatches = 0;
   int mSubstitutionMismatches = 0;
   int mLiteralMismatches = 0;
   std::array<int, PokerHand::HAND_RANK_COUNT> mCategories{};
   std::ostringstream mReport;
 
  private:
+  static bool distinct(std::array<int, 5> idx) {
+    std::sort(idx.begin(), idx.end());
+    return std::adjacent_find(idx.begin(), idx.end()) == idx.end();
+  }
+
   void note(int& counter, const CardList& hand, const char* which, int category, const Words& words) {
     if (++counter > 10) return;
     mReport << which << ": ";
@@ -415,6 +453,7 @@ TEST(PokerHandBruteForceTest, EveryHandWithAJoker) {
   EXPECT_EQ(bf.mHands, 3162510 - 2598960);
   EXPECT_EQ(bf.mSubstitutionMismatches, 0) << bf.mReport.str();
   EXPECT_EQ(bf.mLiteralMismatches, 0) << bf.mReport.str();
+  EXPECT_EQ(bf.mCompactMismatches, 0) << bf.mReport.str();
   // Categories a joker cannot make, and ones it must be able to.
   EXPECT_EQ(bf.mCategories[PokerHand::HAND_RANK_HIGH_CARD], 0);
   EXPECT_EQ(bf.mCategories[PokerHand::HAND_RANK_TWO_PAIR], 0);
@@ -439,8 +478,45 @@ TEST(PokerHandBruteForceTest, SampleOfNaturalHands) {
   }
   EXPECT_EQ(bf.mSubstitutionMismatches, 0) << bf.mReport.str();
   EXPECT_EQ(bf.mLiteralMismatches, 0) << bf.mReport.str();
+  EXPECT_EQ(bf.mCompactMismatches, 0) << bf.mReport.str();
   for (int cat = 1; cat <= 8; ++cat)
     EXPECT_GT(bf.mCategories[static_cast<std::size_t>(cat)], 0) << cat;
+}
+
+// Cards drawn with replacement, as typed card strings may give them: a card
+// twice or more, five of one card. Hands of three jokers or more are left
+// out: there a straight flush stands, where the literal procedure would go on
+// to five of a kind.
+TEST(PokerHandBruteForceTest, SampleOfHandsWithRepeatedCards) {
+  BruteForce bf;
+  std::mt19937 gen(777u);
+  std::uniform_int_distribution<int> pick(0, 53);
+  std::uniform_int_distribution<int> few(0, 5);
+  for (int n = 0; n < 200000; ++n) {
+    // A small pool makes repeats common.
+    std::array<int, 6> pool{pick(gen), pick(gen), pick(gen), pick(gen), pick(gen), pick(gen)};
+    std::array<int, 5> idx{};
+    for (int& i : idx)
+      i = pool[static_cast<std::size_t>(few(gen))];
+    if (std::count_if(idx.begin(), idx.end(), [](int i) { return i >= 52; }) < 3) bf.check(idx);
+  }
+  for (int c = 0; c < 52; ++c)
+    bf.check({c, c, c, c, c});
+  EXPECT_EQ(bf.mLiteralMismatches, 0) << bf.mReport.str();
+  EXPECT_EQ(bf.mCompactMismatches, 0) << bf.mReport.str();
+  EXPECT_GT(bf.mCategories[PokerHand::HAND_RANK_FIVE_OF_A_KIND], 0);
+}
+
+TEST(PokerHandBruteForceTest, CompactPathRefusesBytesThatAreNoCard) {
+  for (CardByte bad : {CardByte{54}, CardByte{200}, NO_CARD_BYTE}) {
+    const CardByte bytes[5] = {0, 13, 26, bad, 39};
+    CompactRank rank;
+    CompactHand full;
+    EXPECT_FALSE(rankCompact(bytes, rank)) << int{bad};
+    EXPECT_FALSE(evaluateCompact(bytes, full)) << int{bad};
+    EXPECT_EQ(rank.category(), 0);
+    EXPECT_EQ(full.category, 0);
+  }
 }
 
 TEST(PokerHandBruteForceTest, EveryNaturalStraightFlushAndFourOfAKind) {
@@ -459,6 +535,7 @@ TEST(PokerHandBruteForceTest, EveryNaturalStraightFlushAndFourOfAKind) {
       if (other % 13 != r) bf.check({r, 13 + r, 26 + r, 39 + r, other});
   EXPECT_EQ(bf.mSubstitutionMismatches, 0) << bf.mReport.str();
   EXPECT_EQ(bf.mLiteralMismatches, 0) << bf.mReport.str();
+  EXPECT_EQ(bf.mCompactMismatches, 0) << bf.mReport.str();
   EXPECT_EQ(bf.mCategories[PokerHand::HAND_RANK_ROYAL_ST_FLUSH_NATURAL], 4);
   EXPECT_EQ(bf.mCategories[PokerHand::HAND_RANK_ST_FLUSH], 36);
   EXPECT_EQ(bf.mCategories[PokerHand::HAND_RANK_FOUR_OF_A_KIND], 13 * 48);

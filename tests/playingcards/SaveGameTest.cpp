@@ -280,6 +280,24 @@ TEST_F(SaveGameTest, AGameSavedBeforeItsFirstRoundHasNoRoundData) {
   EXPECT_TRUE(send(loaded, "new_round", json::array({2})).result);
 }
 
+// A new game keeps the figures of the round it broke off until its own first
+// round: seats that had folded at a larger table are no reason to refuse it.
+TEST_F(SaveGameTest, ANewGameAtASmallerTableSavedBeforeItsFirstRoundLoads) {
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 8})).result);
+  start(engine);
+  for (int i = 0; i < 5; ++i)
+    ASSERT_TRUE(send("ba", json::array({engine.getPlayerManager().getTurnId(), "fold"})).result);
+  ASSERT_TRUE(send("setS", json::array({"playerNum", 2})).result);
+  ASSERT_TRUE(send("new_game", json::array({9})).result);
+  ASSERT_EQ(engine.getPlayerManager().getPlayersNum(), 2);
+  ASSERT_TRUE(send("save").result);
+  PokerGameEngine loaded;
+  ASSERT_TRUE(send(loaded, "init").result);
+  EXPECT_EQ(send(loaded, "load").engineState, "wait_new_round");
+  EXPECT_EQ(table(loaded), table(engine));
+  EXPECT_TRUE(send(loaded, "new_round", json::array({2})).result);
+}
+
 TEST_F(SaveGameTest, AFailedWriteIsReportedAndChangesNothing) {
   start(engine);
   ASSERT_TRUE(send("save").result);

@@ -3,8 +3,10 @@
 #include "Translate.h"
 #include "common/Share.h"
 #include "common/admediation/MyAdConfig.h"
+#include "game/ui/screens/HandRankingsScreen.h"
 #include "game/ui/screens/SettingScreen.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/PokerHand.h"
 #include "playingcards/util/WebLinks.h"
 #include "screens/ScreenFixture.h"
 #include "support/TestDoubles.h"
@@ -48,7 +50,8 @@ TEST_F(RuleScreenTest, DefaultsShowTheirLabelsInBothLanguages) {
     ASSERT_TRUE(ante && bet && jokers);
     EXPECT_EQ(shown(), (std::vector<std::string>{"50 ", "100", poker::_("1枚")}));
     EXPECT_EQ(ante->items(), (std::vector<std::string>{"0", "50 ", "100", "500"})) << "not looked up";
-    EXPECT_EQ(screen->list()->numGroups(), 3u);
+    // The three groups of the plain game, then the game group.
+    EXPECT_EQ(screen->list()->numGroups(), 4u);
     EXPECT_EQ(screen->list()->rowLabel(0, 0)->text(), poker::_("アンティ(参加費)"));
     if (std::string(lang) == "en") {
       EXPECT_TRUE(untranslated(*scene).empty()) << ::testing::PrintToString(untranslated(*scene));
@@ -82,6 +85,73 @@ TEST_F(RuleScreenTest, AStoredValueOutsideTheListSelectsNothingAndChoicesAreStor
   choose(*jokers, 2);
   EXPECT_EQ(poker::Rule::i().get("nJoker"), 2);
   EXPECT_EQ(screen->gameEngine()->getState(), "wait_init") << "the screen's engine only runs store commands";
+}
+
+TEST_F(RuleScreenTest, SeatsAndRoundsAreStoredForTheNextGameAndSaySo) {
+  poker::Rule::i().set("nR", 7);
+  auto screen = openRules();
+  ASSERT_TRUE(screen);
+  auto seats = controlOf<uikit::PickerList>(*screen, "playerNum");
+  auto rounds = controlOf<uikit::PickerList>(*screen, "nR");
+  ASSERT_TRUE(seats && rounds);
+  EXPECT_EQ(seats->items(), (std::vector<std::string>{"2人", "3人", "4人", "5人", "6人", "7人", "8人"}));
+  EXPECT_EQ(seats->selectedItem(), "4人");
+  EXPECT_EQ(rounds->selectedIndex(), uikit::PickerList::NONE) << "7 rounds is not one of the choices";
+  for (const char* key : {"playerNum", "nR"}) {
+    ASSERT_TRUE(screen->helpIcon(key)) << key;
+  }
+  screen->list()->setScrollPosition(screen->list()->maxScrollPosition());
+  harness->step();
+  const std::pair<uikit::PickerList*, int> choices[] = {{seats.get(), 6}, {rounds.get(), 0}};
+  for (const auto& [picker, index] : choices) {
+    choose(*picker, index);
+    ASSERT_TRUE(screen->alert() && screen->alert()->isOpen());
+    EXPECT_EQ(screen->alert()->messageField()->text(), poker::_("次回のゲームから有効になります"));
+    answer(*screen, 0);
+  }
+  EXPECT_EQ(poker::Setting::i().get("playerNum"), 8);
+  EXPECT_EQ(poker::Rule::i().get("nR"), 1);
+}
+
+TEST_F(RuleScreenTest, TheHandRankingsListEveryCategoryBestFirstWithItsExampleAndTheJokerRules) {
+  for (const char* lang : {"ja", "en"}) {
+    SCOPED_TRACE(lang);
+    useLanguage(lang);
+    auto screen = openRules();
+    ASSERT_TRUE(screen);
+    tapInList(*screen, "handRankingsButton");
+    harness->wait(0.5);
+    ASSERT_EQ(navigator->activeScreenID(), "HandRankings");
+    auto rankings = std::dynamic_pointer_cast<poker::HandRankingsScreen>(navigator->activeScreen());
+    ASSERT_TRUE(rankings);
+    std::vector<std::string> names;
+    for (std::int32_t category = poker::PokerHand::HAND_RANK_ROYAL_ST_FLUSH_NATURAL;
+         category >= poker::PokerHand::HAND_RANK_HIGH_CARD; --category) {
+      auto* entry = harness->find("handRank" + std::to_string(category), rankings->list().get());
+      ASSERT_TRUE(entry) << category;
+      auto* name = dynamic_cast<display::TextField*>(harness->find("handRankName", entry));
+      ASSERT_TRUE(name);
+      names.push_back(name->text());
+      // The example is the category it stands for.
+      const auto& example = poker::HandRankingsScreen::examples()[names.size() - 1];
+      poker::PokerHand hand;
+      ASSERT_TRUE(hand.calcByCardsStr(example.cards));
+      EXPECT_EQ(hand.getHandRank(), category) << example.cards;
+      EXPECT_EQ(name->text(), poker::PokerHand::getHandRankName(category));
+    }
+    EXPECT_EQ(names.size(), 12u);
+    auto* rules = dynamic_cast<display::TextField*>(harness->find("jokerRules", rankings->list().get()));
+    ASSERT_TRUE(rules);
+    EXPECT_NE(rules->text().find(" < "), std::string::npos) << "the order of the three joker-made best hands";
+    if (std::string(lang) == "en") {
+      EXPECT_TRUE(untranslated(*scene).empty()) << ::testing::PrintToString(untranslated(*scene));
+    }
+    harness->tapOn(*rankings->ruleButton());
+    harness->wait(0.5);
+    EXPECT_EQ(navigator->activeScreenID(), "Rule");
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(RuleScreenTest, ResetAsksFirstOkRestoresTheDefaultsCancelChangesNothing) {

@@ -8,6 +8,7 @@
 #include "display/TextField.h"
 #include "game/AppFixture.h"
 #include "game/DrawersScene.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -26,6 +27,7 @@ class ScreenFixture : public AppFixture {
     poker::Rule::reload();
     poker::Setting::reload();
     poker::Score::reload();
+    poker::Extra::reload();
     // The master volume follows the fresh store, not what an earlier test set.
     poker::SoundManager::loadSoundEffectVolume();
   }

@@ -125,6 +125,25 @@ TEST_F(SettingScreenTest, ToggleAndNameTypeAreStoredAtOnceTheNameTypeWithAnAlert
   EXPECT_FALSE(screen->alert()->isOpen());
 }
 
+TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
+  poker::Extra::i().set(poker::Extra::AID_DRAWS, 1);
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  auto& list = *screen->list();
+  ASSERT_EQ(list.numGroups(), 2u) << "the plain screen's group, then the aids";
+  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort"};
+  ASSERT_EQ(list.numRows(1), std::size(keys));
+  for (const char* key : keys) {
+    auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);
+    ASSERT_TRUE(toggle) << key;
+    EXPECT_TRUE(screen->helpIcon(key)) << key;
+    const bool was = poker::Extra::i().get(key) != 0;
+    EXPECT_EQ(toggle->isSelected(), was) << key;
+    tapInList(*screen, std::string(key) + "Toggle");
+    EXPECT_EQ(poker::Extra::i().get(key), was ? 0 : 1) << key;
+  }
+}
+
 TEST_F(SettingScreenTest, ConfirmedResetShowsTheDefaultsAgain) {
   poker::Setting::i().set("gSpeed", 250);
   poker::Setting::i().set("seVol", 10);

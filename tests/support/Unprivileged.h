@@ -22,8 +22,8 @@ class Unprivileged {
   }
   ~Unprivileged() {
     if (!mSwitched) return;
-    (void)::seteuid(0);
-    (void)::setegid(0);
+    // Back to root cannot fail for a process that was root.
+    [[maybe_unused]] const bool back = ::seteuid(0) == 0 && ::setegid(0) == 0;
   }
   Unprivileged(const Unprivileged&) = delete;
   Unprivileged& operator=(const Unprivileged&) = delete;
@@ -31,9 +31,10 @@ class Unprivileged {
   // Hands a folder tree to the user the checks run as, so that it may write there.
   static void handOver(const std::filesystem::path& dir) {
     if (!root()) return;
-    (void)::chown(dir.c_str(), NOBODY, NOBODY);
+    // A tree not handed over shows as the checks' own failures to write.
+    [[maybe_unused]] int rc = ::chown(dir.c_str(), NOBODY, NOBODY);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-      (void)::lchown(entry.path().c_str(), NOBODY, NOBODY);
+      rc = ::lchown(entry.path().c_str(), NOBODY, NOBODY);
   }
 
  private:

@@ -1,8 +1,15 @@
 #include "uikit/Control.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "KitFixture.h"
 #include "display/ContentScale.h"
 #include "display/Image.h"
+#include "display/Quad.h"
+#include "support/TestImages.h"
 #include "uikit/ToggleSwitch.h"
 
 namespace {
@@ -124,3 +131,43 @@ TEST_F(ControlTest, ANewContentScaleMeasuresTheChildrenBeforeTheirParentPlacesTh
 }
 
 }  // namespace
+
+namespace {
+// Fills the stage with a touchable ground, laid out again at each resize.
+class StageFiller : public uikit::Control {
+ public:
+  StageFiller() { setFollowsStageResize(true); }
+  std::shared_ptr<display::Quad> ground = std::make_shared<display::Quad>(1, 1, 0x808080);
+
+ protected:
+  void initialize() override { addChild(ground); }
+  void layout() override {
+    ground->setSize(stage()->stageWidth(), stage()->stageHeight());
+    setActualSize(ground->quadWidth(), ground->quadHeight());
+  }
+};
+}  // namespace
+
+// A script's touches and dumps right after a resize see the layout the next
+// frame would draw, not the one before the resize.
+TEST_F(ControlTest, AfterAScriptedResizeTouchesAndDumpsSeeTheNewLayout) {
+  // The stage keeps 2 pixels a unit, as the app fits it.
+  stage().addEventListener(display::Event::RESIZE, [&](display::Event& e) {
+    const auto* r = e.as<display::ResizeEvent>();
+    stage().setStageSize(r->width() / 2.0, r->height() / 2.0);
+  });
+  auto filler = put(std::make_shared<StageFiller>());
+  int taps = 0;
+  filler->ground->addEventListener(display::TouchEvent::TOUCH, [&](display::Event& e) {
+    if (e.as<display::TouchEvent>()->phase() == display::TouchPhase::ENDED) ++taps;
+  });
+  const std::string dir = testsupport::makeTempDir("poker-kit-resize");
+  // 640 x 1400 pixels at 2 a unit: the stage is 700 units tall, no longer 480.
+  auto r = harness->runScript("resize 640 1400\ntap 160 650\ndump " + dir + "/tree.json\n");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(taps, 1) << "the ground reaches the new bottom before the tap";
+  std::ifstream in(dir + "/tree.json");
+  const auto tree = nlohmann::json::parse(in);
+  EXPECT_EQ(tree["children"].at(0)["bounds"][3], 700.0);
+  std::filesystem::remove_all(dir);
+}

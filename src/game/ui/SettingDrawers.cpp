@@ -1,5 +1,6 @@
 #include "game/ui/SettingDrawers.h"
 
+#include "game/ui/screens/HandRankingsScreen.h"
 #include "game/ui/screens/RuleScreen.h"
 #include "game/ui/screens/SettingScreen.h"
 
@@ -14,7 +15,10 @@ SettingDrawers::~SettingDrawers() = default;
 
 void SettingDrawers::addScreens(uikit::ScreenNavigator& navigator) {
   navigator.addScreen(SETTING, {std::make_shared<SettingScreen>(themePtr()), {{SettingScreen::SHOW_RULE, RULE}}});
-  navigator.addScreen(RULE, {std::make_shared<RuleScreen>(themePtr()), {{RuleScreen::SHOW_SETTING, SETTING}}});
+  navigator.addScreen(RULE, {std::make_shared<RuleScreen>(themePtr()),
+                             {{RuleScreen::SHOW_SETTING, SETTING}, {RuleScreen::SHOW_HAND_RANKINGS, HAND_RANKINGS}}});
+  navigator.addScreen(HAND_RANKINGS,
+                      {std::make_shared<HandRankingsScreen>(themePtr()), {{HandRankingsScreen::SHOW_RULE, RULE}}});
 }
 
 }  // namespace poker

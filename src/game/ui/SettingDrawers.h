@@ -7,12 +7,14 @@
 
 namespace poker {
 
-// The option container: the setting screen ("Setting") and the rule screen
-// ("Rule") in one navigator, "showRule" and "showSetting" leading between them.
+// The option container: the setting screen ("Setting"), the rule screen
+// ("Rule") and the hand rankings ("HandRankings") in one navigator, "showRule",
+// "showSetting" and "showHandRankings" leading between them.
 class SettingDrawers : public ScreenDrawers {
  public:
   static constexpr const char* SETTING = "Setting";
   static constexpr const char* RULE = "Rule";
+  static constexpr const char* HAND_RANKINGS = "HandRankings";
 
   explicit SettingDrawers(std::shared_ptr<display::DisplayObject> content = nullptr, std::string firstScreen = SETTING);
   ~SettingDrawers() override;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
+#include "game/view/TableStage.h"
 #include "platform/core/Timers.h"
 #include "playingcards/Card.h"
 
@@ -15,8 +14,8 @@ constexpr int REGULAR_SUITS = 4;
 constexpr int JOKERS = 2;
 }  // namespace
 
-CardViewManager::CardViewManager(GameScene& scene, Callback createdCardsCallback)
-    : mScene(scene), mCreatedCardsCallback(std::move(createdCardsCallback)) {
+CardViewManager::CardViewManager(const TableStage& stage, Callback createdCardsCallback)
+    : mStage(stage), mCreatedCardsCallback(std::move(createdCardsCallback)) {
   // Taken from the end: codes 1 to 54 in ascending order.
   for (int code = CARD_NUM; code >= 1; --code)
     mCardsBuf.push_back(code);
@@ -107,7 +106,7 @@ void CardViewManager::reset() {
 }
 
 display::Point CardViewManager::getCardPositionDeal() const {
-  const auto& area = mScene.getGameArea();
+  const auto& area = mStage.gameArea();
   return {area.width * 0.5, area.height * 0.4};
 }
 
@@ -120,7 +119,7 @@ void CardViewManager::layoutCards(int jokerNum) {
   const int count = std::min<int>(static_cast<int>(mCards.size()), CARD_NUM - (JOKERS - std::clamp(jokerNum, 0, 2)));
   const display::Point stock = getCardPositionDeal();
   const display::Point scale = getCardScaleDeal();
-  auto& layer = *mScene.getGameLayer();
+  auto& layer = *mStage.layer;
   for (int i = 0; i < count; ++i) {
     const auto& card = mCards[static_cast<std::size_t>(i)];
     card->setPosition(stock.x + STOCK_OFFSET * i, stock.y + STOCK_OFFSET * i);

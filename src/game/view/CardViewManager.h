@@ -12,7 +12,7 @@
 
 namespace poker {
 
-class GameScene;
+struct TableStage;
 
 // The 54 card views of a table (52 cards and two jokers), created in small
 // batches on a 1 ms timer, looked up by card string, and laid out as the stock.
@@ -27,7 +27,7 @@ class CardViewManager {
   static constexpr double STOCK_OFFSET = 0.08;
   static constexpr double DEAL_SCALE = 0.8;
 
-  explicit CardViewManager(GameScene& scene, Callback createdCardsCallback = nullptr);
+  explicit CardViewManager(const TableStage& stage, Callback createdCardsCallback = nullptr);
   ~CardViewManager();
   CardViewManager(const CardViewManager&) = delete;
   CardViewManager& operator=(const CardViewManager&) = delete;
@@ -53,7 +53,7 @@ class CardViewManager {
   void scheduleBatch();
   void createBatch();
 
-  GameScene& mScene;
+  const TableStage& mStage;
   CardList mCards;
   std::vector<int> mCardsBuf;
   Callback mCreatedCardsCallback;

@@ -3,33 +3,30 @@
 #include <algorithm>
 
 #include "display/TouchEvent.h"
-#include "game/EngineClient.h"
-#include "game/GameScene.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
-#include "game/view/button/BettingButtonManager.h"
-#include "game/view/button/ChangeButtonManager.h"
-#include "game/view/button/GameSkipButtonManager.h"
-#include "playingcards/setting/Setting.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 
-ExchangeSelection::ExchangeSelection(GameScene& scene) : mScene(scene) {}
+ExchangeSelection::ExchangeSelection(const TableStage& stage, const TableEvents& events, PlayerViewManager& seats,
+                                     CardViewManager& cards, Host& host)
+    : mStage(stage), mEvents(events), mSeats(seats), mCards(cards), mHost(host) {}
 
 ExchangeSelection::~ExchangeSelection() = default;
 
 bool ExchangeSelection::canSelect(const CardView& card, const std::optional<std::string>& selectedCardsStr) {
-  if (mScene.mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISABLE) return false;
+  if (!mStage.inputOpen()) return false;
   const std::string text = selectedCardsStr ? *selectedCardsStr : mSelectedCardsStr.value_or("");
   if (!card.mCardStr.empty() && text.find(card.mCardStr) != std::string::npos) return true;
-  return mScene.client().canSelect(card.mCardStr, text);
+  return mHost.canSelect(card.mCardStr, text);
 }
 
 std::vector<std::string> ExchangeSelection::selectableCards(const CardView* card) {
-  return mScene.client().selectableCards(card ? std::optional<std::string>(card->mCardStr) : std::nullopt,
-                                         mSelectedCardsStr.value_or(""));
+  return mHost.selectableCards(card ? std::optional<std::string>(card->mCardStr) : std::nullopt,
+                               mSelectedCardsStr.value_or(""));
 }
 
 void ExchangeSelection::onButtonCancel() {
@@ -38,7 +35,7 @@ void ExchangeSelection::onButtonCancel() {
 }
 
 void ExchangeSelection::onTouch(const display::TouchEvent& event) {
-  if (mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_CHANGE) return;
+  if (mStage.humanInput() != HumanInput::CHANGE) return;
   const display::Point global{event.touch().globalX, event.touch().globalY};
   if (event.phase() == display::TouchPhase::BEGAN) {
     onTouchBegan(global);
@@ -49,11 +46,11 @@ void ExchangeSelection::onTouch(const display::TouchEvent& event) {
 
 void ExchangeSelection::onTouchBegan(display::Point global) {
   mSelectedCard.reset();
-  const bool quick = mScene.getCardSelectdMode() == Setting::CARD_SELECT_MODE_QUICK;
-  auto card = mScene.getPlayerViewManager().getMouseDownCard(global);
+  const bool quick = mHost.quickSelect();
+  auto card = mSeats.getMouseDownCard(global);
   if (!card) {
     // Beside a button the button takes the touch.
-    if (!isButtonArea(global)) onButtonCancel();
+    if (!mHost.isButtonArea(global)) onButtonCancel();
     return;
   }
   if (isSelected(card.get())) {
@@ -69,10 +66,10 @@ void ExchangeSelection::onTouchBegan(display::Point global) {
   } else if (canSelect(*card, std::string())) {
     // The card starts a selection of its own: keep what may go with it.
     if (quick) {
-      if (const auto sorted = mScene.client().sortBySuit(mSelectedCardsStr.value_or(""))) {
+      if (const auto sorted = mHost.sortBySuit(mSelectedCardsStr.value_or(""))) {
         mSelectedCards.clear();
         for (const auto& str : *sorted) {
-          if (auto view = mScene.getCardViewManager().getCardViewFromString(str)) addCard(view, false);
+          if (auto view = mCards.getCardViewFromString(str)) addCard(view, false);
         }
         updateSelectedCardsStr();
       }
@@ -100,16 +97,10 @@ void ExchangeSelection::onTouchBegan(display::Point global) {
 void ExchangeSelection::onTouchEnded(display::Point global) {
   if (!mSelectedCard) return;
   mSelectedCard.reset();
-  auto card = mScene.getPlayerViewManager().getMouseDownCard(global);
+  auto card = mSeats.getMouseDownCard(global);
   if (!card || !isSelected(card.get())) return;
   removeCards({card});
   afterChange();
-}
-
-bool ExchangeSelection::isButtonArea(display::Point global) const {
-  const display::Point pt = mScene.globalToLocal(global);
-  return mScene.getBettingButtonManager().isButtonArea(pt) || mScene.getChangeButtonManager().isButtonArea(pt) ||
-         mScene.getGameSkipButtonManager().isButtonArea(pt);
 }
 
 bool ExchangeSelection::isSelected(const CardView* card) const {
@@ -120,12 +111,12 @@ void ExchangeSelection::addCard(const std::shared_ptr<CardView>& card, bool anim
   if (!card || isSelected(card.get())) return;
   mSelectedCards.push_back(card);
   updateSelectedCardsStr();
-  if (animate) mScene.getPlayerViewManager().selectCardAnimation(card);
+  if (animate) mSeats.selectCardAnimation(card);
 }
 
 void ExchangeSelection::addCards(const std::vector<std::string>& cardStrs) {
   for (const auto& str : cardStrs)
-    addCard(mScene.getCardViewManager().getCardViewFromString(str));
+    addCard(mCards.getCardViewFromString(str));
 }
 
 void ExchangeSelection::removeCards(const std::vector<std::shared_ptr<CardView>>& cards) {
@@ -134,7 +125,7 @@ void ExchangeSelection::removeCards(const std::vector<std::shared_ptr<CardView>>
   const std::vector<std::shared_ptr<CardView>> gone = cards;
   std::erase_if(mSelectedCards, [&](const auto& c) { return std::find(gone.begin(), gone.end(), c) != gone.end(); });
   updateSelectedCardsStr();
-  mScene.getPlayerViewManager().unSelectCardsAnimation(gone);
+  mSeats.unSelectCardsAnimation(gone);
 }
 
 void ExchangeSelection::updateSelectedCardsStr() {
@@ -147,12 +138,13 @@ void ExchangeSelection::updateSelectedCardsStr() {
 }
 
 void ExchangeSelection::afterChange() {
-  if (auto* buttons = mScene.getCurrentButtonManager()) buttons->show();
+  if (mEvents.onSelectionChanged) mEvents.onSelectionChanged();
   updateGlayCard();
 }
 
 void ExchangeSelection::updateGlayCard() {
-  if (auto human = mScene.getPlayerViewManager().getHumanPlayer()) human->setGlayCard(true);
+  auto human = mSeats.getHumanPlayer();
+  if (human) human->setGlayCard(true, [this](const CardView& card) { return canSelect(card); });
 }
 
 void ExchangeSelection::clear() {

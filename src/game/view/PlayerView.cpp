@@ -2,10 +2,8 @@
 
 #include "Translate.h"
 #include "display/Filter.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
 #include "game/view/CardView.h"
-#include "game/view/CardViewManager.h"
+#include "game/view/TableStage.h"
 #include "game/view/infoView/BetView.h"
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"
@@ -32,8 +30,8 @@ const std::shared_ptr<display::Filter>& turnGlow() {
 
 }  // namespace
 
-PlayerView::PlayerView(GameScene& scene)
-    : mScene(scene),
+PlayerView::PlayerView(const TableStage& stage)
+    : mStage(stage),
       mPlayerInfoView(std::make_shared<PlayerInfoView>()),
       mBetView(std::make_shared<BetView>()),
       mBettingActionView(std::make_shared<BettingActionView>()),
@@ -87,11 +85,9 @@ void PlayerView::updateInfoName() {
   mPlayerInfoView->updateInfo(formatText("{0}{1}", mName, mIsDealer ? " (D)" : ""), mGameScore);
 }
 
-std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::string>& cardStrArray) {
-  auto& cards = mScene.getCardViewManager();
+std::vector<CardAnimationParam> PlayerView::deal(const std::vector<std::shared_ptr<CardView>>& cards) {
   const bool faceUp = isHuman();
-  for (const auto& str : cardStrArray) {
-    auto card = cards.getCardViewFromString(str);
+  for (const auto& card : cards) {
     if (!card || card->isPassCard()) continue;
     if (auto* from = card->parent()) {
       const display::Point local = globalToLocal(from->localToGlobal({card->x(), card->y()}));
@@ -182,7 +178,7 @@ void PlayerView::hidePlayerViewInfo() {
 }
 
 void PlayerView::placeLabel(display::DisplayObject& label, seat_geometry::Label kind) {
-  auto layer = mScene.getGameLayer();
+  const auto& layer = mStage.layer;
   const display::Point local = layer->globalToLocal(localToGlobal(seat_geometry::labelPoint(kind, isHuman())));
   label.setPosition(local.x, local.y);
   label.setRotation(rotation());
@@ -278,12 +274,12 @@ void PlayerView::setTurn(bool val) {
   mPlayerInfoView->setTurn(val);
 }
 
-void PlayerView::setGlayCard(bool val) {
+void PlayerView::setGlayCard(bool val, const std::function<bool(const CardView&)>& canSelect) {
   // A folded seat stays grayed whatever the selection says.
   if (mIsFold) return;
-  const bool selecting = val && mScene.mHumanInputType() != GameScene::HUMAN_INPUT_TYPE_DISABLE;
+  const bool selecting = val && canSelect && mStage.inputOpen();
   for (const auto& card : mCards)
-    card->setGlay(selecting && !mScene.canSelect(*card));
+    card->setGlay(selecting && !canSelect(*card));
 }
 
 void PlayerView::setGlayCardAllForth(bool val) {

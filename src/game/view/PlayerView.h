@@ -1,21 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "display/Point.h"
 #include "display/Sprite.h"
-#include "game/table/SeatGeometry.h"
 #include "game/view/CardAnimationParam.h"
+#include "game/view/layout/SeatGeometry.h"
 
 namespace poker {
 
 class BetView;
 class BettingActionView;
 class CardView;
-class GameScene;
+struct TableStage;
 class PlayerInfoView;
 class PokerHandView;
 struct RecvDataSubPlayerInfo;
@@ -30,7 +31,7 @@ class PlayerView : public display::Sprite {
   static constexpr int TYPE_LAN = 3;
   static constexpr std::uint32_t GLOW_COLOR = 16777215;
 
-  explicit PlayerView(GameScene& scene);
+  explicit PlayerView(const TableStage& stage);
   ~PlayerView() override;
 
   void setPlayerInfo(const RecvDataSubPlayerInfo& playerObj);
@@ -41,7 +42,7 @@ class PlayerView : public display::Sprite {
   [[nodiscard]] bool isDealer() const { return mIsDealer; }
 
   // Takes the cards from the stock into the seat; returns the fan moves of all its cards.
-  std::vector<CardAnimationParam> deal(const std::vector<std::string>& cardStrArray);
+  std::vector<CardAnimationParam> deal(const std::vector<std::shared_ptr<CardView>>& cards);
   // The fan moves of the seat's cards from where they lie now; stores their resting and raised points.
   std::vector<CardAnimationParam> calcCardsLayout();
   // Re-stacks the cards in hand order, taking any card on the game layer back into the seat.
@@ -75,8 +76,8 @@ class PlayerView : public display::Sprite {
   void effectGlow(bool val);
   void setTurn(bool val);
   [[nodiscard]] bool isTurn() const { return mIsTurn; }
-  // Grays the cards the scene's selection refuses (none while input is disabled).
-  void setGlayCard(bool val);
+  // Grays the cards `canSelect` refuses (none while the human's input is closed or without `val`).
+  void setGlayCard(bool val, const std::function<bool(const CardView&)>& canSelect = nullptr);
   void setGlayCardAllForth(bool val);
   void reset();
 
@@ -111,7 +112,7 @@ class PlayerView : public display::Sprite {
   void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void updateInfoName();
 
-  GameScene& mScene;
+  const TableStage& mStage;
   bool mIsFold = false;
   bool mIsTurn = false;
   bool mIsDealer = false;

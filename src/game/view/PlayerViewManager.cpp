@@ -8,14 +8,14 @@
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/Stage.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
-#include "game/table/SeatGeometry.h"
 #include "game/view/CardView.h"
+#include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
+#include "game/view/TableStage.h"
 #include "game/view/infoView/BotView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/layout/PlayerViewLayout.h"
+#include "game/view/layout/SeatGeometry.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
 
 namespace poker {
@@ -31,13 +31,14 @@ constexpr double SHORT_AREA = 410;
 constexpr const char* DEAL_SOUND = "cardFan1.mp3";
 }  // namespace
 
-PlayerViewManager::PlayerViewManager(GameScene& scene)
-    : mScene(scene),
+PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& cards)
+    : mStage(stage),
+      mCards(cards),
       mBotView(std::make_shared<BotView>()),
       mRoundText(CommonDisplay::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
-      mPlayerViewLayout(std::make_unique<PlayerViewLayout>(scene, mPlayers)) {
-  const auto& area = mScene.getGameArea();
-  auto& layer = *mScene.getGameLayer();
+      mPlayerViewLayout(std::make_unique<PlayerViewLayout>(stage, mPlayers)) {
+  const auto& area = mStage.gameArea();
+  auto& layer = *mStage.layer;
   mBotView->setPosition(area.width * BOT_X, area.height * BOT_Y);
   layer.addChild(mBotView);
   mRoundText->setName("roundText");
@@ -68,7 +69,7 @@ void PlayerViewManager::createPlayers(const PlayerRecords& playersArr) {
     mPlayers.pop_back();
   }
   while (mPlayers.size() < playersArr.size())
-    mPlayers.push_back(std::make_shared<PlayerView>(mScene));
+    mPlayers.push_back(std::make_shared<PlayerView>(mStage));
   for (std::size_t i = 0; i < playersArr.size(); ++i)
     mPlayers[i]->setPlayerInfo(playersArr[i]);
   // The human first, then the others in table order.
@@ -104,7 +105,7 @@ void PlayerViewManager::setRound(int round, int totalRoundNum) {
 
 void PlayerViewManager::showRound() {
   mRoundText->setVisible(true);
-  mScene.getGameLayer()->addChild(mRoundText);
+  mStage.layer->addChild(mRoundText);
 }
 
 void PlayerViewManager::setDealer(int dealerId) {
@@ -145,7 +146,7 @@ void PlayerViewManager::showPlayerViewInfo() {
 }
 
 void PlayerViewManager::keepPanelsApart() {
-  auto& layer = *mScene.getGameLayer();
+  auto& layer = *mStage.layer;
   std::vector<PlayerView*> shown;
   std::vector<seat_geometry::Panel> panels;
   for (const auto& seat : mPlayers) {
@@ -154,7 +155,7 @@ void PlayerViewManager::keepPanelsApart() {
     shown.push_back(seat.get());
     panels.push_back({static_cast<seat_geometry::Line>(seat->getLinePosition()), panel.textArea(&layer)});
   }
-  const auto moves = seat_geometry::keepPanelsApart(panels, mScene.getGameArea().width);
+  const auto moves = seat_geometry::keepPanelsApart(panels, mStage.gameArea().width);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (moves[i].shift != 0) shown[i]->movePlayerViewInfo(layer, moves[i].shift);
     if (moves[i].mirror) shown[i]->mirrorPlayerViewInfo();
@@ -176,7 +177,7 @@ void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void
     auto seat = std::find_if(mPlayers.begin(), mPlayers.end(), [&](const auto& p) { return p->getId() == r.id; });
     if (seat == mPlayers.end()) continue;
     auto& seatParams = params[static_cast<std::size_t>(seat - mPlayers.begin())];
-    seatParams = (*seat)->deal(r.cards);
+    seatParams = (*seat)->deal(mCards.getCardViewsFromStringArray(r.cards).value_or(CardViewManager::CardList{}));
     most = std::max(most, seatParams.size());
   }
   auto timeline = TimeLineCustom::create("deal", {}, nullptr);
@@ -195,7 +196,7 @@ void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void
     showRound();
     if (onComplete) onComplete();
   });
-  const auto& shared = mScene.getAnimationTimeline();
+  const auto& shared = mStage.animationTimeline();
   shared->add(timeline);
   shared->startT();
 }
@@ -204,14 +205,14 @@ void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& car
   if (!card) return;
   card->mNextX = card->mSelectedX;
   card->mNextY = card->mSelectedY;
-  const auto& shared = mScene.getAnimationTimeline();
+  const auto& shared = mStage.animationTimeline();
   shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
   shared->startT();
 }
 
 void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards, double time,
                                                double delay) {
-  if (mScene.mHumanInputType() == GameScene::HUMAN_INPUT_TYPE_DISABLE) return;
+  if (!mStage.inputOpen()) return;
   auto moves = TimeLineCustom::create("unselect", {}, nullptr);
   for (const auto& card : cards) {
     if (!card) continue;
@@ -219,7 +220,7 @@ void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr
     card->mNextY = card->mUnSelectedY;
     moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
   }
-  const auto& shared = mScene.getAnimationTimeline();
+  const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);
   shared->startT();
 }
@@ -244,13 +245,13 @@ void PlayerViewManager::recalcLayout() {
     p->updateLabels();
   }
   keepPanelsApart();
-  const auto& area = mScene.getGameArea();
+  const auto& area = mStage.gameArea();
   mBotView->setPosition(area.width * BOT_X, area.height * BOT_Y);
   placeRoundText(area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height * ROUND_Y_TALL);
 }
 
 void PlayerViewManager::placeRoundText(double y) {
-  const auto& area = mScene.getGameArea();
+  const auto& area = mStage.gameArea();
   // Below the game area only when the screen has a strip there (a tall
   // screen); otherwise the label would sit off the bottom edge.
   const double scale = MultipleScreenSizeHelper::contentScaleFactor();

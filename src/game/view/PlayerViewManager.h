@@ -11,7 +11,8 @@ namespace poker {
 
 class BotView;
 class CardView;
-class GameScene;
+class CardViewManager;
+struct TableStage;
 class PlayerView;
 class PlayerViewLayout;
 struct RecvDataSubPlayerInfo;
@@ -31,7 +32,7 @@ class PlayerViewManager {
   static constexpr double DEAL_SOUND_TIME = 0.6;
   static constexpr double ROUND_TEXT_SIZE = 11;
 
-  explicit PlayerViewManager(GameScene& scene);
+  PlayerViewManager(const TableStage& stage, CardViewManager& cards);
   ~PlayerViewManager();
   PlayerViewManager(const PlayerViewManager&) = delete;
   PlayerViewManager& operator=(const PlayerViewManager&) = delete;
@@ -70,7 +71,8 @@ class PlayerViewManager {
   void placeRoundText(double y);
   void keepPanelsApart();
 
-  GameScene& mScene;
+  const TableStage& mStage;
+  CardViewManager& mCards;
   Players mPlayers;
   std::shared_ptr<PlayerView> mCurrentPlayerView;
   std::shared_ptr<BotView> mBotView;

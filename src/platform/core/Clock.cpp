@@ -28,6 +28,11 @@ std::int64_t SteadyClock::millis() const {
   return (nowNanos() - mStartNanos) / 1000000;
 }
 
+std::int64_t SteadyClock::seedMillis() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 Clock& Clock::current() {
   return Slot::current();
 }

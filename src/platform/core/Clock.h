@@ -11,6 +11,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   [[nodiscard]] virtual std::int64_t millis() const = 0;
+  // A number of milliseconds that differs from one run to the next, for seeds:
+  // millis() itself on a clock moved by hand, so such runs repeat.
+  [[nodiscard]] virtual std::int64_t seedMillis() const { return millis(); }
 
   static Clock& current();
   static void install(std::shared_ptr<Clock> clock);
@@ -21,6 +24,8 @@ class SteadyClock final : public Clock {
  public:
   SteadyClock();
   [[nodiscard]] std::int64_t millis() const override;
+  // The wall clock: time since program start is nearly the same in every run.
+  [[nodiscard]] std::int64_t seedMillis() const override;
 
  private:
   std::int64_t mStartNanos;

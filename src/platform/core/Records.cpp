@@ -118,17 +118,24 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  static std::shared_ptr<FolderLock> acquire(const std::string& dir, std::chrono::milliseconds wait) {
+  // Nothing when the folder is held by another program past `wait` (`error`
+  // 0) or cannot be opened or locked (`error` the errno).
+  static std::shared_ptr<FolderLock> acquire(const std::string& dir, std::chrono::milliseconds wait, int& error) {
+    error = 0;
     std::error_code ec;
     std::string key = std::filesystem::weakly_canonical(dir, ec).string();
     if (ec) key = dir;
     auto& held = registry()[key];
     if (auto lock = held.lock()) return lock;
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+      error = errno;
+      return nullptr;
+    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+      if (errno != EWOULDBLOCK && errno != EINTR) error = errno;
+      if (error != 0 || std::chrono::steady_clock::now() >= deadline) {
         ::close(fd);
         return nullptr;
       }
@@ -148,12 +155,23 @@ class FolderLock {
 };
 
 FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : mDir(std::move(dir)) {
-  std::error_code ec;
-  std::filesystem::create_directories(mDir, ec);
-  mLock = FolderLock::acquire(mDir, lockWait);
+  errno = 0;
+  const int makeError = createPrivateDirectories(mDir) ? 0 : (errno != 0 ? errno : ENOTDIR);
+  int error = 0;
+  mLock = FolderLock::acquire(mDir, lockWait, error);
   if (!mLock) {
-    mLastError = "the data folder " + mDir +
-                 " is in use by another program (or cannot be opened); running read-only: changes are not saved";
+    std::error_code statError;
+    const auto type = std::filesystem::status(mDir, statError).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory && !statError) {
+      mLastWriteError = "the data folder " + mDir + " is a file, not a folder";
+    } else if (error == ENOENT && makeError != 0) {
+      mLastWriteError = "the data folder " + mDir + " cannot be made (" + std::strerror(makeError) + ")";
+    } else if (error != 0) {
+      mLastWriteError = "the data folder " + mDir + " cannot be opened (" + std::strerror(error) + ")";
+    } else {
+      mLastWriteError = "the data folder " + mDir + " is in use by another program";
+    }
+    mLastError = mLastWriteError + "; running read-only: changes are not saved";
     notice(mLastError);
     return;
   }
@@ -185,6 +203,18 @@ void FileRecords::setNoticeListener(std::function<void(const std::string&)> list
   if (!mNoticeListener) return;
   for (const auto& message : mNotices)
     mNoticeListener(message);
+}
+
+void FileRecords::setWriteFailureListener(std::function<void(const std::string&)> listener) {
+  mWriteFailureListener = std::move(listener);
+  if (mWriteFailureListener && readOnly()) mWriteFailureListener(mLastWriteError);
+}
+
+bool FileRecords::writeFailed(const std::string& name, const std::string& message, const std::string& why) {
+  mLastWriteError = why;
+  report(name, message);
+  if (mWriteFailureListener) mWriteFailureListener(why);
+  return false;
 }
 
 void FileRecords::removeStaleTemporaries() {
@@ -289,27 +319,28 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   }
   const std::string path = pathOf(name);
   if (readOnly()) {
-    report(name, "record " + name + " not saved: the data folder " + mDir + " is in use by another program");
-    return false;
+    const std::string why = mLastWriteError;
+    return writeFailed(name, "record " + name + " not saved: " + why, why);
   }
   if (mBlocked.count(name) != 0) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
       // Said when it was read: the file stays as it is.
       mLastError = "record " + name + " not saved: " + path + " could not be read and is kept as it is";
+      mLastWriteError = path + " could not be read and is kept as it is";
+      if (mWriteFailureListener) mWriteFailureListener(mLastWriteError);
       return false;
     }
     mBlocked.erase(name);
   }
-  std::error_code ec;
-  std::filesystem::create_directories(mDir, ec);
+  createPrivateDirectories(mDir);
   const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++mTempCounter);
   const std::string text = value.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    report(name, "cannot write " + tmp + ": " + std::strerror(errno));
-    return false;
+    const std::string why = "cannot write in " + mDir + ": " + std::strerror(errno);
+    return writeFailed(name, "cannot write " + tmp + ": " + std::strerror(errno), why);
   }
   int err = 0;
   std::size_t done = 0;
@@ -323,8 +354,8 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(tmp.c_str());
-    report(name, "cannot write " + path + ": " + std::strerror(err) + "; the values stay in memory");
-    return false;
+    return writeFailed(name, "cannot write " + path + ": " + std::strerror(err) + "; the values stay in memory",
+                       "cannot write " + path + ": " + std::strerror(err));
   }
   // Make the rename itself durable.
   const int dirFd = ::open(mDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -336,11 +367,34 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   return true;
 }
 
-std::string defaultCliDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/tarnwick/poker";
+std::string xdgBaseDir(const char* variable, const char* underHome) {
+  // The XDG rules ignore a relative path: it would depend on the working folder.
+  const char* xdg = std::getenv(variable);
+  if (xdg && *xdg == '/') return xdg;
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/tarnwick/poker";
+  return std::string(home && *home ? home : ".") + "/" + underHome;
+}
+
+std::string defaultCliDataDir() {
+  return xdgBaseDir("XDG_DATA_HOME", ".local/share") + "/tarnwick/poker";
+}
+
+std::string defaultCliStateDir() {
+  return xdgBaseDir("XDG_STATE_HOME", ".local/state") + "/tarnwick/poker";
+}
+
+bool createPrivateDirectories(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(dir, ec)) return true;
+  fs::path path;
+  for (const auto& part : fs::path(dir)) {
+    path /= part;
+    if (part.empty() || fs::is_directory(path, ec)) continue;
+    // Only the user reads what the program keeps of theirs.
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return fs::is_directory(dir, ec);
 }
 
 }  // namespace platform

@@ -39,6 +39,11 @@ class Records {
   // Returns false when the record could not be stored; the previous stored
   // form is then left as it was.
   virtual bool write(const std::string& name, const nlohmann::json& value) = 0;
+  // Why the last write that was not made failed, for the player; empty when none failed.
+  [[nodiscard]] virtual std::string lastWriteError() const { return {}; }
+  // Tells `listener` why each time a write is not made, and at once when no
+  // write can be made at all (another program holds the folder).
+  virtual void setWriteFailureListener(std::function<void(const std::string&)> listener) { (void)listener; }
   // Takes a stored record its reader cannot use out of the way, without
   // deleting it; the record then reads as Missing.
   virtual void setAside(const std::string& name) = 0;
@@ -102,9 +107,13 @@ class FileRecords final : public Records {
   // for reporting; empty when there was none.
   [[nodiscard]] const std::string& lastError() const { return mLastError; }
   void setNoticeListener(std::function<void(const std::string&)> listener) override;
+  [[nodiscard]] std::string lastWriteError() const override { return mLastWriteError; }
+  void setWriteFailureListener(std::function<void(const std::string&)> listener) override;
 
  private:
   void notice(const std::string& message);
+  // A write of `name` was not made: said once per record, and heard by the write-failure listener.
+  bool writeFailed(const std::string& name, const std::string& message, const std::string& why);
   [[nodiscard]] std::string pathOf(const std::string& name) const;
   // Prints `message` unless it is what was last said about `name`.
   void report(const std::string& name, const std::string& message);
@@ -120,11 +129,22 @@ class FileRecords final : public Records {
   std::map<std::string, std::string> mReported;
   std::vector<std::string> mNotices;
   std::function<void(const std::string&)> mNoticeListener;
+  std::function<void(const std::string&)> mWriteFailureListener;
+  std::string mLastWriteError;
   unsigned long mTempCounter = 0;
 };
 
-// The per-user data folder used when no --data-dir or $POKER_DATA_DIR is given
-// to a terminal program: $XDG_DATA_HOME/tarnwick/poker, else ~/.local/share/...
+// $variable when it is an absolute path, else $HOME/underHome (a relative
+// value is ignored, as the XDG base directory rules say).
+[[nodiscard]] std::string xdgBaseDir(const char* variable, const char* underHome);
+// The per-user data folder used when no --data-dir or $POKER_DATA_DIR is given:
+// $XDG_DATA_HOME/tarnwick/poker, else ~/.local/share/tarnwick/poker.
 [[nodiscard]] std::string defaultCliDataDir();
+// Where a terminal program keeps its line history: $XDG_STATE_HOME/tarnwick/poker,
+// else ~/.local/state/tarnwick/poker.
+[[nodiscard]] std::string defaultCliStateDir();
+// Creates the folder and its missing parents, each new one readable by the user
+// only (0700); true when the folder exists afterwards.
+bool createPrivateDirectories(const std::string& dir);
 
 }  // namespace platform

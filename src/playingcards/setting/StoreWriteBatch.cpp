@@ -19,20 +19,35 @@ StoreWriteBatch::StoreWriteBatch() {
 }
 
 StoreWriteBatch::~StoreWriteBatch() {
-  if (--depth() > 0) return;
+  (void)close();
+}
+
+bool StoreWriteBatch::close() {
+  if (!mOpen) return true;
+  mOpen = false;
+  if (--depth() > 0) return true;
   // Taken out first: a flush may not add to the list it is walking.
   std::vector<PersistentStore*> stores;
   stores.swap(pending());
+  bool written = true;
   for (PersistentStore* store : stores) {
     try {
-      store->flush();
+      written = store->flush() && written;
     } catch (...) {
       // A failed write leaves the game running; the store keeps its values.
+      written = false;
     }
   }
   // The list's room goes back for the next batch: every command opens one.
   stores.clear();
   if (pending().empty()) pending().swap(stores);
+  return written;
+}
+
+bool StoreWriteBatch::writeNow(PersistentStore& store) {
+  auto& list = pending();
+  list.erase(std::remove(list.begin(), list.end(), &store), list.end());
+  return store.flush();
 }
 
 bool StoreWriteBatch::active() {

@@ -20,16 +20,22 @@ class StoreWriteBatch {
  public:
   StoreWriteBatch();
   ~StoreWriteBatch();
+  // Closes the batch now (once): the outermost one writes what was put off.
+  // False when a write was not made.
+  bool close();
   StoreWriteBatch(const StoreWriteBatch&) = delete;
   StoreWriteBatch& operator=(const StoreWriteBatch&) = delete;
 
   [[nodiscard]] static bool active();
   // Marks `store` for writing when the outermost batch closes (once per batch).
   static void defer(PersistentStore* store);
+  // Writes `store` now instead of when the batch closes; false when the write was not made.
+  static bool writeNow(PersistentStore& store);
 
  private:
   static int& depth();
   static std::vector<PersistentStore*>& pending();
+  bool mOpen = true;
 };
 
 }  // namespace poker

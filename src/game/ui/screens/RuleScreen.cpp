@@ -6,6 +6,7 @@
 #include "Translate.h"
 #include "game/EngineClient.h"
 #include "playingcards/setting/Rule.h"
+#include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 #include "uikit/PickerList.h"
@@ -39,6 +40,8 @@ const std::map<std::string, std::string>& RuleScreen::helps() const {
       {Rule::ANTE.text, "ラウンド開始時に毎回支払う参加費です。"},
       {Rule::BET.text, "ベットできる金額です。"},
       {Rule::JOKER_NUM.text, "ジョーカーの枚数"},
+      {Setting::PLAYER_NUM.text, "テーブルの人数(自分を含む)。\n次のゲームから有効になります。"},
+      {Rule::ROUND_NUM.text, "1ゲームのラウンド数。\n次のゲームから有効になります。"},
   };
   return texts;
 }
@@ -61,19 +64,39 @@ void RuleScreen::setupHeader() {
   header()->setRightItem(mQuitButton);
 }
 
-std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& table) {
+const std::vector<RuleScreen::ValueTable>& RuleScreen::gameTables() {
+  static const std::vector<ValueTable> tables = [] {
+    ValueTable seats{Setting::PLAYER_NUM, {}, false, {}};
+    for (int n = Setting::PLAYER_NUM_MIN; n <= Setting::PLAYER_NUM_MAX; ++n)
+      seats.values.push_back(n);
+    return std::vector<ValueTable>{seats, {Rule::ROUND_NUM, {}, false, {1, 3, 5, 10, 15, 20, 30}}};
+  }();
+  return tables;
+}
+
+std::shared_ptr<display::DisplayObject> RuleScreen::picker(const ValueTable& table, bool isSetting, const char* unit) {
   std::vector<std::string> labels;
   for (const auto& l : table.labels)
     labels.push_back(table.translated ? _(l) : l);
+  for (std::size_t i = labels.size(); unit && i < table.values.size(); ++i)
+    labels.push_back(_(unit, table.values[i]));
   auto list = std::make_shared<uikit::PickerList>(std::move(labels), themePtr());
   list->setName(std::string(table.key.text) + "Picker");
-  list->setSelectedIndex(indexOf(table, client().rule(table.key)));
+  list->setSelectedIndex(indexOf(table, isSetting ? client().setting(table.key) : client().rule(table.key)));
   const StoreKey key = table.key;
-  list->addEventListener(uikit::PickerList::CHANGE, [this, key](display::Event& e) {
+  const std::vector<int> values = table.values;
+  // The seats and rounds are read when a game starts.
+  const bool nextGame = unit != nullptr;
+  list->addEventListener(uikit::PickerList::CHANGE, [this, key, values, isSetting, nextGame](display::Event& e) {
     const int* index = std::any_cast<int>(&e.data());
-    const ValueTable* t = valueTable(key.text);
-    if (!index || !t || *index < 0 || *index >= static_cast<int>(t->values.size())) return;
-    client().setRule(key, t->values[static_cast<std::size_t>(*index)]);
+    if (!index || *index < 0 || *index >= static_cast<int>(values.size())) return;
+    if (nextGame) showAlert(_("アラート"), _("次回のゲームから有効になります"), {OK_LABEL});
+    const int value = values[static_cast<std::size_t>(*index)];
+    if (isSetting) {
+      client().setSetting(key, value);
+    } else {
+      client().setRule(key, value);
+    }
   });
   addControl(key.text, list);
   return list;
@@ -91,6 +114,14 @@ std::vector<uikit::ListGroup> RuleScreen::buildGroups() {
   for (auto& r : commonRows())
     other.rows.push_back(std::move(r));
   groups.push_back(std::move(other));
+
+  auto rankings = button(
+      _("見る"), [this] { raise(SHOW_HAND_RANKINGS); }, uikit::ButtonStyle::FORWARD);
+  rankings->setName("handRankingsButton");
+  groups.push_back({numbered(4, "ゲーム"),
+                    {row(_("人数"), picker(gameTables()[0], true, "{0}人"), Setting::PLAYER_NUM.text),
+                     row(_("ラウンド数"), picker(gameTables()[1], false, "{0}回"), Rule::ROUND_NUM.text),
+                     row(_("役の一覧"), rankings)}});
   return groups;
 }
 

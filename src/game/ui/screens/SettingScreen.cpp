@@ -6,6 +6,7 @@
 #include "Translate.h"
 #include "common/SoundManager.h"
 #include "game/EngineClient.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
@@ -18,6 +19,12 @@ namespace poker {
 const std::map<std::string, std::string>& SettingScreen::helps() const {
   static const std::map<std::string, std::string> texts{
       {Setting::NAME_TYPE.text, "対戦相手(CPU)の名前のタイプを\n変更することができます。"},
+      {"aidAmounts", "コール・レイズ・ベットのボタンに金額を、\n自分の番には今回の賭け額を表示します。"},
+      {"aidHandName", "配られたときと交換のたびに、\n自分の手札の役を表示します。"},
+      {"aidDraws", "各プレイヤーが何枚交換したかを、\n次の行動まで表示します。"},
+      {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
+      {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
+      {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
   };
   return texts;
 }
@@ -99,7 +106,29 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
   group.rows.push_back(resetRow(_("設定の初期化"), [this] { client().resetSettings(); }));
   for (auto& r : commonRows())
     group.rows.push_back(std::move(r));
-  return {group};
+  return {group, aidsGroup()};
+}
+
+uikit::ListGroup SettingScreen::aidsGroup() {
+  static constexpr std::pair<const char*, const char*> AIDS[] = {
+      {Extra::AID_AMOUNTS, "ボタンに金額を表示"},    {Extra::AID_HAND_NAME, "自分の役を表示"},
+      {Extra::AID_DRAWS, "交換枚数を表示"},          {Extra::AID_SHOWDOWN, "勝負の説明"},
+      {Extra::AID_CONFIRM_FOLD, "フォールドの確認"}, {Extra::AID_SORT, "並べ替えボタン"},
+  };
+  uikit::ListGroup group{_("表示とヒント"), {}};
+  for (const auto& [key, label] : AIDS) {
+    const std::string name = key;
+    auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
+    toggle->setName(name + "Toggle");
+    toggle->setIsSelected(client().extra(name) != 0);
+    toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
+                             [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
+                               if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
+                             });
+    addControl(name, toggle);
+    group.rows.push_back(row(_(label), toggle, name));
+  }
+  return group;
 }
 
 }  // namespace poker

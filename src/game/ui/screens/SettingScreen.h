@@ -14,8 +14,8 @@ class Button;
 namespace poker {
 
 // Game speed, sound volume, the skip after folding, the CPU players' name
-// set, their reset, and the common rows. "showRule" from its "ルール" header
-// button.
+// set, their reset, and the common rows; then a group of switches for the
+// table aids. "showRule" from its "ルール" header button.
 class SettingScreen : public OptionScreen {
  public:
   static constexpr const char* SHOW_RULE = "showRule";
@@ -38,6 +38,7 @@ class SettingScreen : public OptionScreen {
   [[nodiscard]] const std::map<std::string, std::string>& helps() const override;
 
  private:
+  [[nodiscard]] uikit::ListGroup aidsGroup();
   [[nodiscard]] std::shared_ptr<display::DisplayObject> slider(StoreKey key, double minimum, double maximum,
                                                                const char* low, const char* high);
 

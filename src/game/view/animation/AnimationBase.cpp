@@ -39,8 +39,8 @@ void AnimationBase::playRoot(const std::shared_ptr<TimeLineCustom>& root) {
   timeline.startT();
 }
 
-GameScene& AnimationBase::gameScene() const {
-  return mManager.gameViewManaer();
+TableView& AnimationBase::table() const {
+  return mManager.table();
 }
 
 const JsonCmd& AnimationBase::param() const {

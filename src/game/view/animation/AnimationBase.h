@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "playingcards/json/JsonCmd.h"
+
 namespace poker {
 
 class AnimationManager;
-class GameScene;
-class JsonCmd;
+class TableView;
+
 class TimeLineCustom;
 
 // One step of a table animation sequence. The manager runs a list of them in
@@ -33,7 +35,7 @@ class AnimationBase {
   // Re-initialises the shared animation timeline, places the root in it and starts it.
   void playRoot(const std::shared_ptr<TimeLineCustom>& root);
 
-  [[nodiscard]] GameScene& gameScene() const;
+  [[nodiscard]] TableView& table() const;
   [[nodiscard]] const JsonCmd& param() const;
   [[nodiscard]] TimeLineCustom& animationTimeline() const;
 

@@ -20,8 +20,8 @@ namespace {
 constexpr double END_DELAY = 0.001;
 }  // namespace
 
-AnimationManager::AnimationManager(GameScene* scene)
-    : mScene(scene),
+AnimationManager::AnimationManager(TableView* table)
+    : mTable(table),
       mAnimationTimeline(TimeLineCustom::create("Am:Ani", {.paused = true})),
       mEndTimeline(TimeLineCustom::create("Am:End", {.paused = true})),
       mRoundStartAnimation(std::make_unique<RoundStartAnimation>(*this)),
@@ -39,12 +39,13 @@ AnimationManager::~AnimationManager() {
   mEndTimeline->kill();
 }
 
-void AnimationManager::execute(List animations, const JsonCmd& param, Callback callback) {
-  if (mAnimations) return;
+bool AnimationManager::execute(List animations, const JsonCmd& param, Callback callback) {
+  if (mAnimations) return false;
   mAnimations = std::move(animations);
   mParam = param;
   mCallback = std::move(callback);
   end();
+  return true;
 }
 
 void AnimationManager::end() {

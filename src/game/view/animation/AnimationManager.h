@@ -14,28 +14,29 @@ class AnteActionAnimation;
 class BettingActionAnimation;
 class ChangeActionAnimation;
 class GameEndAnimation;
-class GameScene;
 class RoundEndAnimation;
 class RoundSkipAnimation;
 class RoundStartAnimation;
 class StartAnimation;
+class TableView;
 class TimeLineCustom;
 
-// Runs lists of table animations one after another against one reply and
-// then calls a continuation with that reply, one frame later through its end
-// timeline. While a list runs, further lists are ignored.
+// Runs one reply's timeline: a list of table animations one after another
+// against the reply, then a continuation with that reply, one frame later
+// through its end timeline. While a list runs, a further list is refused.
 class AnimationManager {
  public:
   using Callback = std::function<void(const JsonCmd&)>;
   using List = std::vector<AnimationBase*>;
 
-  // The scene may be null where no animation reads it (tests of the sequencing).
-  explicit AnimationManager(GameScene* scene);
+  // The table may be null where no animation reads it (tests of the sequencing).
+  explicit AnimationManager(TableView* table);
   ~AnimationManager();
   AnimationManager(const AnimationManager&) = delete;
   AnimationManager& operator=(const AnimationManager&) = delete;
 
-  void execute(List animations, const JsonCmd& param, Callback callback);
+  // False, and nothing runs, while another list is running.
+  bool execute(List animations, const JsonCmd& param, Callback callback);
   // The current step is done: start the next one, or place the continuation.
   void end();
   void reset();
@@ -44,7 +45,7 @@ class AnimationManager {
   void completeForce();
   void timeScale(double value);
 
-  [[nodiscard]] GameScene& gameViewManaer() const { return *mScene; }
+  [[nodiscard]] TableView& table() const { return *mTable; }
   [[nodiscard]] const JsonCmd& param() const { return mParam; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& animationTimeline() const { return mAnimationTimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& endTimeline() const { return mEndTimeline; }
@@ -65,7 +66,7 @@ class AnimationManager {
  private:
   void doEnd(const JsonCmd& param, const Callback& callback);
 
-  GameScene* mScene;
+  TableView* mTable;
   std::optional<List> mAnimations;
   JsonCmd mParam;
   Callback mCallback;

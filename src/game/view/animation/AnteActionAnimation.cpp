@@ -2,9 +2,10 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/GameScene.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/json/recvData/RecvDataAnte.h"
 #include "tween/Tween.h"
 
@@ -20,7 +21,7 @@ void AnteActionAnimation::execute() {
     end();
     return;
   }
-  PlayerViewManager& seats = gameScene().getPlayerViewManager();
+  PlayerViewManager& seats = table().seats();
   if (data->gameInfo) seats.setBot(data->gameInfo->bot);
   SoundManager::play("chipsHandle1.mp3", 0.5);
   const auto* scores = data->gameInfo && data->gameInfo->gameScoreList ? &*data->gameInfo->gameScoreList : nullptr;

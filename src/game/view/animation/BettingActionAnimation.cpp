@@ -2,9 +2,10 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/GameScene.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
 #include "tween/Tween.h"
 
@@ -27,7 +28,7 @@ void BettingActionAnimation::execute() {
     end();
     return;
   }
-  PlayerViewManager* seats = &gameScene().getPlayerViewManager();
+  PlayerViewManager* seats = &table().seats();
   auto seat = seats->getPlayerById(data->playerId);
   if (seat) seat->effectGlow(false);
   auto root = createTimelineRoot("Betting");

@@ -4,12 +4,12 @@
 
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
 
 namespace poker {
@@ -27,36 +27,13 @@ struct FanPlace {
   double selectedX = 0, selectedY = 0;
 };
 
-}  // namespace
+using Cards = std::vector<std::shared_ptr<CardView>>;
+constexpr double MOVE_TIME = ChangeActionAnimation::MOVE_TIME;
+constexpr double CARD_INTERVAL = ChangeActionAnimation::CARD_INTERVAL;
 
-void ChangeActionAnimation::execute() {
-  auto data = RecvDataChange::get(param().recvData);
-  if (!data) {
-    end();
-    return;
-  }
-  if (data->changeCards.empty()) {
-    SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME);
-    end();
-    return;
-  }
-  GameScene& scene = gameScene();
-  CardViewManager& cards = scene.getCardViewManager();
-  auto seat = scene.getPlayerViewManager().getPlayerById(data->playerId);
-  auto given = cards.getCardViewsFromStringArray(data->changeCards, true);
-  auto drawn = cards.getCardViewsFromStringArray(data->changedCards, true);
-  if (data->changedCards.empty() || !seat || !given || !drawn) {
-    end();
-    return;
-  }
-  auto layer = scene.getGameLayer();
-  const display::Point stockOnLayer = cards.getCardPositionDeal();
-  const display::Point stock = seat->globalToLocal(layer->localToGlobal(stockOnLayer));
-  seat->effectGlow(false);
-
-  auto& hand = seat->getCards();
+std::vector<FanPlace> fanPlaces(const Cards& hand, const Cards& given) {
   std::vector<FanPlace> places;
-  for (const auto& card : *given) {
+  for (const auto& card : given) {
     auto it = std::find(hand.begin(), hand.end(), card);
     FanPlace place;
     place.index = static_cast<std::size_t>(it - hand.begin());
@@ -71,50 +48,55 @@ void ChangeActionAnimation::execute() {
     }
     places.push_back(place);
   }
+  return places;
+}
 
-  auto moves = TimeLineCustom::create("Change", {}, nullptr);
-  const std::size_t n = given->size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& card = (*given)[i];
+// The given cards leave the hand and fly to the stock, one after another.
+void giveAway(TimeLineCustom& moves, PlayerView& seat, const Cards& given, display::Point stock) {
+  auto& hand = seat.getCards();
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const auto& card = given[i];
     if (!card || card->isPassCard()) continue;
     hand.erase(std::remove(hand.begin(), hand.end(), card), hand.end());
     card->mNextX = stock.x;
     card->mNextY = stock.y;
-    card->mNextRotation = -seat->rotation();
+    card->mNextRotation = -seat.rotation();
     card->mNextScaleX = card->scaleX() * STOCK_SHRINK;
     card->mNextScaleY = card->scaleY() * STOCK_SHRINK;
     const double start = CARD_INTERVAL * static_cast<double>(i);
-    moves->insertCallback([] { SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME); }, start);
-    moves->insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut), start);
-    moves->insertCallback([card] { card->removeFromParent(); }, start + MOVE_TIME);
+    moves.insertCallback([] { SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME); }, start);
+    moves.insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut), start);
+    moves.insertCallback([card] { card->removeFromParent(); }, start + MOVE_TIME);
   }
+}
 
-  const std::size_t m = std::min(n, drawn->size());
-  moves->insertCallback(
-      [seat, layer, drawn, places, m] {
-        auto& cardsInHand = seat->getCards();
-        for (std::size_t i = 0; i < m; ++i) {
-          const auto& card = (*drawn)[i];
-          if (!card || card->isPassCard()) continue;
-          const std::size_t at = std::min(places[i].index, cardsInHand.size());
-          cardsInHand.insert(cardsInHand.begin() + static_cast<std::ptrdiff_t>(at), card);
-          // Keeps its place and size on screen while it moves into the seat.
-          const display::Point onScreen =
-              card->parent() ? card->parent()->localToGlobal({card->x(), card->y()}) : display::Point{};
-          const double rotation = card->rotation() - seat->rotation();
-          const double sx = card->scaleX() / seat->scaleX(), sy = card->scaleY() / seat->scaleY();
-          seat->updateCardsOrder();
-          const display::Point local = seat->globalToLocal(onScreen);
-          card->setPosition(local.x, local.y);
-          card->setRotation(rotation);
-          card->setScaleX(sx);
-          card->setScaleY(sy);
-        }
-      },
-      CARD_INTERVAL * static_cast<double>(n));
-
+// The drawn cards join the hand at the given-away cards' places.
+void takeIntoHand(PlayerView& seat, const Cards& drawn, const std::vector<FanPlace>& places, std::size_t m) {
+  auto& cardsInHand = seat.getCards();
   for (std::size_t i = 0; i < m; ++i) {
-    const auto& card = (*drawn)[i];
+    const auto& card = drawn[i];
+    if (!card || card->isPassCard()) continue;
+    const std::size_t at = std::min(places[i].index, cardsInHand.size());
+    cardsInHand.insert(cardsInHand.begin() + static_cast<std::ptrdiff_t>(at), card);
+    // Keeps its place and size on screen while it moves into the seat.
+    const display::Point onScreen =
+        card->parent() ? card->parent()->localToGlobal({card->x(), card->y()}) : display::Point{};
+    const double rotation = card->rotation() - seat.rotation();
+    const double sx = card->scaleX() / seat.scaleX(), sy = card->scaleY() / seat.scaleY();
+    seat.updateCardsOrder();
+    const display::Point local = seat.globalToLocal(onScreen);
+    card->setPosition(local.x, local.y);
+    card->setRotation(rotation);
+    card->setScaleX(sx);
+    card->setScaleY(sy);
+  }
+}
+
+// The drawn cards fly from the stock to the fan places, after the given ones have left.
+void drawIn(TimeLineCustom& moves, bool faceUp, const Cards& drawn, const std::vector<FanPlace>& places, std::size_t n,
+            std::size_t m) {
+  for (std::size_t i = 0; i < m; ++i) {
+    const auto& card = drawn[i];
     if (!card || card->isPassCard()) continue;
     const FanPlace& place = places[i];
     card->mUnSelectedX = place.x;
@@ -127,15 +109,51 @@ void ChangeActionAnimation::execute() {
     card->mNextScaleX = place.scaleX;
     card->mNextScaleY = place.scaleY;
     const double start = CARD_INTERVAL * static_cast<double>(n + 1 + i);
-    const bool faceUp = seat->isHuman();
-    moves->insertCallback(
+    moves.insertCallback(
         [card, faceUp] {
           SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME);
           card->setFaceUp(faceUp);
         },
         start);
-    moves->insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut), start);
+    moves.insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut), start);
   }
+}
+
+}  // namespace
+
+void ChangeActionAnimation::execute() {
+  auto data = RecvDataChange::get(param().recvData);
+  if (!data) {
+    end();
+    return;
+  }
+  if (data->changeCards.empty()) {
+    SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME);
+    end();
+    return;
+  }
+  TableView& view = table();
+  CardViewManager& cards = view.cards();
+  auto seat = view.seats().getPlayerById(data->playerId);
+  auto given = cards.getCardViewsFromStringArray(data->changeCards, true);
+  auto drawn = cards.getCardViewsFromStringArray(data->changedCards, true);
+  if (data->changedCards.empty() || !seat || !given || !drawn) {
+    end();
+    return;
+  }
+  auto layer = view.stage().layer;
+  const display::Point stockOnLayer = cards.getCardPositionDeal();
+  const display::Point stock = seat->globalToLocal(layer->localToGlobal(stockOnLayer));
+  seat->effectGlow(false);
+
+  const std::vector<FanPlace> places = fanPlaces(seat->getCards(), *given);
+  auto moves = TimeLineCustom::create("Change", {}, nullptr);
+  const std::size_t n = given->size();
+  giveAway(*moves, *seat, *given, stock);
+  const std::size_t m = std::min(n, drawn->size());
+  moves->insertCallback([seat, drawn, places, m] { takeIntoHand(*seat, *drawn, places, m); },
+                        CARD_INTERVAL * static_cast<double>(n));
+  drawIn(*moves, seat->isHuman(), *drawn, places, n, m);
 
   auto root = createTimelineRoot("ChangeAction");
   root->add(moves);

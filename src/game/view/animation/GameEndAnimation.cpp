@@ -5,10 +5,11 @@
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
 #include "display/TouchEvent.h"
-#include "game/GameScene.h"
 #include "game/ui/GameCompletePopup.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "game/view/animation/AnimationManager.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
@@ -25,7 +26,7 @@ GameEndAnimation::~GameEndAnimation() {
 }
 
 std::shared_ptr<GameCompletePopup> GameEndAnimation::getShowPopup(const RecvDataSubGameInfo& info) {
-  PlayerViewManager& seats = gameScene().getPlayerViewManager();
+  PlayerViewManager& seats = table().seats();
   const auto& ids = info.rankIds.value_or(std::vector<std::int32_t>{});
   const auto& byRank = info.gameScoreListByRank.value_or(std::vector<std::int32_t>{});
   std::vector<std::string> ranks, names;
@@ -51,13 +52,11 @@ void GameEndAnimation::execute() {
     end();
     return;
   }
-  GameScene& scene = gameScene();
-  scene.reportTotalScore();
-  scene.endSkip();
+  table().gameOver();
   if (mPopup) mPopup->hide();
   mPopup = getShowPopup(*info);
   mPopup->setIsModal(false);
-  mPopup->show(POPUP_Y, &scene);
+  mPopup->show(POPUP_Y, table().stage().root);
   mPopup->setAlpha(0);
 
   // No spacer and no end: the sequence stays open until the next reset.
@@ -75,8 +74,7 @@ void GameEndAnimation::execute() {
 
 void GameEndAnimation::listenForToggle() {
   stopListening();
-  GameScene& scene = gameScene();
-  mToggleListener = scene.addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+  mToggleListener = table().stage().root->addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
     const auto* touch = e.as<display::TouchEvent>();
     // Buttons keep their touches; whatever reaches the scene toggles the popup.
     if (!touch || touch->phase() != display::TouchPhase::BEGAN || !mPopup) return;
@@ -86,7 +84,7 @@ void GameEndAnimation::listenForToggle() {
 
 void GameEndAnimation::stopListening() {
   if (!mToggleListener) return;
-  gameScene().removeEventListener(mToggleListener);
+  table().stage().root->removeEventListener(mToggleListener);
   mToggleListener = 0;
 }
 
@@ -100,12 +98,12 @@ void GameEndAnimation::end() {
 }
 
 void GameEndAnimation::onScoreButtonClick() {
-  gameScene().pushScene("ScoreScene", "Score");
+  table().events().onShowScore();
 }
 
 void GameEndAnimation::onNextGameButtonClick() {
   if (mPopup) mPopup->hide();
-  gameScene().onNextGame();
+  table().events().onNextGame();
 }
 
 }  // namespace poker

@@ -8,12 +8,12 @@
 #include "common/TimeLineCustom.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/StartAnimation.h"
 #include "game/view/button/ButtonManager.h"
@@ -37,7 +37,7 @@ const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   b.setName("nextRoundButton");
   CommonDisplay::setPivot(&b, 0.5, 0.5);
   b.setScale(BUTTON_SCALE);
-  b.addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { gameScene().onNextRound(); });
+  b.addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { table().events().onNextRound(); });
   // The round-end native ad is up while the button is.
   b.addEventListener(display::Event::ADDED_TO_STAGE, [](display::Event&) {
     const std::string slot = PokerAdConfig::NATIVE_AD_ROUND_END();
@@ -62,7 +62,7 @@ void RoundEndAnimation::execute() {
     end();
     return;
   }
-  GameScene& scene = gameScene();
+  TableView* view = &table();
   // No spacer: the showdown title starts at once.
   auto root = TimeLineCustom::create("RoundEnd", {}, nullptr);
   if (gameEnd) {
@@ -76,7 +76,7 @@ void RoundEndAnimation::execute() {
   root->add(tween::Tween::wait(PAUSE));
   auto faceUp = TimeLineCustom::create("RoundEndFaceUp", {}, nullptr);
   faceUp->addCallback([] { SoundManager::play("cardSlide5.mp3", 0.3); });
-  for (const auto& seat : scene.getPlayerViewManager().getPlayers()) {
+  for (const auto& seat : view->seats().getPlayers()) {
     if (seat->isHuman()) continue;
     const auto cards = seat->getCards();
     double at = 0;
@@ -90,14 +90,14 @@ void RoundEndAnimation::execute() {
     }
   }
   root->add(faceUp);
-  root->addCallback([&scene] { scene.endSkip(); });
+  root->addCallback([view] { view->showdown(); });
 
   root->add(tween::Tween::wait(PAUSE));
   auto hands = TimeLineCustom::create("RoundEndHands", {}, nullptr);
   hands->insertCallback([this] { showHands(); }, HAND_TIME);
   hands->insertCallback(
-      [&scene, info] {
-        auto human = scene.getPlayerViewManager().getHumanPlayer();
+      [view, info] {
+        auto human = view->seats().getHumanPlayer();
         const auto& winners = info->winnerListIds.value_or(std::vector<std::int32_t>{});
         const bool won = human && std::find(winners.begin(), winners.end(), human->getId()) != winners.end();
         SoundManager::play(won || (human && human->isFold()) ? WIN_SOUND : LOSE_SOUND, 1);
@@ -112,8 +112,7 @@ void RoundEndAnimation::execute() {
 void RoundEndAnimation::showHands() {
   auto info = param().recvData ? param().recvData->getGameInfo() : nullptr;
   if (!info) return;
-  GameScene& scene = gameScene();
-  PlayerViewManager& seats = scene.getPlayerViewManager();
+  PlayerViewManager& seats = table().seats();
   const auto& names = info->handNameList.value_or(std::vector<std::string>{});
   const auto& winners = info->winnerListIds.value_or(std::vector<std::int32_t>{});
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -130,7 +129,7 @@ void RoundEndAnimation::showHands() {
     }
     if (info->hilightCardsList && i < info->hilightCardsList->size()) {
       for (const auto& str : (*info->hilightCardsList)[i]) {
-        if (auto card = scene.getCardViewManager().getCardViewFromString(str)) card->setHighlight(true);
+        if (auto card = table().cards().getCardViewFromString(str)) card->setHighlight(true);
       }
     }
   }
@@ -139,9 +138,9 @@ void RoundEndAnimation::showHands() {
 void RoundEndAnimation::putNextRoundButton() {
   auto button = nextRoundButton();
   if (!button) return;
-  const auto& area = gameScene().getGameArea();
+  const auto& area = table().stage().gameArea();
   button->setPosition(BUTTON_X * area.width, BUTTON_Y * area.height);
-  gameScene().getGameLayer()->addChild(button);
+  table().stage().layer->addChild(button);
 }
 
 void RoundEndAnimation::reset() {

@@ -1,11 +1,11 @@
 #include "game/view/animation/RoundSkipAnimation.h"
 
-#include "game/GameScene.h"
+#include "game/view/TableView.h"
 
 namespace poker {
 
 void RoundSkipAnimation::execute() {
-  gameScene().showoGameSkipButton();
+  table().moveShown();
   end();
 }
 

@@ -5,8 +5,8 @@
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/StartAnimation.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
@@ -32,10 +32,10 @@ void RoundStartAnimation::execute() {
     end();
     return;
   }
-  GameScene& scene = gameScene();
+  const TableStage& stage = table().stage();
   auto title = text();
-  StartAnimation::placeTitle(*title, _("第{0}ラウンド", data->roundNum), scene.getGameArea());
-  auto layer = scene.getGameLayer();
+  StartAnimation::placeTitle(*title, _("第{0}ラウンド", data->roundNum), stage.gameArea());
+  auto layer = stage.layer;
   auto root = createTimelineRoot("RoundStart");
   root->add(tween::Tween::wait(PAUSE));
   root->addCallback([title, layer] {

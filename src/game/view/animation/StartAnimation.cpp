@@ -5,9 +5,9 @@
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableStage.h"
+#include "game/view/TableView.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
 #include "tween/Tween.h"
@@ -52,11 +52,11 @@ const std::shared_ptr<display::TextField>& StartAnimation::text() {
 }
 
 std::shared_ptr<TimeLineCustom> StartAnimation::getTextAnimationTimeLine(const std::string& value) {
-  GameScene& scene = gameScene();
+  TableView& view = table();
   auto title = text();
-  placeTitle(*title, value, scene.getGameArea());
-  auto layer = scene.getGameLayer();
-  PlayerViewManager* seats = &scene.getPlayerViewManager();
+  placeTitle(*title, value, view.stage().gameArea());
+  auto layer = view.stage().layer;
+  PlayerViewManager* seats = &view.seats();
   auto timeline = TimeLineCustom::create("StartText", {}, nullptr);
   timeline->add(tween::Tween::wait(param().engineState == PokerGameEngine::STATE_WAIT_ANTE ? PAUSE_ANTE : PAUSE));
   timeline->addCallback([title, layer, seats] {

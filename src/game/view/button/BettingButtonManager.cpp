@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "Translate.h"
-#include "game/GameScene.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 
-BettingButtonManager::BettingButtonManager(GameScene& scene) : ButtonManager(scene, "出  す") {
+BettingButtonManager::BettingButtonManager(const TableStage& stage, const TableEvents& events)
+    : ButtonManager(stage, events, "出  す") {
   for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
     mButtons[i] = createButton(_(ACTIONS[i].label));
     if (!mButtons[i]) continue;
     const std::string action = ACTIONS[i].action;
     mButtons[i]->addEventListener(display::SpriteButton::CLICK,
-                                  [this, action](display::Event&) { mScene.inputAction(-1, action); });
+                                  [this, action](display::Event&) { mEvents.onBet(action); });
   }
   BettingButtonManager::reset();
 }
@@ -65,7 +66,7 @@ void BettingButtonManager::layoutButtons() {
     if (button) b = std::max(b, button->width());
   }
   const double n = static_cast<double>(mVisible.size());
-  const double w = mScene.getGameArea().width;
+  const double w = mStage.gameArea().width;
   double x = (w - b * n) * 0.5 + b * 0.5;
   for (const Index i : mVisible) {
     mPoints[i].x = x;

@@ -23,7 +23,7 @@ class BettingButtonManager : public ButtonManager {
       {{"フォールド", "fold"}, {"チェック", "check"}, {"コール", "call"}, {"ベット", "bet"}, {"レイズ", "raise"}}};
   enum Index { FOLD, CHECK, CALL, BET, RAISE };
 
-  explicit BettingButtonManager(GameScene& scene);
+  BettingButtonManager(const TableStage& stage, const TableEvents& events);
   ~BettingButtonManager() override;
 
   // The game-info of the reply that opened the human's betting turn.

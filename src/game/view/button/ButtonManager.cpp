@@ -5,7 +5,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
-#include "game/GameScene.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 
@@ -16,11 +16,11 @@ using Property = display::DisplayTween::Property;
 
 }  // namespace
 
-ButtonManager::ButtonManager(GameScene& scene, const std::string& executeLabel, bool usePassButton,
-                             bool useCancelButton)
-    : mScene(scene) {
+ButtonManager::ButtonManager(const TableStage& stage, const TableEvents& events, const std::string& executeLabel,
+                             bool usePassButton, bool useCancelButton)
+    : mStage(stage), mEvents(events) {
   // The template lends its scale and anchor, then leaves the scene.
-  if (auto tmpl = mScene.element(TEMPLATE_NAME)) {
+  if (const auto& tmpl = mStage.buttonTemplate) {
     mTemplateScaleX = tmpl->scaleX();
     mTemplateScaleY = tmpl->scaleY();
     const double w = tmpl->width() / (tmpl->scaleX() != 0 ? tmpl->scaleX() : 1);
@@ -45,7 +45,7 @@ ButtonManager::ButtonManager(GameScene& scene, const std::string& executeLabel, 
     if (!b) continue;
     b->setScaleX(b->scaleX() * BUTTON_SCALE);
     b->setScaleY(b->scaleY() * BUTTON_SCALE);
-    mScene.addChild(b);
+    mStage.root->addChild(b);
   }
   ButtonManager::reset();
 }
@@ -91,7 +91,7 @@ std::shared_ptr<ButtonCustom> ButtonManager::createButton(const std::string& lab
     button->setScaleY(mExecuteButton->scaleY());
     button->setPosition(mExecuteButton->x(), mExecuteButton->y());
   }
-  mScene.addChild(button);
+  mStage.root->addChild(button);
   return button;
 }
 
@@ -102,7 +102,7 @@ double ButtonManager::calcButtonY() {
 }
 
 void ButtonManager::recalcLayout() {
-  const double w = mScene.getGameArea().width;
+  const double w = mStage.gameArea().width;
   const double y = calcButtonY();
   mExecutePt = {0.5 * w + OFFSET_X, y};
   mPassPt = {0.5 * w - OFFSET_X, y};
@@ -135,7 +135,7 @@ void ButtonManager::hideButtonAtOnce(const std::shared_ptr<ButtonCustom>& button
 
 void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, display::Point& pt) {
   if (!button) return;
-  auto timeline = mScene.getUITimeline();
+  const auto& timeline = mStage.uiTimeline;
   // A button still fading out counts as hidden: the fade is finished first.
   if (button->visible()) {
     if (button->touchable()) return;
@@ -159,7 +159,7 @@ void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, disp
 
 void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
   if (!button || !button->visible()) return;
-  auto timeline = mScene.getUITimeline();
+  const auto& timeline = mStage.uiTimeline;
   if (timeline) timeline->reInit();
   button->setTouchable(false);
   if (!timeline) {
@@ -184,7 +184,7 @@ void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
 
 bool ButtonManager::inButtonArea(const ButtonCustom* button, const display::Point& pt) const {
   if (!button || !button->visible() || !button->parent()) return false;
-  const display::Rectangle b = button->getBounds(&mScene);
+  const display::Rectangle b = button->getBounds(mStage.root);
   const double mx = b.width * AREA_MARGIN, my = b.height * AREA_MARGIN;
   return pt.x >= b.x - mx && pt.x <= b.right() + mx && pt.y >= b.y - my && pt.y <= b.bottom() + my;
 }

@@ -9,11 +9,13 @@
 
 namespace poker {
 
-class GameScene;
+struct TableEvents;
+struct TableStage;
 
 // The base of the human's button sets: an execute button and, when asked
 // for, a pass and a cancel button, each with its resting point on the button
-// row. Buttons slide in from below and fade out on the scene's UI timeline.
+// row. Buttons slide in from below and fade out on the stage's UI timeline;
+// a click raises a table event.
 class ButtonManager {
  public:
   static constexpr int STATE_NONE = 0;
@@ -37,8 +39,8 @@ class ButtonManager {
   static constexpr const char* TEMPLATE_NAME = "discardButtonMC";
   static constexpr const char* TEXTURE_NAME = "DiscardButtonMC";
 
-  ButtonManager(GameScene& scene, const std::string& executeLabel = "実  行", bool usePassButton = true,
-                bool useCancelButton = true);
+  ButtonManager(const TableStage& stage, const TableEvents& events, const std::string& executeLabel = "実  行",
+                bool usePassButton = true, bool useCancelButton = true);
   virtual ~ButtonManager();
   ButtonManager(const ButtonManager&) = delete;
   ButtonManager& operator=(const ButtonManager&) = delete;
@@ -49,7 +51,7 @@ class ButtonManager {
   virtual void show() {}
   // Fades every button out.
   virtual void hide();
-  // The point (scene units) lies on a visible button or within 30 % of its size around it.
+  // The point (root units) lies on a visible button or within 30 % of its size around it.
   [[nodiscard]] virtual bool isButtonArea(display::Point pt) const;
 
   [[nodiscard]] int state() const { return mState; }
@@ -75,7 +77,8 @@ class ButtonManager {
   virtual void onPassButtonClick() {}
   virtual void onCancelButtonClick() {}
 
-  GameScene& mScene;
+  const TableStage& mStage;
+  const TableEvents& mEvents;
   std::shared_ptr<ButtonCustom> mExecuteButton, mPassButton, mCancelButton;
   display::Point mExecutePt, mPassPt, mCancelPt;
   int mState = STATE_NONE;

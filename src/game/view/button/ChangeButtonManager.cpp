@@ -1,23 +1,25 @@
 #include "game/view/button/ChangeButtonManager.h"
 
 #include "Translate.h"
-#include "game/GameScene.h"
+#include "game/view/ExchangeSelection.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 
-ChangeButtonManager::ChangeButtonManager(GameScene& scene) : ButtonManager(scene, "交  換") {
+ChangeButtonManager::ChangeButtonManager(const TableStage& stage, const TableEvents& events,
+                                         const ExchangeSelection& selection)
+    : ButtonManager(stage, events, "交  換"), mSelection(selection) {
   if (mPassButton) mPassButton->setText(_("交換しない"));
   mAllButton = createButton(_("全て交換"));
   if (mAllButton)
-    mAllButton->addEventListener(display::SpriteButton::CLICK,
-                                 [this](display::Event&) { mScene.inputAction(-1, "all"); });
+    mAllButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { mEvents.onExchange("all"); });
   ChangeButtonManager::reset();
 }
 
 ChangeButtonManager::~ChangeButtonManager() = default;
 
 void ChangeButtonManager::show() {
-  if (mScene.getSelectedCardsNum() == 0) {
+  if (mSelection.getSelectedCardsNum() == 0) {
     if (mState == STATE_NO_SELECTED) return;
     hideButton(mCancelButton);
     hideButton(mExecuteButton);
@@ -50,16 +52,16 @@ bool ChangeButtonManager::isButtonArea(display::Point pt) const {
 }
 
 void ChangeButtonManager::onExecuteButtonClick() {
-  mScene.inputAction(-1, mScene.getSelectedCardsStr().value_or(""));
+  mEvents.onExchange(mSelection.getSelectedCardsStr().value_or(""));
 }
 
 void ChangeButtonManager::onPassButtonClick() {
   // Empty while this button is shown: exchange nothing.
-  mScene.inputAction(-1, mScene.getSelectedCardsStr().value_or(""));
+  mEvents.onExchange(mSelection.getSelectedCardsStr().value_or(""));
 }
 
 void ChangeButtonManager::onCancelButtonClick() {
-  mScene.onButtonCancel();
+  mEvents.onCancelSelection();
 }
 
 }  // namespace poker

@@ -6,14 +6,16 @@
 
 namespace poker {
 
+class ExchangeSelection;
+
 // The exchange set: with no card selected "交換しない" and "全て交換", with a
 // selection "キャンセル" and "交  換".
 class ChangeButtonManager : public ButtonManager {
  public:
-  explicit ChangeButtonManager(GameScene& scene);
+  ChangeButtonManager(const TableStage& stage, const TableEvents& events, const ExchangeSelection& selection);
   ~ChangeButtonManager() override;
 
-  // Picks the buttons for the scene's current selection.
+  // Picks the buttons for the current selection.
   void show() override;
   void hide() override;
   void reset() override;
@@ -27,6 +29,7 @@ class ChangeButtonManager : public ButtonManager {
   void onCancelButtonClick() override;
 
  private:
+  const ExchangeSelection& mSelection;
   std::shared_ptr<ButtonCustom> mAllButton;
 };
 

@@ -3,11 +3,12 @@
 #include "Translate.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
-#include "game/GameScene.h"
+#include "game/view/TableStage.h"
 
 namespace poker {
 
-GameSkipButtonManager::GameSkipButtonManager(GameScene& scene) : ButtonManager(scene, "スキップ", false, false) {
+GameSkipButtonManager::GameSkipButtonManager(const TableStage& stage, const TableEvents& events)
+    : ButtonManager(stage, events, "スキップ", false, false) {
   mPopup = std::make_shared<Popup>(_("スキップ中"), _("    少々お待ちください。    "));
   GameSkipButtonManager::recalcLayout();
   GameSkipButtonManager::reset();
@@ -18,7 +19,7 @@ GameSkipButtonManager::~GameSkipButtonManager() {
 }
 
 void GameSkipButtonManager::recalcLayout() {
-  const auto area = mScene.getGameArea();
+  const auto area = mStage.gameArea();
   mExecutePt = {POINT_X * area.width, POINT_Y * area.height};
   if (mExecuteButton) mExecuteButton->setPosition(mExecutePt.x, mExecutePt.y);
 }
@@ -29,7 +30,7 @@ void GameSkipButtonManager::show() {
   mExecuteButton->setVisible(true);
   mExecuteButton->setAlpha(1);
   mExecuteButton->setPosition(mExecutePt.x, mExecutePt.y + DELTA_Y);
-  if (auto timeline = mScene.getUITimeline()) {
+  if (const auto& timeline = mStage.uiTimeline) {
     auto step = display::DisplayTween::create(mExecuteButton, SHOW_TIME);
     display::DisplayTween::to(step, *mExecuteButton, display::DisplayTween::Property::ALPHA, 1);
     timeline->add(step);
@@ -48,7 +49,7 @@ void GameSkipButtonManager::reset() {
 }
 
 void GameSkipButtonManager::showPopup() {
-  if (mPopup) mPopup->show(POPUP_Y, &mScene);
+  if (mPopup) mPopup->show(POPUP_Y, mStage.root);
 }
 
 void GameSkipButtonManager::hidePopup() {
@@ -56,7 +57,7 @@ void GameSkipButtonManager::hidePopup() {
 }
 
 void GameSkipButtonManager::onExecuteButtonClick() {
-  mScene.doGameSkipExecute();
+  mEvents.onSkip();
 }
 
 }  // namespace poker

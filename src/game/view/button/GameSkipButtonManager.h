@@ -16,7 +16,7 @@ class GameSkipButtonManager : public ButtonManager {
   static constexpr double SHOW_TIME = 0.1;
   static constexpr double POPUP_Y = 0.4;
 
-  explicit GameSkipButtonManager(GameScene& scene);
+  GameSkipButtonManager(const TableStage& stage, const TableEvents& events);
   ~GameSkipButtonManager() override;
 
   void show() override;

@@ -1,17 +1,16 @@
 #include "game/view/layout/PlayerViewLayout.h"
 
-#include "game/GameLayer.h"
-#include "game/GameScene.h"
-#include "game/table/SeatGeometry.h"
 #include "game/view/PlayerView.h"
+#include "game/view/TableStage.h"
+#include "game/view/layout/SeatGeometry.h"
 
 namespace poker {
 
-PlayerViewLayout::PlayerViewLayout(GameScene& scene, const std::vector<std::shared_ptr<PlayerView>>& players)
-    : mScene(scene), mPlayers(players) {}
+PlayerViewLayout::PlayerViewLayout(const TableStage& stage, const std::vector<std::shared_ptr<PlayerView>>& players)
+    : mStage(stage), mPlayers(players) {}
 
 void PlayerViewLayout::recalcLayout() {
-  auto& layer = *mScene.getGameLayer();
+  auto& layer = *mStage.layer;
   const std::vector<seat_geometry::Line> positions = seat_geometry::linesFor(static_cast<int>(mPlayers.size()));
   if (positions.empty()) {
     for (const auto& p : mPlayers)
@@ -25,8 +24,8 @@ void PlayerViewLayout::recalcLayout() {
       if (positions[i] == line) layer.addChild(mPlayers[i]);
     }
   }
-  const auto places = seat_geometry::seatPlaces(static_cast<int>(mPlayers.size()), mScene.getGameArea().width,
-                                                mScene.getGameArea().height);
+  const auto places =
+      seat_geometry::seatPlaces(static_cast<int>(mPlayers.size()), mStage.gameArea().width, mStage.gameArea().height);
   for (std::size_t i = 0; i < mPlayers.size() && i < places.size(); ++i) {
     PlayerView& seat = *mPlayers[i];
     const seat_geometry::SeatPlace& place = places[i];

@@ -5,19 +5,19 @@
 
 namespace poker {
 
-class GameScene;
+struct TableStage;
 class PlayerView;
 
 // Puts the seats where the seat geometry places them for two to eight seats,
 // stacked so that the top seats' name panels lie over the side seats' cards.
 class PlayerViewLayout {
  public:
-  PlayerViewLayout(GameScene& scene, const std::vector<std::shared_ptr<PlayerView>>& players);
+  PlayerViewLayout(const TableStage& stage, const std::vector<std::shared_ptr<PlayerView>>& players);
 
   void recalcLayout();
 
  private:
-  GameScene& mScene;
+  const TableStage& mStage;
   const std::vector<std::shared_ptr<PlayerView>>& mPlayers;
 };
 

@@ -1,4 +1,4 @@
-#include "game/table/SeatGeometry.h"
+#include "game/view/layout/SeatGeometry.h"
 
 #include <algorithm>
 #include <array>

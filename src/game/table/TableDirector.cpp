@@ -1,0 +1,565 @@
+#include "game/table/TableDirector.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "common/GameCenterService.h"
+#include "common/SoundManager.h"
+#include "common/TimeLineCustom.h"
+#include "display/TouchEvent.h"
+#include "game/EngineClient.h"
+#include "game/view/CardView.h"
+#include "game/view/CardViewManager.h"
+#include "game/view/PlayerView.h"
+#include "game/view/PlayerViewManager.h"
+#include "game/view/animation/AnimationManager.h"
+#include "game/view/animation/AnteActionAnimation.h"
+#include "game/view/animation/BettingActionAnimation.h"
+#include "game/view/animation/ChangeActionAnimation.h"
+#include "game/view/animation/GameEndAnimation.h"
+#include "game/view/animation/RoundEndAnimation.h"
+#include "game/view/animation/RoundSkipAnimation.h"
+#include "game/view/animation/RoundStartAnimation.h"
+#include "game/view/animation/StartAnimation.h"
+#include "game/view/button/BettingButtonManager.h"
+#include "game/view/button/ChangeButtonManager.h"
+#include "game/view/button/GameSkipButtonManager.h"
+#include "platform/core/Timers.h"
+#include "playingcards/PokerGameEngine.h"
+#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/setting/Score.h"
+#include "playingcards/setting/Setting.h"
+#include "tween/Tween.h"
+
+namespace poker {
+
+namespace {
+
+using Engine = PokerGameEngine;
+
+bool isPlayState(const std::string& s) {
+  return s == Engine::STATE_WAIT_BETTING || s == Engine::STATE_WAIT_CHANGE;
+}
+
+bool isMoveEndState(const std::string& s) {
+  return isPlayState(s) || s == Engine::STATE_ROUND_END || s == Engine::STATE_GAME_END;
+}
+
+std::shared_ptr<RecvDataSubGameInfo> gameInfoOf(const JsonCmd& reply) {
+  return reply.recvData ? reply.recvData->getGameInfo() : nullptr;
+}
+
+}  // namespace
+
+TableDirector::TableDirector(TableStage stage, SceneHooks hooks)
+    : mStage(std::move(stage)),
+      mHooks(std::move(hooks)),
+      mClient(std::make_unique<EngineClient>()),
+      mMainTimeline(TimeLineCustom::create("GameSceneMain", {.paused = true})),
+      mUITimeline(TimeLineCustom::create("GameSceneUI", {.paused = true})) {
+  mStage.uiTimeline = mUITimeline;
+  mStage.animationTimeline = [this]() -> const std::shared_ptr<TimeLineCustom>& { return getAnimationTimeline(); };
+  mStage.humanInput = [this] { return humanInput(); };
+  wireEvents();
+  mClient->init();
+}
+
+TableDirector::~TableDirector() {
+  *mAlive = false;
+  if (mSkipTimer) platform::Timers::current().cancel(mSkipTimer);
+  // Pending steps of the table's own timelines point at the director.
+  mMainTimeline->kill();
+  mUITimeline->kill();
+}
+
+void TableDirector::wireEvents() {
+  mEvents.onBet = [this](const std::string& action) { move(action); };
+  mEvents.onExchange = [this](const std::string& cards) { move(cards); };
+  mEvents.onCancelSelection = [this] { mSelection->onButtonCancel(); };
+  mEvents.onSelectionChanged = [this] { showCurrentButtons(); };
+  mEvents.onSkip = [this] { skip(); };
+  mEvents.onNextRound = [this] { onNextRound(); };
+  mEvents.onNextGame = [this] { onNextGame(); };
+  mEvents.onShowScore = [this] {
+    if (mHooks.showScore) mHooks.showScore();
+  };
+}
+
+void TableDirector::start(std::function<void()> onReady) {
+  mCards = std::make_unique<CardViewManager>(mStage, [this, onReady] {
+    if (onReady) onReady();
+    load();
+  });
+  mSeats = std::make_unique<PlayerViewManager>(mStage, *mCards);
+  mSelection = std::make_unique<ExchangeSelection>(mStage, mEvents, *mSeats, *mCards,
+                                                   static_cast<ExchangeSelection::Host&>(*this));
+  mBettingButtons = std::make_unique<BettingButtonManager>(mStage, mEvents);
+  mChangeButtons = std::make_unique<ChangeButtonManager>(mStage, mEvents, *mSelection);
+  mSkipButtons = std::make_unique<GameSkipButtonManager>(mStage, mEvents);
+  mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
+}
+
+void TableDirector::change(Change what) {
+  // A pause holds the state it returns to; what happens meanwhile moves that one.
+  State& live = mState == State::PAUSED ? mResumeTo : mState;
+  switch (what) {
+    case Change::RESET:
+    case Change::PLAY:
+      if (live != State::ENDED || what == Change::RESET) live = State::ANIMATING;
+      break;
+    case Change::WAIT_FOR_HUMAN:
+      live = State::WAITING_FOR_HUMAN;
+      break;
+    case Change::SKIP:
+      live = State::SKIPPING;
+      break;
+    case Change::SKIP_OVER:
+      if (live == State::SKIPPING) live = State::ANIMATING;
+      break;
+    case Change::PAUSE:
+      if (mState != State::PAUSED) {
+        mResumeTo = mState;
+        mState = State::PAUSED;
+      }
+      break;
+    case Change::RESUME:
+      if (mState == State::PAUSED) mState = mResumeTo;
+      break;
+    case Change::END:
+      mState = mResumeTo = State::ENDED;
+      break;
+  }
+}
+
+HumanInput TableDirector::humanInput() const {
+  return liveState() == State::WAITING_FOR_HUMAN ? mInput : HumanInput::NONE;
+}
+
+bool TableDirector::isSkipping() const {
+  return liveState() == State::SKIPPING;
+}
+
+bool TableDirector::getHumanPlayerComplete() const {
+  auto human = mSeats ? mSeats->getHumanPlayer() : nullptr;
+  return human && human->isFold();
+}
+
+const std::string& TableDirector::getEngineState() const {
+  return mClient->state();
+}
+
+PokerGameEngine& TableDirector::getGameEngine() const {
+  return mClient->engine();
+}
+
+const std::shared_ptr<TimeLineCustom>& TableDirector::getAnimationTimeline() const {
+  return mAnimations->animationTimeline();
+}
+
+void TableDirector::setTimeScales(double value) {
+  mAnimations->timeScale(value);
+  mMainTimeline->timeScale(value);
+  mUITimeline->timeScale(value);
+}
+
+void TableDirector::updateSetting() {
+  int speed = mClient->setting(Setting::GAME_SPEED);
+  if (speed <= 0) speed = 100;
+  setTimeScales(isSkipping() ? SKIP_TIME_SCALE : speed / 100.0);
+  SoundManager::setMasterVolume(mClient->setting(Setting::SOUND_EFFECTS_VOLUME) / 100.0);
+  mSettings.autoPass = mClient->setting(Setting::AUTO_PASS) != 0;
+  autoPass();
+  mSettings.gameSkip = mClient->setting(Setting::GAME_SKIP) != 0;
+  mSettings.quickSelect = mClient->setting(Setting::CARD_SELECT_MODE) != Setting::CARD_SELECT_MODE_NORMAL;
+}
+
+void TableDirector::reset(bool endEngine) {
+  SoundManager::stopAll("", true);
+  SoundManager::setMute(true);
+  if (endEngine) mClient->end();
+  closeHumanInput();
+  mSelection->clear();
+  mAnimations->completeForce();
+  mMainTimeline->completeForce();
+  mUITimeline->completeForce();
+  if (mSkipTimer) platform::Timers::current().cancel(mSkipTimer);
+  mSkipTimer = 0;
+  change(Change::RESET);
+  updateSetting();
+  mSkipButtons->reset();
+  mAnimations->reset();
+  mSeats->reset();
+  mCards->reset();
+  SoundManager::stopAll("", true);
+  SoundManager::setMute(false);
+}
+
+void TableDirector::newGame() {
+  mClient->newGame();
+  onNextGame();
+}
+
+void TableDirector::onNextGame() {
+  reset();
+  if (!mClient->newGame().data) return;
+  newRound(mClient->newRound().envelope);
+}
+
+void TableDirector::onNextRound() {
+  reset(false);
+  newRound(mClient->newRound().envelope);
+}
+
+// --- One timeline per reply -------------------------------------------------
+
+void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
+  AnimationManager& am = *mAnimations;
+  AnimationManager::List steps;
+  switch (timeline) {
+    case Timeline::ROUND_START:
+      steps = {am.roundStartAnimation()};
+      break;
+    case Timeline::PHASE_START:
+      steps = {am.startAnimation()};
+      break;
+    case Timeline::ANTE:
+      steps = {am.anteActionAnimation()};
+      break;
+    case Timeline::BET:
+      steps = {am.bettingActionAnimation()};
+      break;
+    case Timeline::CHANGE:
+      steps = {am.changeActionAnimation()};
+      break;
+    case Timeline::MOVE_END:
+      steps = {am.roundSkipAnimation(), am.roundEndAnimation(), am.gameEndAnimation()};
+      break;
+  }
+  // One timeline at a time: the table sends its next command only where the
+  // last timeline ended, so no reply finds one still playing.
+  [[maybe_unused]] const bool started =
+      am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); });
+  assert(started);
+}
+
+void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
+  switch (timeline) {
+    case Timeline::ROUND_START: {
+      auto data = RecvDataNewRound::get(reply.recvData);
+      mSeats->deal(data->players, [this, data, reply] {
+        if (data->gameInfo) mSeats->setBot(data->gameInfo->bot);
+        mSeats->showBot();
+        play(Timeline::PHASE_START, reply);
+      });
+      return;
+    }
+    case Timeline::PHASE_START:
+      nextTurn(reply);
+      return;
+    case Timeline::ANTE:
+    case Timeline::MOVE_END:
+      play(Timeline::PHASE_START, reply);
+      return;
+    case Timeline::BET:
+    case Timeline::CHANGE:
+      if (!isMoveEndState(mClient->state())) return;
+      mSeats->setTurn(-1);
+      play(Timeline::MOVE_END, reply);
+      return;
+  }
+}
+
+void TableDirector::newRound(const JsonCmd& reply) {
+  if (mHooks.roundStarting) mHooks.roundStarting();
+  auto data = RecvDataNewRound::get(reply.recvData);
+  if (!data) return;
+  PlayerViewManager& seats = *mSeats;
+  seats.createPlayers(data->players);
+  mCards->layoutCards(data->jokerNum);
+  seats.setRound(data->roundNum, data->totalRoundNum);
+  if (mHooks.roundLaidOut) mHooks.roundLaidOut();
+  seats.setDealer(data->dealerId);
+  if (data->roundNum > 1) seats.showPlayerViewInfo();
+  play(Timeline::ROUND_START, reply);
+}
+
+void TableDirector::nextTurn(const JsonCmd& reply) {
+  const std::string& state = mClient->state();
+  if (isPlayState(state)) {
+    turnOf(reply);
+  } else if (state == Engine::STATE_WAIT_ANTE) {
+    const JsonCmd ante = mClient->ante().envelope;
+    if (mClient->state() == Engine::STATE_END || !ante.result) return;
+    play(Timeline::ANTE, ante);
+  }
+}
+
+void TableDirector::turnOf(const JsonCmd& reply) {
+  auto info = gameInfoOf(reply);
+  if (info && info->turnId != -1) mSeats->setTurn(info->turnId);
+  auto current = mSeats->getCurrentPlayerView();
+  if (!current) return;
+  switch (current->getType()) {
+    case PlayerView::TYPE_HUMAN:
+      if (mClient->state() == Engine::STATE_WAIT_BETTING) mBettingButtons->setGameInfo(info);
+      openHumanInput();
+      if (autoPass()) mUITimeline->completeForce();
+      return;
+    case PlayerView::TYPE_CPU:
+      move("auto");
+      return;
+    default:
+      return;
+  }
+}
+
+void TableDirector::move(const std::string& move) {
+  const bool betting = mClient->state() == Engine::STATE_WAIT_BETTING;
+  if (!betting && mClient->state() != Engine::STATE_WAIT_CHANGE) return;
+  auto current = mSeats->getCurrentPlayerView();
+  if (!current) return;
+  const int id = current->getId();
+  const JsonCmd reply = betting ? mClient->bet(id, move).envelope : mClient->change(id, move).envelope;
+  if (!reply.result) return;
+  // The computer seats think for a moment; the human's move shows at once.
+  mMainTimeline->reInit();
+  mMainTimeline->add(tween::Tween::wait(CPU_PAUSE));
+  mMainTimeline->addCallback([this, reply, betting] {
+    if (mClient->state() == Engine::STATE_END || !reply.result) return;
+    play(betting ? Timeline::BET : Timeline::CHANGE, reply);
+    if (!betting) mSelection->clear();
+  });
+  mMainTimeline->startT();
+  if (current->isHuman()) {
+    closeHumanInput();
+    mMainTimeline->completeForce();
+  }
+}
+
+// --- The human's buttons ----------------------------------------------------
+
+void TableDirector::openHumanInput() {
+  const std::string& state = mClient->state();
+  mInput = state == Engine::STATE_WAIT_BETTING  ? HumanInput::BETTING
+           : state == Engine::STATE_WAIT_CHANGE ? HumanInput::CHANGE
+                                                : HumanInput::NONE;
+  change(mInput == HumanInput::NONE ? Change::PLAY : Change::WAIT_FOR_HUMAN);
+  showCurrentButtons();
+  mSelection->updateGlayCard();
+}
+
+void TableDirector::closeHumanInput() {
+  const HumanInput was = humanInput();
+  mInput = HumanInput::NONE;
+  if (liveState() == State::WAITING_FOR_HUMAN) change(Change::PLAY);
+  if (was == HumanInput::BETTING) mBettingButtons->hide();
+  if (was == HumanInput::CHANGE) mChangeButtons->hide();
+  mSelection->updateGlayCard();
+}
+
+void TableDirector::showCurrentButtons() {
+  switch (humanInput()) {
+    case HumanInput::BETTING:
+      mBettingButtons->show();
+      break;
+    case HumanInput::CHANGE:
+      mChangeButtons->show();
+      break;
+    case HumanInput::NONE:
+      break;
+  }
+}
+
+bool TableDirector::autoPass() {
+  if (!mSettings.autoPass || mClient->state() != Engine::STATE_WAIT_CHANGE) return false;
+  auto current = mSeats->getCurrentPlayerView();
+  if (!current || !current->isHuman() || current->getCards().empty()) return false;
+  const auto& cards = current->getCards();
+  if (!std::all_of(cards.begin(), cards.end(), [](const auto& c) { return c->isGray(); })) return false;
+  move("auto pass");
+  return true;
+}
+
+// --- The exchange selection's questions ---------------------------------------
+
+bool TableDirector::canSelect(const std::string& card, const std::string& selection) {
+  return mClient->canSelect(card, selection);
+}
+
+std::vector<std::string> TableDirector::selectableCards(const std::optional<std::string>& card,
+                                                        const std::string& selection) {
+  return mClient->selectableCards(card, selection);
+}
+
+std::optional<std::vector<std::string>> TableDirector::sortBySuit(const std::string& selection) {
+  return mClient->sortBySuit(selection);
+}
+
+bool TableDirector::quickSelect() const {
+  return mSettings.quickSelect;
+}
+
+bool TableDirector::isButtonArea(display::Point global) const {
+  const display::Point pt = mStage.root->globalToLocal(global);
+  return mBettingButtons->isButtonArea(pt) || mChangeButtons->isButtonArea(pt) || mSkipButtons->isButtonArea(pt);
+}
+
+void TableDirector::touch(const display::TouchEvent& touch) {
+  mSelection->onTouch(touch);
+}
+
+// --- Skip ---------------------------------------------------------------------
+
+void TableDirector::offerSkip() {
+  if (!getHumanPlayerComplete()) return;
+  if (mSettings.gameSkip) {
+    skip();
+  } else {
+    mSkipButtons->show();
+  }
+}
+
+void TableDirector::skip() {
+  if (!isMoveEndState(mClient->state()) || !getHumanPlayerComplete()) return;
+  mSkipButtons->showPopup();
+  change(Change::SKIP);
+  if (mSkipTimer) platform::Timers::current().cancel(mSkipTimer);
+  std::weak_ptr<bool> alive = mAlive;
+  mSkipTimer = platform::Timers::current().after(SKIP_DELAY_MS, [this, alive] {
+    if (!alive.lock()) return;
+    mSkipTimer = 0;
+    if (!isSkipping()) return;
+    setTimeScales(SKIP_TIME_SCALE);
+    SoundManager::setMute(true);
+  });
+}
+
+void TableDirector::endSkip() {
+  if (isSkipping()) SoundManager::setMute(false);
+  mSkipButtons->hide();
+  mSkipButtons->hidePopup();
+  change(Change::SKIP_OVER);
+}
+
+void TableDirector::gameOver() {
+  if (const auto best = mClient->score(Score::MAX_GAME_SCORE)) {
+    GameCenterService::gameCenterReportScore(GameCenterService::BEST_GAME_SCORE_LEADERBOARD,
+                                             static_cast<std::int64_t>(*best));
+  }
+  endSkip();
+}
+
+// --- Pause, show, save and load -------------------------------------------------
+
+void TableDirector::pause() {
+  mAnimations->pause();
+  mMainTimeline->pauseT();
+  mUITimeline->pauseT();
+  change(Change::PAUSE);
+}
+
+void TableDirector::resume() {
+  mAnimations->resume();
+  mMainTimeline->resumeT();
+  mUITimeline->resumeT();
+  change(Change::RESUME);
+}
+
+void TableDirector::show() {
+  if (humanInput() == HumanInput::NONE) return;
+  closeHumanInput();
+  mUITimeline->completeForce();
+  mAnimations->completeForce();
+  mClient->reprintExchange();
+  openHumanInput();
+}
+
+void TableDirector::save() {
+  if (!mLoaded || mState == State::ENDED) return;
+  mClient->save();
+}
+
+bool TableDirector::load() {
+  reset();
+  const auto loaded = mClient->load();
+  mLoaded = true;
+  if (!loaded.ok()) {
+    newGame();
+    return false;
+  }
+  if (mHooks.roundStarting) mHooks.roundStarting();
+  if (mClient->state() == Engine::STATE_WAIT_INIT) mClient->init();
+  if (mClient->state() == Engine::STATE_WAIT_NEW_GAME) {
+    newGame();
+    return true;
+  }
+  if (mClient->state() == Engine::STATE_WAIT_NEW_ROUND) {
+    onNextRound();
+    return true;
+  }
+  if (!loaded.data || !loaded.data->roundData) {
+    newGame();
+    return false;
+  }
+  rebuildTable(loaded.envelope);
+  return true;
+}
+
+void TableDirector::rebuildTable(const JsonCmd& reply) {
+  const auto round = RecvDataLoad::get(reply.recvData)->roundData;
+  PlayerViewManager& seats = *mSeats;
+  AnimationManager& am = *mAnimations;
+  SoundManager::setMute(true);
+  seats.createPlayers(round->players);
+  mCards->layoutCards(round->jokerNum);
+  seats.setRound(round->roundNum, round->totalRoundNum);
+  if (mHooks.roundLaidOut) mHooks.roundLaidOut();
+  seats.setDealer(round->dealerId);
+  if (round->roundNum > 1) seats.showPlayerViewInfo();
+  seats.deal(round->players);
+  am.completeForce();
+  seats.setFold(round->players);
+  if (round->gameInfo) {
+    seats.setBot(round->gameInfo->bot);
+    seats.showBot();
+  }
+  SoundManager::setMute(false);
+
+  const std::string& state = mClient->state();
+  if (state == Engine::STATE_WAIT_BETTING) seats.setLastBettingAction(round->players);
+  if (isPlayState(state) || state == Engine::STATE_WAIT_ANTE) {
+    nextTurn(reply);
+    offerSkip();
+  } else if (state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END) {
+    // The end of the round (and of the game) shown as it stood, at once.
+    const bool gameEnd = state == Engine::STATE_GAME_END;
+    SoundManager::setMute(true);
+    (void)am.execute({am.roundEndAnimation()}, reply, nullptr);
+    am.completeForce();
+    if (gameEnd) {
+      (void)am.execute({am.gameEndAnimation()}, reply, nullptr);
+      am.completeForce();
+    }
+    SoundManager::setMute(false);
+  }
+}
+
+void TableDirector::recalcLayout() {
+  if (!mSeats) return;
+  mSeats->recalcLayout();
+  mBettingButtons->recalcLayout();
+  mChangeButtons->recalcLayout();
+  mSkipButtons->recalcLayout();
+}
+
+void TableDirector::consoleLine(const std::string& command, const std::string& params) {
+  mClient->consoleLine(command, params);
+}
+
+void TableDirector::dispose() {
+  if (!mSeats || (mState == State::ENDED && mLoaded)) return;
+  reset();
+  change(Change::END);
+}
+
+}  // namespace poker

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "display/DisplayObjectContainer.h"
+#include "display/Rectangle.h"
+#include "display/Sprite.h"
+
+namespace poker {
+
+class TimeLineCustom;
+
+// Which of the human's button sets is open.
+enum class HumanInput { NONE, BETTING, CHANGE };
+
+// What the table's views stand on: the scene they are shown in (buttons and
+// popups), the game layer (seats, cards, labels, titles), the game area, the
+// timelines the views animate on, and what the human may do now. The scene
+// fills it; the views read it and never reach the scene itself.
+struct TableStage {
+  display::DisplayObjectContainer* root = nullptr;
+  std::shared_ptr<display::Sprite> layer;
+  // The scene's, updated on a resize.
+  const display::Rectangle* area = nullptr;
+  // The template element the table's action buttons take their scale and anchor from.
+  std::shared_ptr<display::DisplayObject> buttonTemplate;
+  // Buttons slide and fade on it.
+  std::shared_ptr<TimeLineCustom> uiTimeline;
+  // The animation steps' timeline (the deal and the card moves join it).
+  std::function<const std::shared_ptr<TimeLineCustom>&()> animationTimeline;
+  std::function<HumanInput()> humanInput;
+
+  [[nodiscard]] const display::Rectangle& gameArea() const { return *area; }
+  [[nodiscard]] bool inputOpen() const { return humanInput && humanInput() != HumanInput::NONE; }
+};
+
+// What the table's views raise; the director acts on them.
+struct TableEvents {
+  // A betting button: "fold", "check", "call", "bet" or "raise".
+  std::function<void(const std::string& action)> onBet;
+  // The exchange: the selected cards joined by blanks (empty: keep every card), or "all".
+  std::function<void(const std::string& cards)> onExchange;
+  // The selection was emptied by the cancel button.
+  std::function<void()> onCancelSelection;
+  // The selection changed: the exchange buttons and the grayed cards follow it.
+  std::function<void()> onSelectionChanged;
+  std::function<void()> onSkip;
+  std::function<void()> onNextRound;
+  std::function<void()> onNextGame;
+  std::function<void()> onShowScore;
+};
+
+}  // namespace poker
