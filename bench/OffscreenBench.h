@@ -1,8 +1,9 @@
 #pragma once
 
 // What the display benchmarks share: they run on SDL's "offscreen" video
-// driver, whose renderer is OpenGL, and time a frame until the renderer has
-// finished it.
+// driver (SDL_VIDEODRIVER=x11 for a window on an X server), choose the
+// renderer as the game does unless BENCH_RENDERER says software or gl, and
+// time a frame until the renderer has finished it.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,8 +12,14 @@
 #include <cstdlib>
 
 #include "display/DisplayEngine.h"
+#include "platform/Window.h"
 
 namespace bench {
+
+inline platform::RendererChoice renderer() {
+  const char* name = std::getenv("BENCH_RENDERER");
+  return platform::parseRendererChoice(name ? name : "auto").value_or(platform::RendererChoice::AUTO);
+}
 
 // Waits for the renderer to finish (reading one pixel back syncs it).
 inline void waitForRenderer(display::DisplayEngine& engine) {

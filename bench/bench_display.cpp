@@ -1,8 +1,7 @@
 // Display benchmarks: what an idle second costs the frame loop, and what a
 // busy table frame (54 rotated cards, 40 cached labels) costs to draw at
-// 640 x 1136. Run with SDL's "offscreen" video driver for its OpenGL
-// renderer (the default here); BENCH_DISPLAY_SOFTWARE=1 uses the software
-// renderer instead, BENCH_DISPLAY_SHOT=file.png saves a picture of the table,
+// 640 x 1136, on the renderer OffscreenBench.h chooses;
+// BENCH_DISPLAY_SHOT=file.png saves a picture of the table,
 // BENCH_NO_GLOW=1 draws the labels without their glow outline.
 #include <benchmark/benchmark.h>
 
@@ -26,16 +25,11 @@
 
 namespace {
 
-bool software() {
-  const char* s = std::getenv("BENCH_DISPLAY_SOFTWARE");
-  return s && *s == '1';
-}
-
 std::unique_ptr<display::DisplayEngine> makeEngine() {
   platform::WindowOptions o;
   o.width = 640;
   o.height = 1136;
-  o.software = software();
+  o.renderer = bench::renderer();
   o.resizable = false;
   std::string error;
   auto engine = display::DisplayEngine::create(o, &error);

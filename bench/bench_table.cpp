@@ -1,7 +1,6 @@
 // The table's costs: one frame of an 8-seat deal (40 cards flying with their
-// seats' name panels) drawn on SDL's "offscreen" driver with its OpenGL
-// renderer (BENCH_TABLE_SOFTWARE=1 for the software renderer), waiting for
-// the renderer to finish; and the process's resident memory at the menu and
+// seats' name panels) drawn on the renderer OffscreenBench.h chooses, waiting
+// for the renderer to finish; and the process's resident memory at the menu and
 // with the 8-seat table on screen.
 #include <benchmark/benchmark.h>
 
@@ -58,8 +57,7 @@ struct App {
     platform::WindowOptions o;
     o.width = 640;
     o.height = 1136;
-    const char* sw = std::getenv("BENCH_TABLE_SOFTWARE");
-    o.software = sw && *sw == '1';
+    o.renderer = bench::renderer();
     o.resizable = false;
     std::string error;
     engine = display::DisplayEngine::create(o, &error, 30);

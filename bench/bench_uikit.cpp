@@ -32,7 +32,7 @@ struct Stage {
     platform::WindowOptions o;
     o.width = 640;
     o.height = 1136;
-    o.software = std::getenv("BENCH_DISPLAY_SOFTWARE") != nullptr;
+    o.renderer = bench::renderer();
     o.resizable = false;
     std::string error;
     engine = display::DisplayEngine::create(o, &error);

@@ -3,7 +3,7 @@
 set(POKER_FONT_FILES migu-1p-regular.ttf migu-1p-bold.ttf migu-1m-regular.ttf migu-1m-bold.ttf)
 find_path(POKER_MIGU_FONT_DIR migu-1p-regular.ttf
   PATHS /usr/share/fonts/truetype/migmix /usr/local/share/fonts/truetype/migmix
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT POKER_MIGU_FONT_DIR)
   message(FATAL_ERROR "The Migu fonts were not found (migu-1p-regular.ttf): install the Debian package "
                       "'fonts-migmix' (scripts/install-deps does it).")

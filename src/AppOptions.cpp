@@ -25,13 +25,15 @@ std::optional<std::pair<int, int>> parseSize(const std::string& s) {
 }  // namespace
 
 const char* AppOptions::usage() {
-  return "usage: poker [--data-dir DIR] [--lang CODE] [--size WxH] [--console] [--headless] [--script FILE]\n"
-         "             [--version] [--help]\n"
+  return "usage: poker [--data-dir DIR] [--lang CODE] [--size WxH] [--renderer KIND] [--console] [--headless]\n"
+         "             [--script FILE] [--version] [--help]\n"
          "  --data-dir DIR  where the rules, settings, scores and the saved game are kept\n"
          "                  (default $POKER_DATA_DIR, else the per-user data folder)\n"
          "  --lang CODE     message language: ja shows Japanese, anything else English\n"
          "                  (default: LC_ALL, LC_MESSAGES, LANG, else the system's preferred language)\n"
          "  --size WxH      window size in pixels (default 640x1136, scaled down to fit the screen)\n"
+         "  --renderer KIND how the window draws: auto (default: OpenGL unless it is a software\n"
+         "                  rasterizer, then SDL's software renderer), software, gl\n"
          "  --console       create the developer console (Escape shows and hides it)\n"
          "  --headless      no window: draw off screen, no sound, virtual clock (needs --script)\n"
          "  --script FILE   drive the app from a script (wait, tap, tapText, waitText, key, type, shot, dump, "
@@ -43,8 +45,8 @@ const char* AppOptions::usage() {
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
   static const std::vector<platform::OptionSpec> specs = {
-      {"--help", false, "-h"}, {"--version"},    {"--console"},    {"--headless"},
-      {"--data-dir", true},    {"--lang", true}, {"--size", true}, {"--script", true},
+      {"--help", false, "-h"}, {"--version"},    {"--console"},      {"--headless"},       {"--data-dir", true},
+      {"--lang", true},        {"--size", true}, {"--script", true}, {"--renderer", true},
   };
   const auto parsed = platform::parseOptions(args, specs, error);
   if (!parsed) return std::nullopt;
@@ -72,6 +74,13 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       }
       o.width = size->first;
       o.height = size->second;
+    } else if (flag == "--renderer") {
+      auto choice = platform::parseRendererChoice(value);
+      if (!choice) {
+        error = "bad renderer \"" + value + "\" (expected auto, software or gl)";
+        return std::nullopt;
+      }
+      o.renderer = *choice;
     }
   }
   if (o.headless && o.script.empty() && !o.help && !o.version) {

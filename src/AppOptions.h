@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Window.h"
+
 namespace poker {
 
 // The command line of the game.
@@ -16,6 +18,7 @@ class AppOptions {
   std::optional<int> height;
   bool console = false;
   bool headless = false;
+  platform::RendererChoice renderer = platform::RendererChoice::AUTO;
   std::string script;
   bool version = false;
   bool help = false;

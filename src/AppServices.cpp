@@ -22,6 +22,9 @@
 #include "platform/core/Records.h"
 #include "playingcards/gettext/GetText.h"
 #include "widgets/Popup.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebRecords.h"
+#endif
 
 namespace poker {
 
@@ -74,7 +77,11 @@ bool AppServices::start() {
   }
   platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
   if (!mOptions.headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
-  platform::Records::install(std::make_shared<platform::FileRecords>(dataDir(mOptions)));
+  std::shared_ptr<platform::Records> records = std::make_shared<platform::FileRecords>(dataDir(mOptions));
+#ifdef __EMSCRIPTEN__
+  records = std::make_shared<platform::WebRecords>(std::move(records));
+#endif
+  platform::Records::install(std::move(records));
 
   // The language first: every later lookup, the constants' texts included, sees it.
   CommonApp::setLang(CommonApp::preferredLang(mOptions.lang));
@@ -84,6 +91,7 @@ bool AppServices::start() {
   w.width = mOptions.width.value_or(640);
   w.height = mOptions.height.value_or(1136);
   w.headless = mOptions.headless;
+  w.renderer = mOptions.renderer;
   w.title = Config::appDispName();
   w.resizable = true;
   w.fitToDisplay = !mOptions.width;
@@ -110,12 +118,16 @@ bool AppServices::start() {
   return true;
 }
 
-int AppServices::run(Main& app) {
+void AppServices::begin(Main& app) {
   platform::QuitSignals::install();
   app.setOnFirstScreen([this] {
     setWindowIcon(*mEngine);
     SoundManager::openDevice();
   });
+}
+
+int AppServices::run(Main& app) {
+  begin(app);
   int rc = 0;
   if (mOptions.script.empty()) {
     rc = mEngine->run();
@@ -125,6 +137,8 @@ int AppServices::run(Main& app) {
     if (!result.ok) {
       std::cerr << "poker: " << result.message << '\n';
       rc = 1;
+    } else if (result.signaled) {
+      std::cerr << "poker: " << result.message << '\n';
     }
   }
   app.end();

@@ -31,6 +31,8 @@ class AppServices {
   // Runs the script, or the frame loop until the window is closed or
   // a quit signal (SIGINT, SIGTERM, SIGHUP) comes; then ends the app. The exit status.
   int run(Main& app);
+  // What run() does before its loop, for a host that runs the frames itself.
+  void begin(Main& app);
 
  private:
   AppOptions mOptions;

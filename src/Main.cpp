@@ -17,6 +17,7 @@
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
 #include "game/AppRoot.h"
+#include "game/ui/SaveFailurePopup.h"
 #include "platform/core/Timers.h"
 
 namespace poker {
@@ -37,6 +38,7 @@ Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
   services.onAppStoreOpen = [] { SceneManager::instance().onHide(); };
   services.onAppStoreClose = [] { SceneManager::instance().onShow(); };
   AppRoot::registerScenes();
+  mSaveFailure = std::make_unique<SaveFailurePopup>();
 }
 
 Main::~Main() {
@@ -123,6 +125,7 @@ void Main::startUp() {
 
 void Main::onCompleteRootStart() {
   mStartCompleted = true;
+  if (mSaveFailure) mSaveFailure->setReady();
   // The timer runs once the menu's first frame is out.
   if (mOnFirstScreen) platform::Timers::current().after(0, std::move(mOnFirstScreen));
   if (!CommonApp::adMediation) return;
@@ -133,6 +136,8 @@ void Main::onCompleteRootStart() {
 }
 
 void Main::end() {
+  // What the last save at the end cannot write is said on stderr only: nobody would see a popup.
+  mSaveFailure.reset();
   if (SceneManager::instance().currentSceneVisible()) SceneManager::instance().onHide();
   // A desktop's hidden table does not save; the end of the app does.
   SceneManager::instance().onAppQuit();

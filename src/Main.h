@@ -15,6 +15,7 @@ class DisplayEngine;
 namespace poker {
 
 class AppRoot;
+class SaveFailurePopup;
 
 // The entry object on the display surface. It brings the app up in a fixed
 // order (promotion configuration and ad mediation, then on attachment the
@@ -51,6 +52,8 @@ class Main {
   // without (the window icon, opening the sound device) waits for it.
   void setOnFirstScreen(std::function<void()> callback) { mOnFirstScreen = std::move(callback); }
   [[nodiscard]] const std::shared_ptr<AppRoot>& appRoot() const { return mAppRoot; }
+  // Nothing once the app has ended.
+  [[nodiscard]] SaveFailurePopup* saveFailurePopup() const { return mSaveFailure.get(); }
   // Main's own object on the native surface: fitted to the app area.
   [[nodiscard]] const std::shared_ptr<display::Sprite>& surfaceObject() const { return mSurfaceObject; }
 
@@ -72,6 +75,8 @@ class Main {
   display::DisplayEngine* mEngine = nullptr;
   std::shared_ptr<display::Sprite> mSurfaceObject;
   std::shared_ptr<AppRoot> mAppRoot;
+  // Tells the player once when progress cannot be saved; gone once the app ends.
+  std::unique_ptr<SaveFailurePopup> mSaveFailure;
   std::vector<display::ListenerId> mListeners;
   std::uint64_t mSoundHook = 0;
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);

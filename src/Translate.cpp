@@ -12,6 +12,12 @@ std::string_view catalogueText(std::string_view id) {
   return GetText::i().text(id);
 }
 
+std::string_view cataloguePluralText(std::string_view id, std::int64_t n) {
+  // A negative count takes the form of its size.
+  const std::uint64_t size = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  return GetText::i().pluralText(id, size);
+}
+
 void appendFormatViews(std::string& out, std::string_view text, std::span<const std::string_view> args) {
   std::size_t done = 0;
   // Copies the text between placeholders in runs: every engine message passes through here.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace poker {
 std::string _(std::string_view id);
 // The catalogue text of id as a view (valid until the catalogue changes).
 std::string_view catalogueText(std::string_view id);
+// The same for the number n: the catalogue's plural form of id for n.
+std::string_view cataloguePluralText(std::string_view id, std::int64_t n);
 
 // One placeholder argument as a view: texts pass through without a copy,
 // numbers are written into the argument's own buffer.
@@ -81,6 +84,12 @@ std::string formatText(std::string_view text, const A&... args) {
 template <class... A>
 requires(sizeof...(A) > 0) std::string _(std::string_view id, const A&... args) {
   return formatText(catalogueText(id), args...);
+}
+
+// _n(id, n, args...): the same with the plural form of id for the number n.
+template <class... A>
+std::string _n(std::string_view id, std::int64_t n, const A&... args) {
+  return formatText(cataloguePluralText(id, n), args...);
 }
 
 }  // namespace poker

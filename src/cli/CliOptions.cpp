@@ -24,8 +24,9 @@ std::optional<std::int64_t> readInteger(const std::string& text) {
 
 std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args, std::string& error) {
   static const std::vector<platform::OptionSpec> specs = {
-      {"--json"},       {"--help", false, "-h"}, {"--version"},       {"--data-dir", true},
-      {"--lang", true}, {"--simulate", true},    {"--players", true}, {"--seed", true},
+      {"--json"},       {"--help", false, "-h"}, {"--version"},         {"--data-dir", true},
+      {"--lang", true}, {"--simulate", true},    {"--players", true},   {"--seed", true},
+      {"--odds", true}, {"--jokers", true},      {"--opponents", true}, {"--samples", true},
   };
   const auto parsed = platform::parseOptions(args, specs, error);
   if (!parsed) return std::nullopt;
@@ -60,10 +61,30 @@ std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args
       if (!number(options.players, 1)) return std::nullopt;
     } else if (flag == "--seed") {
       if (!number(options.seed, std::numeric_limits<std::int64_t>::min())) return std::nullopt;
+    } else if (flag == "--odds") {
+      options.odds = text;
+    } else if (flag == "--jokers") {
+      if (!number(options.jokers, 0)) return std::nullopt;
+    } else if (flag == "--opponents") {
+      if (!number(options.opponents, 1)) return std::nullopt;
+    } else if (flag == "--samples") {
+      if (!number(options.samples, 1)) return std::nullopt;
     }
   }
-  if ((options.players || options.seed) && !options.simulateGames) {
-    error = "--players and --seed go with --simulate";
+  if (options.simulateGames && options.odds) {
+    error = "--simulate and --odds go apart";
+    return std::nullopt;
+  }
+  if ((options.players || options.seed) && !options.simulateGames && !options.odds) {
+    error = "--players and --seed go with --simulate (--seed also with --odds)";
+    return std::nullopt;
+  }
+  if (options.players && options.odds) {
+    error = "--players goes with --simulate";
+    return std::nullopt;
+  }
+  if ((options.jokers || options.opponents || options.samples) && !options.odds) {
+    error = "--jokers, --opponents and --samples go with --odds";
     return std::nullopt;
   }
   return options;
@@ -74,6 +95,7 @@ std::string CliOptions::usage() {
   const std::string paramLimit = std::to_string(PokerGameEngine::MAX_PARAMS);
   return "usage: poker-cli [--json] [--data-dir DIR] [--lang CODE]\n"
          "       poker-cli --simulate GAMES [--players N] [--seed S]\n"
+         "       poker-cli --odds \"CARDS\" [--jokers N] [--opponents N] [--samples N] [--seed S] [--json]\n"
          "       poker-cli --help | --version\n"
          "\n"
          "Reads one engine command per line from standard input (the command, then its\n"
@@ -90,6 +112,12 @@ std::string CliOptions::usage() {
          "                   (else from LC_ALL, LC_MESSAGES, LANG; C, POSIX or none: English)\n"
          "  --simulate GAMES play whole games with every seat on auto and print a summary;\n"
          "                   --players N seats, --seed S for a reproducible run\n"
+         "  --odds \"CARDS\"   for five cards (e.g. \"S12 H12 S09 S05 J01\"), every hold in mask order\n"
+         "                   (bit i keeps the i-th card): its draws and how many end in each\n"
+         "                   category 1-12, counted exactly; --jokers N (0-2, default 0) jokers in\n"
+         "                   the deck; --opponents N (1-7) adds each hold's share of the pot and\n"
+         "                   its standard error from --samples N deals (default 10000) seeded by\n"
+         "                   --seed S (default 1)\n"
          "Each flag with a value is written --opt value or --opt=value. \"help\" lists the\n"
          "commands, \"help COMMAND\" explains one; quit, exit or the end of input ends.\n";
 }

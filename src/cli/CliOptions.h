@@ -19,6 +19,11 @@ class CliOptions {
   std::optional<std::int64_t> simulateGames;
   std::optional<std::int64_t> players;
   std::optional<std::int64_t> seed;
+  // The draw odds of five cards (--odds "CARDS" [--jokers N] [--opponents N] [--samples N] [--seed S]).
+  std::optional<std::string> odds;
+  std::optional<std::int64_t> jokers;
+  std::optional<std::int64_t> opponents;
+  std::optional<std::int64_t> samples;
 
   // Reads argv (without the program name). On a bad flag returns nothing and
   // sets `error` to a one-line reason.

@@ -12,6 +12,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CommandHelp.h"
 #include "cli/LineEditor.h"
+#include "cli/OddsReport.h"
 #include "cli/Simulation.h"
 #include "platform/core/OptionParser.h"
 #include "platform/core/Records.h"
@@ -168,6 +169,17 @@ int main(int argc, char** argv) {
   }
 
   poker::GetText::i().init(options->resolveLang());
+
+  if (options->odds) {
+    poker::OddsReport::Options odds;
+    odds.cards = *options->odds;
+    odds.jokers = options->jokers.value_or(0);
+    odds.opponents = options->opponents;
+    odds.samples = options->samples.value_or(poker::OddsReport::DEFAULT_SAMPLES);
+    odds.seed = options->seed.value_or(poker::OddsReport::DEFAULT_SEED);
+    odds.json = options->json;
+    return poker::OddsReport::run(odds, std::cout, std::cerr);
+  }
 
   if (options->simulateGames) {
     poker::Simulation::Options simulation;

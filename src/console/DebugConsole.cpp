@@ -12,6 +12,7 @@
 #include "display/Sprite.h"
 #include "display/TextField.h"
 #include "platform/Clipboard.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/json/CommandLine.h"
@@ -55,9 +56,7 @@ std::string expandTabs(const std::string& line) {
 }
 
 std::string numberText(double n) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-  return std::string(buffer, result.ptr);
+  return platform::numberText(n);
 }
 
 std::shared_ptr<display::TextField> monoField(double size, std::uint32_t color) {

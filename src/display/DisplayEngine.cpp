@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <vector>
@@ -29,6 +32,8 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   std::unique_ptr<DisplayEngine> e(new DisplayEngine());
   e->mWindow = platform::Window::create(options, error);
   if (!e->mWindow) return nullptr;
+  const char* reportWakes = std::getenv("POKER_REPORT_WAKES");
+  e->mReportWakes = reportWakes && *reportWakes == '1';
   TextureSource::setReleasePixelsAfterUpload(!options.headless);
   // Headless runs are stepped frame by frame and must load the same way each time.
   AssetManager::setWaitForWorker(options.headless);
@@ -279,6 +284,18 @@ void DisplayEngine::handlePending() {
     handle(*ev);
 }
 
+void DisplayEngine::pass() {
+  handlePending();
+  const double frameMs = 1000.0 / mFrameRate;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (mPassLast == 0) mPassLast = now - std::min(now, static_cast<std::uint64_t>(frameMs));
+  // Half a millisecond early still counts: the host's schedule jitters.
+  const bool due = static_cast<double>(now - mPassLast) + 0.5 >= frameMs;
+  if (!due && platform::Timers::current().millisToNext() != 0) return;
+  frame(std::min(0.25, static_cast<double>(now - mPassLast) / 1000.0));
+  mPassLast = now;
+}
+
 void DisplayEngine::loop(std::optional<std::uint64_t> until) {
   const double frameMs = 1000.0 / mFrameRate;
   std::uint64_t last = SDL_GetTicks64();
@@ -293,15 +310,14 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
     if (toTimer >= 0 && toTimer < timeout) timeout = static_cast<int>(toTimer);
     if (idle) {
       // Nothing moves and nothing waits to be drawn: sleep until an event
-      // comes or the next timer is due (at the frame rate at most), instead
-      // of waking every frame.
-      // The wait stays bounded so that a quit signal is seen within it.
-      timeout = static_cast<int>(std::clamp<std::int64_t>(toTimer < 0 ? IDLE_WAIT_MS : toTimer, 0, IDLE_WAIT_MS));
+      // comes (a quit signal posts one) or the next timer is due, instead of
+      // waking every frame; with no timer, for as long as it takes.
+      timeout = toTimer < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(toTimer, INT_MAX));
     }
     if (until) {
       const auto left = static_cast<int>(
           std::max<std::int64_t>(0, static_cast<std::int64_t>(*until) - static_cast<std::int64_t>(SDL_GetTicks64())));
-      timeout = std::min(timeout, left);
+      timeout = timeout < 0 ? left : std::min(timeout, left);
     }
     // Then take all pending events, so a stream of them cannot starve the
     // frames.
@@ -309,6 +325,13 @@ void DisplayEngine::loop(std::optional<std::uint64_t> until) {
       handle(*ev);
       while (auto more = mPump.next(0))
         handle(*more);
+    }
+    ++mLoopWakes;
+    if (mReportWakes) {
+      const auto ms =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+      std::fprintf(stderr, "poker: loop woke at %lld ms since the epoch\n", static_cast<long long>(ms));
     }
     const std::uint64_t now = SDL_GetTicks64();
     if (idle) {

@@ -84,6 +84,10 @@ class DisplayEngine {
   void runFor(double seconds);
   // Windowed: handles every event already queued (none headless).
   void handlePending();
+  // One turn of the windowed loop for a host that calls it on its own
+  // schedule: the queued events, then a frame once one is due (timers due
+  // sooner run at once, as in run()).
+  void pass();
   // Headless: advance the virtual clock by one frame and run that frame.
   void step();
   // Stops early once a quit is requested.
@@ -96,8 +100,9 @@ class DisplayEngine {
   // Nothing animates, nothing is left to draw, no touch is down and nobody
   // listens for frames: the loop may sleep until the next event or timer.
   [[nodiscard]] bool isIdle() const;
-  // The longest sleep of an idle loop (a quit signal is seen within it).
-  static constexpr int IDLE_WAIT_MS = 500;
+  // Times the window loop has woken (each pass: an event, a timer, a frame
+  // due); an idle loop adds none.
+  [[nodiscard]] std::uint64_t loopWakes() const { return mLoopWakes; }
 
   // Stopped (the app is in the background), hooks are not run and nothing
   // is drawn; timers and input still arrive.
@@ -145,10 +150,14 @@ class DisplayEngine {
   double mFrameRate = 30;
   std::uint64_t mFrameCount = 0;
   std::uint64_t mFramesDrawn = 0;
+  std::uint64_t mLoopWakes = 0;
+  // POKER_REPORT_WAKES=1: each wake is written to stderr with its wall-clock time.
+  bool mReportWakes = false;
   bool mAnimating = false;
   bool mStarted = true;
   bool mActive = true;
   bool mQuit = false;
+  std::uint64_t mPassLast = 0;  // pass(): when its last frame ran
   bool mPaintHeadless = false;
   std::function<void()> mPresentedHook;
 };

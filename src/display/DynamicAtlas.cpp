@@ -19,7 +19,7 @@ struct DynamicAtlas::Page {
   // A cell, doubling the page while it is below the largest size.
   bool takeOrGrow(int w, int h, Texture::Region& cell) {
     while (!take(w, h, cell)) {
-      if (size >= PAGE_SIZE || !source->grow(size * 2, size * 2)) return false;
+      if (size >= MAX_PAGE_SIZE || !source->grow(size * 2, size * 2)) return false;
       size *= 2;
     }
     return true;
@@ -88,7 +88,7 @@ std::shared_ptr<Texture> DynamicAtlas::add(SDL_Surface* surface, double scale) {
   if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
   const int m = Texture::MARGIN;
   const int w = surface->w + 2 * m, h = surface->h + 2 * m;
-  if (w > PAGE_SIZE / 2 || h > PAGE_SIZE / 2) return nullptr;
+  if (w > MAX_PAGE_SIZE / 2 || h > MAX_PAGE_SIZE / 2) return nullptr;
   Texture::Region cell;
   std::shared_ptr<Page> page;
   for (const auto& p : mPages) {

@@ -17,7 +17,7 @@ namespace display {
 class DynamicAtlas {
  public:
   static constexpr int FIRST_PAGE_SIZE = 512;
-  static constexpr int PAGE_SIZE = 2048;
+  static constexpr int MAX_PAGE_SIZE = 2048;  // not PAGE_SIZE: a POSIX macro of that name exists
   static constexpr int MAX_PAGES = 4;
 
   static DynamicAtlas& shared();

@@ -14,6 +14,7 @@
 #include "display/DisplayEngine.h"
 #include "display/TextField.h"
 #include "platform/EventPump.h"
+#include "platform/QuitSignals.h"
 
 namespace display {
 
@@ -271,7 +272,9 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
     // Checked before each frame and after the last one.
     for (double waited = 0;; waited += frame) {
       if (findText(text)) return std::nullopt;
-      if (waited + frame / 2 > *s || mEngine.quitRequested()) break;
+      // The app is ending (window closed, signal): the script ends with it.
+      if (mEngine.quitRequested()) return std::nullopt;
+      if (waited + frame / 2 > *s) break;
       mEngine.runFor(frame);
     }
     return "no visible text \"" + text + "\" after " + w.back() + " s";
@@ -336,22 +339,59 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   return "unknown command \"" + cmd + "\"";
 }
 
+namespace {
+
+// One line without its newline, at most `limit` bytes of it kept; `tooLong`
+// when there was more. False at the end of input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < limit) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      tooLong = true;
+    }
+  }
+  in.setstate(std::ios::eofbit);
+  return any;
+}
+
+}  // namespace
+
 ScriptDriver::Result ScriptDriver::run(std::istream& in, const std::string& sourceName) {
   Result r;
   std::string line;
+  bool tooLong = false;
   int number = 0;
-  while (std::getline(in, line)) {
+  while (readLine(in, line, MAX_LINE_BYTES, tooLong)) {
     ++number;
+    const std::string where = sourceName + ":" + std::to_string(number) + ": ";
     bool quit = false;
-    if (auto error = execute(line, quit)) {
+    std::optional<std::string> error;
+    if (tooLong) {
+      error = "line too long: at most " + std::to_string(MAX_LINE_BYTES) + " bytes are taken";
+    } else {
+      error = execute(line, quit);
+    }
+    if (error) {
       r.ok = false;
       r.line = number;
-      r.message = sourceName + ":" + std::to_string(number) + ": " + *error;
+      r.message = where + *error;
       return r;
     }
     // A closed window ends the script as "quit" does.
     if (quit || mEngine.quitRequested()) {
       r.quit = true;
+      if (!quit && platform::QuitSignals::raised()) {
+        r.signaled = true;
+        r.line = number;
+        r.message = where + "the script was ended by a signal";
+      }
       return r;
     }
   }

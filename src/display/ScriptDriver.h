@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <optional>
@@ -40,6 +41,9 @@ class ScriptDriver {
  public:
   // The longest a script may wait in one line.
   static constexpr double MAX_WAIT_SECONDS = 600;
+  // The longest script line taken, newline not counted; a longer one fails the
+  // script without being held whole.
+  static constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
   // How long tapText lets frames run for its text to take the touch.
   static constexpr double TAP_SETTLE_SECONDS = 2;
 
@@ -48,6 +52,8 @@ class ScriptDriver {
     int line = 0;  // the failing line, 1-based
     std::string message;
     bool quit = false;
+    // Ended early by SIGINT or SIGTERM (quit is set too); message says so.
+    bool signaled = false;
   };
   // The text a script's TEXT shows as in the current language.
   using Translate = std::function<std::string(const std::string&)>;

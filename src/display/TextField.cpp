@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "display/ContentScale.h"
@@ -34,6 +36,41 @@ std::size_t codepointLength(unsigned char c) {
   if ((c >> 4) == 0xE) return 3;
   if ((c >> 3) == 0x1E) return 4;
   return 1;
+}
+
+// The code point at s[at] (a lone byte for a malformed sequence).
+char32_t codepointAt(const std::string& s, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(s[at]);
+  const std::size_t n = std::min(codepointLength(lead), s.size() - at);
+  if (n == 1) return lead;
+  char32_t c = lead & (0x7F >> n);
+  for (std::size_t i = 1; i < n; ++i)
+    c = (c << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
+  return c;
+}
+
+bool isBlank(char32_t c) {
+  return c == U' ' || c == U'\u3000';
+}
+
+// Pixels from the line's start to where its glyphs begin and end, or nothing
+// for a line of blanks.
+std::optional<std::pair<int, int>> inkSpan(TTF_Font* f, const std::string& line) {
+  std::size_t first = std::string::npos, last = std::string::npos;
+  for (std::size_t i = 0; i < line.size(); i += codepointLength(static_cast<unsigned char>(line[i]))) {
+    if (isBlank(codepointAt(line, i))) continue;
+    if (first == std::string::npos) first = i;
+    last = i;
+  }
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t lastEnd = std::min(line.size(), last + codepointLength(static_cast<unsigned char>(line[last])));
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  int left = textWidth(f, line.substr(0, first));
+  if (TTF_GlyphMetrics32(f, codepointAt(line, first), &minx, &maxx, &miny, &maxy, &advance) == 0) left += minx;
+  int right = textWidth(f, line.substr(0, lastEnd));
+  if (TTF_GlyphMetrics32(f, codepointAt(line, last), &minx, &maxx, &miny, &maxy, &advance) == 0)
+    right -= advance - maxx;
+  return std::make_pair(left, std::max(left, right));
 }
 
 // Breaks at "\n", and where a line would pass maxWidth: after the last space
@@ -167,6 +204,11 @@ Rectangle TextField::textBounds() {
   return mTextBounds;
 }
 
+Rectangle TextField::glyphBounds() {
+  update(false);
+  return mGlyphBounds;
+}
+
 double TextField::effectiveFontSize() {
   update(false);
   return mUsedFontSize;
@@ -222,6 +264,24 @@ void TextField::update(bool draw) const {
                     : mVAlign == VAlign::BOTTOM ? mHeight - th - (fixedHeight ? 0 : GUTTER)
                                                 : (mHeight - th) / 2;
   mTextBounds = {tx, ty, tw, th};
+  // Lines are placed in the text's width as they are drawn below.
+  mGlyphBounds = {tx, ty, 0, th};
+  {
+    int inkLeft = 0, inkRight = 0;
+    bool any = false;
+    for (const auto& l : lines) {
+      const auto span = font ? inkSpan(font, l) : std::nullopt;
+      if (!span) continue;
+      const int lw = textWidth(font, l) + 2 * outlinePx;
+      const int x = mHAlign == HAlign::CENTER ? (textW - lw) / 2 : mHAlign == HAlign::RIGHT ? textW - lw : 0;
+      // The outline reaches outlinePx beyond the glyphs on both sides.
+      const int a = x + span->first, b = x + span->second + 2 * outlinePx;
+      inkLeft = any ? std::min(inkLeft, a) : a;
+      inkRight = any ? std::max(inkRight, b) : b;
+      any = true;
+    }
+    if (any) mGlyphBounds = {tx + inkLeft / cs, ty, (inkRight - inkLeft) / cs, th};
+  }
   mLayoutValid = true;
   if (!draw) return;
 

@@ -61,6 +61,9 @@ class TextField : public DisplayObject {
   void setSize(double w, double h);
   // Where the text lies inside the box, in the field's own units.
   [[nodiscard]] Rectangle textBounds();
+  // The part of textBounds() across which glyphs are drawn: without the
+  // blanks at the lines' ends and the side bearings of their outer glyphs.
+  [[nodiscard]] Rectangle glyphBounds();
   // The font size actually used after shrinking to fit.
   [[nodiscard]] double effectiveFontSize();
 
@@ -110,6 +113,7 @@ class TextField : public DisplayObject {
   mutable double mWidth = 0;
   mutable double mHeight = 0;
   mutable Rectangle mTextBounds;
+  mutable Rectangle mGlyphBounds;
   mutable double mUsedFontSize = 0;
   mutable std::shared_ptr<Texture> mTexture;
   mutable double mPictureX = 0, mPictureY = 0;

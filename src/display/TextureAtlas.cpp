@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/NumberText.h"
+
 namespace display {
 
 namespace {
@@ -63,10 +65,9 @@ std::optional<int> number(std::string_view tag, std::string_view name) {
   auto v = attribute(tag, name);
   if (!v) return std::nullopt;
   // Maps written by some tools carry fractions: the integer part is the pixel.
-  double d = 0;
-  auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), d);
-  if (ec != std::errc() || ptr != v->data() + v->size() || d < 0 || d > 1e6) return std::nullopt;
-  return static_cast<int>(d);
+  const auto d = platform::parseNumber(*v);
+  if (!d || *d < 0 || *d > 1e6) return std::nullopt;
+  return static_cast<int>(*d);
 }
 
 std::optional<std::string> readFile(const std::string& path) {

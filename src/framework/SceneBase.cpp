@@ -73,9 +73,10 @@ std::string SceneBase::textureNameFor(const std::string& name) {
 
 std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam& p) {
   std::shared_ptr<display::SpriteButton> element;
+  std::shared_ptr<display::TextField> label;
   if (p.text) {
     auto holder = std::make_shared<display::SpriteButton>();
-    auto label = CommonDisplay::createTextField(p.fontSize, p.fontColor, "MiguMix1PB", true, labelShadow());
+    label = CommonDisplay::createTextField(p.fontSize, p.fontColor, "MiguMix1PB", true, labelShadow());
     label->setText(*p.text);
     holder->addChild(label);
     element = holder;
@@ -103,8 +104,33 @@ std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam
   element->setPosition(p.x, p.y);
   if (p.scaleX) element->setScaleX(*p.scaleX);
   if (p.scaleY) element->setScaleY(*p.scaleY);
-  CommonDisplay::setPivot(element.get(), p.pivotX, p.pivotY);
+  if (label) {
+    mLabels.push_back({element, label, p});
+    placeLabel(mLabels.back());
+  } else {
+    CommonDisplay::setPivot(element.get(), p.pivotX, p.pivotY);
+  }
   return element;
+}
+
+void SceneBase::placeLabel(const LabelPlace& place) {
+  const SceneParam& p = place.param;
+  display::DisplayObject& holder = *place.holder;
+  // Across the glyphs as drawn at the current scale: blanks and side bearings
+  // would put a centred title off centre.
+  const display::Rectangle glyphs = place.label->glyphBounds();
+  const double left = place.label->x() + glyphs.x;
+  holder.setPivotX(left + glyphs.width * p.pivotX);
+  holder.setPivotY(place.label->y() + place.label->height() * p.pivotY);
+  if (p.edgeMargin <= 0) return;
+  const double sx = holder.scaleX();
+  const double inkLeft = p.x + (left - holder.pivotX()) * sx;
+  const double inkRight = inkLeft + glyphs.width * sx;
+  double x = p.x;
+  if (inkLeft < p.edgeMargin) x += p.edgeMargin - inkLeft;
+  if (inkRight > MultipleScreenSizeHelper::DESIGN_WIDTH - p.edgeMargin)
+    x -= inkRight - (MultipleScreenSizeHelper::DESIGN_WIDTH - p.edgeMargin);
+  holder.setX(x);
 }
 
 void SceneBase::initScene() {
@@ -131,6 +157,9 @@ double SceneBase::designHeight() {
 }
 
 void SceneBase::recalcLayout() {
+  // Labels measure differently at another scale.
+  for (const LabelPlace& place : mLabels)
+    placeLabel(place);
   auto bg = element("bgMC");
   if (!bg) return;
   const double target = designHeight();

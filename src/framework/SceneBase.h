@@ -13,7 +13,8 @@
 
 namespace display {
 class KeyboardEvent;
-}
+class TextField;
+}  // namespace display
 
 namespace poker {
 
@@ -28,8 +29,11 @@ struct SceneParam {
   double y = 0;
   std::optional<double> scaleX;
   std::optional<double> scaleY;
+  // The anchor, as a fraction of the element; a label's across its drawn glyphs.
   double pivotX = 0;
   double pivotY = 0;
+  // A label kept this many units inside the design width's edges; 0 for none.
+  double edgeMargin = 0;
   // "replaceScene", "pushScene", "help", or one the scene handles itself.
   std::string action;
   std::string nextScene;
@@ -131,6 +135,14 @@ class SceneBase : public display::SpriteButton {
 
  private:
   std::shared_ptr<display::DisplayObject> buildElement(const SceneParam& p);
+  // A template label, anchored again whenever it is measured anew.
+  struct LabelPlace {
+    std::shared_ptr<display::DisplayObject> holder;
+    std::shared_ptr<display::TextField> label;
+    SceneParam param;
+  };
+  static void placeLabel(const LabelPlace& place);
+  std::vector<LabelPlace> mLabels;
   bool mLeaving = false;
   void onChildClick(display::DisplayObject& element);
 };

@@ -32,6 +32,14 @@ JsonCmd EngineClient::send(const char* command, const json& params) {
   return cmd;
 }
 
+template <class Record>
+std::optional<decltype(Record::value)> EngineClient::storeValue(const char* command, std::string_view key) {
+  const JsonCmd reply = send(command, json::array({std::string(key)}));
+  auto record = Record::get(reply.recvData);
+  if (!reply.result || !record) return std::nullopt;
+  return record->value;
+}
+
 JsonCmd EngineClient::init() {
   return send(PokerCMD::RECV_INIT);
 }
@@ -100,9 +108,7 @@ std::optional<std::vector<std::string>> EngineClient::sortBySuit(const std::stri
 }
 
 int EngineClient::setting(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_SETTING, json::array({std::string(key)}));
-  auto record = RecvDataGetSetting::get(reply.recvData);
-  return reply.result && record ? record->value : 0;
+  return storeValue<RecvDataGetSetting>(PokerCMD::GET_SETTING, key).value_or(0);
 }
 
 void EngineClient::setSetting(std::string_view key, int value) {
@@ -114,9 +120,7 @@ void EngineClient::resetSettings() {
 }
 
 int EngineClient::extra(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_EXTRA, json::array({std::string(key)}));
-  auto record = RecvDataGetExtra::get(reply.recvData);
-  return reply.result && record ? record->value : 0;
+  return storeValue<RecvDataGetExtra>(PokerCMD::GET_EXTRA, key).value_or(0);
 }
 
 void EngineClient::setExtra(std::string_view key, int value) {
@@ -124,9 +128,7 @@ void EngineClient::setExtra(std::string_view key, int value) {
 }
 
 int EngineClient::rule(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_RULE, json::array({std::string(key)}));
-  auto record = RecvDataGetRule::get(reply.recvData);
-  return reply.result && record ? record->value : 0;
+  return storeValue<RecvDataGetRule>(PokerCMD::GET_RULE, key).value_or(0);
 }
 
 void EngineClient::setRule(std::string_view key, int value) {
@@ -138,10 +140,7 @@ void EngineClient::resetRules() {
 }
 
 std::optional<double> EngineClient::score(std::string_view key) {
-  const JsonCmd reply = send(PokerCMD::GET_SCORE, json::array({std::string(key)}));
-  auto record = RecvDataGetScore::get(reply.recvData);
-  if (!reply.result || !record) return std::nullopt;
-  return record->value;
+  return storeValue<RecvDataGetScore>(PokerCMD::GET_SCORE, key);
 }
 
 void EngineClient::resetScores() {

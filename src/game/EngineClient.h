@@ -90,6 +90,9 @@ class EngineClient {
 
  private:
   JsonCmd send(const char* command, const nlohmann::json& params = nullptr);
+  // A store's value by key; nothing when the read is refused.
+  template <class Record>
+  std::optional<decltype(Record::value)> storeValue(const char* command, std::string_view key);
   template <class Data>
   EngineReply<Data> typed(const char* command, const nlohmann::json& params = nullptr) {
     EngineReply<Data> reply{send(command, params), nullptr};

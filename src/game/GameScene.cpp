@@ -37,6 +37,7 @@ constexpr double HEADER_COVER_ALPHA = 0.03;
 constexpr double HEADER_COVER_SCALE = 1.2;
 constexpr const char* BACK_SOUND = "kachi03.mp3";
 constexpr double BACK_VOLUME = 0.8;
+constexpr double HEADER_EDGE_MARGIN = 4;
 
 SceneParam headerText(const char* name, const std::string& text, double x, const char* action) {
   SceneParam p;
@@ -50,6 +51,8 @@ SceneParam headerText(const char* name, const std::string& text, double x, const
   p.pivotY = 0.5;
   p.action = action;
   p.isStopPropagation = true;
+  // A long word at either end ("メニュー") stays off the screen's edge.
+  p.edgeMargin = HEADER_EDGE_MARGIN;
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <system_error>
 #include <type_traits>
 
 namespace poker {
@@ -31,13 +32,20 @@ struct MixerLibrary {
   bool loaded = false;
 
   MixerLibrary() {
+#ifdef POKER_MIXER_LINKED
+    // Built in where nothing can be loaded at run time.
+#define POKER_MIXER_BIND(name) name = &Mix_##name;
+    POKER_MIXER_FUNCTIONS(POKER_MIXER_BIND)
+#undef POKER_MIXER_BIND
+    loaded = true;
+#else
     void* lib = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
     if (!lib) {
       std::cerr << "poker: no sound: " << SDL_GetError() << '\n';
       return;
     }
     const auto find = [lib](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)> >(SDL_LoadFunction(lib, name));
       return fn != nullptr;
     };
     loaded = true;
@@ -46,6 +54,7 @@ struct MixerLibrary {
 #undef POKER_MIXER_FIND
     // Kept loaded: the mixer's own threads may still run its code at exit.
     if (!loaded) std::cerr << "poker: no sound: " << SDL_GetError() << '\n';
+#endif
   }
 };
 #undef POKER_MIXER_FUNCTIONS
@@ -99,13 +108,19 @@ void MixerAudioDevice::openInBackground() {
   if (mTriedOpen) return;
   mTriedOpen = true;
   mOpening = true;
-  mOpener = std::thread([this] {
+  try {
+    mOpener = std::thread([this] {
+      openNow();
+      mOpening = false;
+      // SDL keeps per-thread data (its error text) for threads it did not
+      // start; it goes with this thread.
+      SDL_TLSCleanup();
+    });
+  } catch (const std::system_error&) {
+    // No threads to be had: opened here instead.
     openNow();
     mOpening = false;
-    // SDL keeps per-thread data (its error text) for threads it did not
-    // start; it goes with this thread.
-    SDL_TLSCleanup();
-  });
+  }
 }
 
 bool MixerAudioDevice::waitUntilOpen() {

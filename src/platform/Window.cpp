@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -13,6 +19,28 @@ namespace {
 
 // Set once OpenGL ES through EGL could not make a renderer here.
 bool eglFailed = false;
+
+// A device OpenGL could draw with: a DRM render node, or NVIDIA's own driver.
+// Without one, Mesa draws on the CPU.
+bool hasGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0 && access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  return access("/dev/nvidiactl", R_OK | W_OK) == 0;
+#else
+  return true;
+#endif
+}
+
+// The current context's GL_RENDERER string.
+std::string currentGlRenderer() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
 
 int renderDriverIndex(const char* name) {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -23,6 +51,19 @@ int renderDriverIndex(const char* name) {
 }
 
 }  // namespace
+
+std::optional<RendererChoice> parseRendererChoice(std::string_view text) {
+  if (text == "auto") return RendererChoice::AUTO;
+  if (text == "software") return RendererChoice::SOFTWARE;
+  if (text == "gl") return RendererChoice::GL;
+  return std::nullopt;
+}
+
+bool isSoftwareRasterizer(std::string_view glRenderer) {
+  for (std::string_view name : {"llvmpipe", "softpipe", "swrast"})
+    if (glRenderer.find(name) != std::string_view::npos) return true;
+  return false;
+}
 
 WindowSize fitWindowSize(WindowSize wanted, WindowSize usable) {
   if (wanted.width <= 0 || wanted.height <= 0 || usable.width <= 0 || usable.height <= 0) return wanted;
@@ -67,7 +108,9 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
   // The window is made for the renderer's kind of context at once: otherwise
   // SDL destroys it and creates it again. OpenGL ES 2 comes first (unless
   // SDL_RENDER_DRIVER names another), through EGL where startVideo chose it.
-  if (!o.software) {
+  // Automatically, no OpenGL library is loaded where there is no GPU device.
+  bool software = o.renderer == RendererChoice::SOFTWARE || (o.renderer == RendererChoice::AUTO && !hasGpuDevice());
+  if (!software) {
     const int es = SDL_getenv("SDL_RENDER_DRIVER") ? -1 : renderDriverIndex("opengles2");
     if (es >= 0) {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -101,8 +144,30 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  if (!w->mRenderer && !o.software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
-  if (!w->mRenderer) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->mRenderer && !software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
+  if (w->mRenderer && !software) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->mRenderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
+      w->mGlRenderer = currentGlRenderer();
+    if (o.renderer == RendererChoice::AUTO && isSoftwareRasterizer(w->mGlRenderer)) {
+      // A GPU device whose driver did not take: the window is made again
+      // without OpenGL, as SDL would remake it for the software renderer.
+      SDL_DestroyRenderer(w->mRenderer);
+      w->mRenderer = nullptr;
+      SDL_DestroyWindow(w->mWindow);
+      w->mWindow = open(0);
+      if (!w->mWindow) {
+        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+      }
+    }
+  }
+  if (!w->mRenderer) {
+    // The window's pixels go to the X server as they are: otherwise SDL
+    // presents them through an OpenGL texture, loading the rasterizer after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->mRenderer) {
     if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
     return nullptr;

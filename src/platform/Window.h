@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -9,14 +11,26 @@ struct SDL_Surface;
 
 namespace platform {
 
+// How a window draws: OpenGL (ES 2 first), SDL's own software renderer, or
+// automatically: OpenGL unless the only OpenGL here is a software rasterizer
+// (no GPU device, or a driver that names itself llvmpipe, softpipe or
+// swrast), which costs far more memory, threads and CPU than the software
+// renderer for the same frames.
+enum class RendererChoice { AUTO, SOFTWARE, GL };
+
+// "auto", "software", "gl"; nothing for any other text.
+[[nodiscard]] std::optional<RendererChoice> parseRendererChoice(std::string_view text);
+
+// True when the OpenGL renderer string names a software rasterizer.
+[[nodiscard]] bool isSoftwareRasterizer(std::string_view glRenderer);
+
 struct WindowOptions {
   int width = 640;
   int height = 1136;
   std::string title = "poker";
   // No window: SDL's software renderer draws onto an off-screen surface.
   bool headless = false;
-  // A window, but drawn with the software renderer.
-  bool software = false;
+  RendererChoice renderer = RendererChoice::AUTO;
   bool resizable = true;
   // The size is scaled down, keeping its shape, to fit the usable area of the
   // display the window opens on (window frame included).
@@ -67,6 +81,8 @@ class Window {
   [[nodiscard]] double pointScaleY() const;
   // The renderer's name: "software", "opengl", "opengles2"...
   [[nodiscard]] std::string rendererName() const;
+  // What OpenGL named itself when a GL renderer was tried ("" when none was).
+  [[nodiscard]] const std::string& glRenderer() const { return mGlRenderer; }
 
   // Headless: a new surface and renderer of that size (callers must drop
   // textures made for the old renderer first). Windowed: resizes the window.
@@ -82,6 +98,7 @@ class Window {
   SDL_Renderer* mRenderer = nullptr;
   SDL_Surface* mSurface = nullptr;
   bool mHeadless = false;
+  std::string mGlRenderer;
   int mWidth = 0;
   int mHeight = 0;
 };

@@ -193,13 +193,16 @@ AI::BettingAction AI::getBettingAction() {
 }
 
 CardList AI::getChangeCards() {
-  const CardList& hand = mPlayer.getCards();
-  if (mPokerHand.getHandRank() >= PokerHand::HAND_RANK_ONE_PAIR) {
-    const auto& kickers = mPokerHand.getAICardsKicker();
+  return changeCardsFor(mPlayer.getCards(), mPokerHand, [] { return drawRandom(); });
+}
+
+CardList AI::changeCardsFor(const CardList& hand, const PokerHand& evaluated, const std::function<int()>& draw) {
+  if (evaluated.getHandRank() >= PokerHand::HAND_RANK_ONE_PAIR) {
+    const auto& kickers = evaluated.getAICardsKicker();
     return kickers ? CardList(*kickers) : CardList{};
   }
   if (const auto outside = findDrawOutsideCard(hand)) return {hand[*outside]};
-  const int r = drawRandom();
+  const int r = draw();
   const auto count = std::min(hand.size(), static_cast<std::size_t>(5 - r % 3));
   CardList sorted = hand;
   CardManager::sortCards(sorted);

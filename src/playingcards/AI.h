@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,11 @@ class AI {
   [[nodiscard]] BettingAction getBettingAction();
   // The cards to hand in, in no particular order.
   [[nodiscard]] CardList getChangeCards();
+  // The same choice for any evaluated hand: its kickers from one pair up, else
+  // the card outside a four-card draw, else the three to five lowest cards,
+  // the count from `draw` (called only then).
+  [[nodiscard]] static CardList changeCardsFor(const CardList& hand, const PokerHand& evaluated,
+                                               const std::function<int()>& draw);
 
   // The position in the hand of the one card outside a four-card draw to a
   // straight flush, a flush or a straight (tested in that order; open-ended or

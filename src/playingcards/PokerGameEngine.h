@@ -123,7 +123,9 @@ class PokerGameEngine {
   void save();
   // Restores the saved game. On any error in the record nothing of the game
   // in memory changes except what the "init" handler then does (in wait_init
-  // it moves to wait_new_game), and the result is nothing.
+  // it moves to wait_new_game), and the result is nothing. A record the load
+  // had to change (a card it does not know left out) is kept aside, and the
+  // reply says so. Entries it does not know are kept for the next save.
   std::optional<nlohmann::json> load();
 
   // The game info of the current state (the end-only fields in round_end and game_end).
@@ -224,6 +226,8 @@ class PokerGameEngine {
   std::unique_ptr<PlayerManager> mPlayerManager;
   // Whether the last save reached the record store.
   bool mSaveWritten = false;
+  // The saved game as last loaded or written, entries this program does not know included; null before either.
+  nlohmann::json mSavedTree;
   // The envelope being handled; nullptr between commands.
   JsonCmd* mJsonObj = nullptr;
   // Command name -> handler; one entry per command the engine accepts.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <set>
 
+#include "Translate.h"
 #include "platform/core/Records.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -24,6 +25,41 @@ bool isStateName(const std::string& state) {
                                  PokerGameEngine::STATE_WAIT_BETTING, PokerGameEngine::STATE_WAIT_CHANGE,
                                  PokerGameEngine::STATE_ROUND_END, PokerGameEngine::STATE_GAME_END,
                                  PokerGameEngine::STATE_END);
+}
+
+// Whether every field `ours` writes is in `stored` as it is; entries only `stored` has do not count.
+bool holdsAsIs(const nlohmann::json& stored, const nlohmann::json& ours) {
+  if (ours.is_object()) {
+    if (!stored.is_object()) return false;
+    for (auto it = ours.begin(); it != ours.end(); ++it) {
+      const auto found = stored.find(it.key());
+      if (found == stored.end() || !holdsAsIs(*found, *it)) return false;
+    }
+    return true;
+  }
+  if (ours.is_array()) {
+    if (!stored.is_array() || stored.size() != ours.size()) return false;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      if (!holdsAsIs(stored[i], ours[i])) return false;
+    }
+    return true;
+  }
+  return stored == ours;
+}
+
+// `ours` written over `stored`, keeping the entries only `stored` has (a newer program's, a maintainer's).
+void writeOver(nlohmann::json& stored, const nlohmann::json& ours) {
+  if (ours.is_object() && stored.is_object()) {
+    for (auto it = ours.begin(); it != ours.end(); ++it)
+      writeOver(stored[it.key()], *it);
+    return;
+  }
+  if (ours.is_array() && stored.is_array() && stored.size() == ours.size()) {
+    for (std::size_t i = 0; i < ours.size(); ++i)
+      writeOver(stored[i], ours[i]);
+    return;
+  }
+  stored = ours;
 }
 
 }  // namespace
@@ -57,7 +93,13 @@ void PokerGameEngine::save() {
   platform::Records& records = platform::Records::current();
   nlohmann::json record = records.read(SAVE_RECORD);
   if (!record.is_object()) record = nlohmann::json::object();
-  record[SAVE_FIELD] = saveTree();
+  // The tree this game was loaded from (or last written as), else the stored one: what it holds beyond ours stays.
+  if (!mSavedTree.is_object()) {
+    const auto stored = record.find(SAVE_FIELD);
+    mSavedTree = stored != record.end() && stored->is_object() ? *stored : nlohmann::json::object();
+  }
+  writeOver(mSavedTree, saveTree());
+  record[SAVE_FIELD] = mSavedTree;
   mSaveWritten = records.write(SAVE_RECORD, record);
   if (!mSaveWritten) sendCmd("NG,the saved game could not be written");
 }
@@ -124,7 +166,16 @@ std::optional<nlohmann::json> PokerGameEngine::load() {
   } catch (const std::exception&) {
     loaded = false;
   }
-  if (loaded) return *tree;
+  if (loaded) {
+    // What the load could not use was left out or set anew: the original is kept for the player or a maintainer.
+    if (!holdsAsIs(*tree, saveTree())) {
+      records.keepAside(SAVE_RECORD, "could not be loaded as it was (what this program cannot use in it was left out)");
+      sendCmd(_(
+          "保存されたゲームの一部を読めなかったため、その部分を除いて再開します。元のファイルは別名で残してあります"));
+    }
+    mSavedTree = *tree;
+    return *tree;
+  }
   // Kept for the player or a maintainer instead of being overwritten by the next save.
   if (read.found == platform::Records::Found::Stored) records.setAside(SAVE_RECORD);
   loadTree(before);

@@ -29,9 +29,9 @@ TEST(MyAdConfig, IOSListsTenAppsAndAndroidTheSixOfBothPlatforms) {
   {
     PlatformDoubles doubles(fakes::IOS);
     MyAdConfig config;
-    ios = names(config.getMyAdList());
-    EXPECT_EQ(&config.getMyAdList(), &config.getMyAdList());
-    EXPECT_EQ(config.getMyAdList().front(), config.getMyAdList().front()) << "built once";
+    const std::vector<MyAdConfig::Record> first = config.getMyAdList();
+    ios = names(first);
+    EXPECT_EQ(config.getMyAdList(), first) << "built once: the same records again, and no more";
   }
   {
     PlatformDoubles doubles(fakes::ANDROID);

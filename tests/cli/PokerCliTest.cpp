@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <bit>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,60 @@ TEST_F(PokerCliTest, ExtraOptionsAndShowdownWords) {
                    "reduceMotion:OFF", "coach:OFF", "", "[e] Kings and Fives, Ace kicker",
                    "beats Kings and Threes: second pair 5 over 3"}));
   EXPECT_TRUE(fs::exists(mData / "Extra.json"));
+}
+
+TEST_F(PokerCliTest, OddsOfEveryHoldAsTextAndJson) {
+  const CliRun text = run("--odds \"S12 H12 S09 S05 J01\" --jokers 1");
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  const Lines lines = linesOf(text.out);
+  ASSERT_EQ(lines.size(), 34u) << "a heading, the columns and 32 holds";
+  EXPECT_EQ(lines[0], "unseen 48 cards") << "a deck of 53, five of them held";
+  EXPECT_EQ(lines[2].rfind("0\t-\t1712304\t", 0), 0u) << "nothing kept: C(48, 5) draws";
+  EXPECT_EQ(lines[33].rfind("31\tS12 H12 S09 S05 J01\t1\t0\t0\t0\t1\t", 0), 0u) << "pat: three queens";
+
+  const CliRun json = run("--odds \"H01 H13 H12 H11 H10\" --jokers 2 --opponents 1 --samples 2000 --seed 5 --json");
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto report = nlohmann::json::parse(json.out);
+  EXPECT_EQ(report["unseen"], 49);
+  ASSERT_EQ(report["holds"].size(), 32u);
+  for (unsigned mask = 0; mask < 32; ++mask) {
+    const auto& hold = report["holds"][mask];
+    EXPECT_EQ(hold["mask"], mask);
+    EXPECT_EQ(hold["keep"].size(), static_cast<std::size_t>(std::popcount(mask)));
+    std::uint64_t total = 0;
+    for (int c = 1; c <= 12; ++c)
+      total += hold["counts"][std::to_string(c)].get<std::uint64_t>();
+    EXPECT_EQ(total, hold["draws"].get<std::uint64_t>()) << mask;
+  }
+  EXPECT_EQ(report["holds"][31]["keep"], (nlohmann::json{"H01", "H13", "H12", "H11", "H10"}));
+  EXPECT_EQ(report["holds"][31]["counts"]["12"], 1);
+  EXPECT_EQ(report["holds"][31]["share"], 1.0) << "no opponent beats a natural royal";
+  EXPECT_EQ(report["holds"][31]["stderr"], 0.0);
+  EXPECT_EQ(run("--odds \"H01 H13 H12 H11 H10\" --jokers 2 --opponents 1 --samples 2000 --seed 5 --json").out, json.out)
+      << "the same seed gives the same figures";
+  EXPECT_TRUE(run("--odds \"H01 H13 H12 H11 H10\" --json").out.find("\"share\":null") != std::string::npos);
+}
+
+TEST_F(PokerCliTest, OddsRefuseBadCardsWithStatusTwo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--odds \"S12 H12 S09 S05\"", "five cards"},
+      {"--odds \"S12 H12 S09 S05 S02 S03\"", "five cards"},
+      {"--odds \"S12 H12 S09 S05 S12\"", "S12 is given twice"},
+      {"--odds \"S12 H12 S09 S05 X02\"", "\"X02\" is no card"},
+      {"--odds \"S12 H12 S09 S05 S14\"", "\"S14\" is no card"},
+      {"--odds \"S12 H12 S09 S05 J01\"", "J01 is not in a deck of 0 jokers"},
+      {"--odds \"S12 H12 S09 J01 J02\" --jokers 1", "J02 is not in a deck of 1 joker"},
+      {"--odds \"S12 H12 S09 S05 S02\" --jokers 3", "--jokers needs 0, 1 or 2"},
+      {"--odds \"S12 H12 S09 S05 S02\" --opponents 8", "--opponents needs a number from 1 to 7"},
+      {"--odds \"S12 H12 S09 S05 S02\" --samples 0", "--samples needs"},
+      {"--opponents 2", "go with --odds"},
+  };
+  for (const auto& [args, message] : cases) {
+    const CliRun r = run(args);
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+    EXPECT_TRUE(r.out.empty()) << args;
+  }
 }
 
 TEST_F(PokerCliTest, GarbageRecordStartsFromDefaultsAndIsKeptAside) {

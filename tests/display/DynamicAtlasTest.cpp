@@ -34,7 +34,7 @@ TEST(DynamicAtlas, SmallPicturesShareAPageAndGiveTheirRegionBack) {
   auto tc = atlas.add(b, 2);  // same size: takes the region given back
   EXPECT_EQ(tc->region().x, place.x);
   EXPECT_EQ(tc->region().y, place.y);
-  SDL_Surface* huge = filled(DynamicAtlas::PAGE_SIZE, 8, 0, 0, 0);
+  SDL_Surface* huge = filled(DynamicAtlas::MAX_PAGE_SIZE, 8, 0, 0, 0);
   EXPECT_EQ(atlas.add(huge, 1), nullptr);  // too large for a shared page
   for (SDL_Surface* s : {a, b, huge})
     SDL_FreeSurface(s);

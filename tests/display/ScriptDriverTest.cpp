@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -18,6 +19,7 @@
 #include "display/Sprite.h"
 #include "display/TextField.h"
 #include "display/TextureAtlas.h"
+#include "platform/QuitSignals.h"
 #include "platform/core/Timers.h"
 #include "support/HeadlessHarness.h"
 #include "support/TestImages.h"
@@ -352,6 +354,40 @@ TEST(ScriptDriver, WaitTextRunsFramesUntilTheTextShows) {
   EXPECT_FALSE(s.h.runScript("waitText OK\n").ok);
 }
 
+// A line beyond the limit fails the script at its number and is not run,
+// whatever it holds; the lines before it ran.
+TEST(ScriptDriver, ALineOverTheLimitFailsTheScriptUnrun) {
+  TextScene s;
+  const auto before = s.h.engine().frameCount();
+  const std::string huge = "wait 1" + std::string(ScriptDriver::MAX_LINE_BYTES, ' ');
+  const auto r = s.h.runScript("wait 0.1\n" + huge + "\nwait 1\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 2);
+  EXPECT_NE(r.message.find("line too long: at most 1048576 bytes are taken"), std::string::npos) << r.message;
+  EXPECT_EQ(s.h.engine().frameCount() - before, 3u);
+}
+
+// SIGTERM while waitText waits for a text that never shows: the script ends
+// there as a signal ends it, not as a failure after the wait.
+TEST(ScriptDriver, ASignalDuringWaitTextEndsTheScriptCleanly) {
+  TextScene s;
+  s.labels[0]->setVisible(false);
+  platform::QuitSignals::install();
+  platform::Timers::current().after(500, [] { std::raise(SIGTERM); });
+  const auto r = s.h.runScript("waitText OK 5\nwait 1\n");
+  const bool raised = platform::QuitSignals::raised();
+  platform::QuitSignals::clear();
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  EXPECT_TRUE(raised);
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_TRUE(r.quit);
+  EXPECT_TRUE(r.signaled);
+  EXPECT_EQ(r.line, 1);
+  EXPECT_NE(r.message.find(":1: the script was ended by a signal"), std::string::npos) << r.message;
+  EXPECT_LT(s.h.engine().frameCount(), 30u);
+}
+
 TEST(ScriptDriver, KeysFollowTheBackKeyRuleOfRealKeys) {
   testsupport::HeadlessHarness h(320, 480, 320);
   std::vector<std::pair<platform::Key, bool>> got;
@@ -425,7 +461,7 @@ TEST(ScriptDriver, InAWindowInputTakesTheRealEventPath) {
   platform::WindowOptions o;
   o.width = 320;
   o.height = 480;
-  o.software = true;
+  o.renderer = platform::RendererChoice::SOFTWARE;
   std::string error;
   auto engine = DisplayEngine::create(o, &error);
   if (!engine) GTEST_SKIP() << error;

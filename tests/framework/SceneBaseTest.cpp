@@ -1,5 +1,8 @@
 #include "framework/SceneBase.h"
 
+#include <SDL.h>
+
+#include "display/ContentScale.h"
 #include "display/TextField.h"
 #include "framework/SceneFixture.h"
 #include "widgets/ButtonCustom.h"
@@ -94,7 +97,70 @@ TEST_F(SceneBaseTest, LabelsUseTheBoldOutlinedFontAndTheirAnchor) {
   EXPECT_NE(text->filter(), nullptr);
   EXPECT_DOUBLE_EQ(holder->scaleX(), 2);
   EXPECT_DOUBLE_EQ(holder->scaleY(), 1);
-  EXPECT_NEAR(holder->pivotX(), text->width() / 2, 1e-9);
+  const display::Rectangle glyphs = text->glyphBounds();
+  EXPECT_NEAR(holder->pivotX(), glyphs.x + glyphs.width / 2, 1e-9) << "anchored across its glyphs";
+  EXPECT_NEAR(holder->pivotY(), text->height() / 2, 1e-9);
+}
+
+// Where the label's yellow pixels lie across the stage, in units.
+std::pair<double, double> yellowColumns(testsupport::HeadlessHarness& h, double fromY, double toY) {
+  auto shot = h.capture();
+  int lo = shot->w, hi = -1;
+  for (int y = static_cast<int>(fromY * 2); y < static_cast<int>(toY * 2); ++y) {
+    for (int x = 0; x < shot->w; ++x) {
+      const SDL_Color c = testsupport::HeadlessHarness::pixel(shot.get(), x, y);
+      if (c.r > 180 && c.g > 140 && c.b < 90) {
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+  }
+  return {lo / 2.0, (hi + 1) / 2.0};
+}
+
+// Centred labels are centred on what is drawn, blanks and the narrow side of
+// a "!" aside; a label kept off the edge is so by its drawn glyphs; and after
+// the scale changes, each is anchored again on its glyphs as now measured.
+TEST_F(SceneBaseTest, LabelsAreAnchoredOnTheirDrawnGlyphsAtEveryScale) {
+  struct Case {
+    const char* text;
+    double x;
+    double margin;
+  };
+  const Case cases[] = {{"  ポーカー！", 160, 0}, {" Poker!", 160, 0}, {"メニュー", 25, 4}, {"Help", 315, 4}};
+  std::vector<SceneParam> params;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SceneParam p = label(("label" + std::to_string(i) + "MC").c_str(), cases[i].text, cases[i].x, 40.0 + 60 * i);
+    p.fontSize = cases[i].margin > 0 ? 12.3 : 40;
+    p.fontColor = 0xFFCC00;
+    p.edgeMargin = cases[i].margin;
+    params.push_back(p);
+  }
+  auto scene = placeFirst(params);
+  harness->step();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.text);
+    const double y = 40.0 + 60 * i;
+    const auto [left, right] = yellowColumns(*harness, y - 20, y + 20);
+    if (c.margin == 0) {
+      EXPECT_NEAR((left + right) / 2, c.x, 1.0) << left << ".." << right;
+    } else {
+      EXPECT_GE(left, c.margin - 0.5) << left;
+      EXPECT_LE(right, 320 - c.margin + 0.5) << right;
+      EXPECT_LE(std::min(left, 320 - right), c.margin + 1.5) << "no farther in than needed";
+    }
+  }
+  display::setContentScaleFactor(4.8);
+  manager().recalcLayout();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(scene->element(params[i].name));
+    auto text = std::dynamic_pointer_cast<display::TextField>(holder->getChildAt(0));
+    const display::Rectangle glyphs = text->glyphBounds();
+    EXPECT_NEAR(holder->pivotX(), glyphs.x + glyphs.width / 2, 1e-9) << "measured again at the new scale";
+  }
+  display::setContentScaleFactor(2);
 }
 
 TEST_F(SceneBaseTest, TapsPlayTheirSoundAskTheSceneAndNavigate) {

@@ -98,22 +98,34 @@ void playLines(PokerGameEngine& engine, std::string_view text) {
   }
 }
 
-// Every game the engine saves loads again, into a fresh engine, as the same game.
-void checkSaveLoads(PokerGameEngine& engine, platform::Records& records, std::string_view line) {
-  engine.save();
-  const nlohmann::json saved = records.read(PokerGameEngine::SAVE_RECORD);
-  PokerGameEngine fresh;
-  if (!fresh.load()) {
-    fail("the game saved after '" + std::string(line) + "' in state " + engine.getState() +
-         " does not load: " + saved.dump());
+// Every game the engine saves loads again, into a fresh engine, as the same
+// game. A saved game equal to the one checked last (a refused command) was
+// loaded already.
+class SaveLoadCheck {
+ public:
+  explicit SaveLoadCheck(platform::Records& records) : mRecords(records) {}
+  void after(PokerGameEngine& engine, std::string_view line) {
+    engine.save();
+    nlohmann::json saved = mRecords.read(PokerGameEngine::SAVE_RECORD);
+    if (saved == mChecked) return;
+    PokerGameEngine fresh;
+    if (!fresh.load()) {
+      fail("the game saved after '" + std::string(line) + "' in state " + engine.getState() +
+           " does not load: " + saved.dump());
+    }
+    fresh.save();
+    const nlohmann::json again = mRecords.read(PokerGameEngine::SAVE_RECORD);
+    if (again != saved) {
+      fail("the game saved after '" + std::string(line) + "' loads as another game:\n" + saved.dump() + "\n" +
+           again.dump());
+    }
+    mChecked = std::move(saved);
   }
-  fresh.save();
-  const nlohmann::json again = records.read(PokerGameEngine::SAVE_RECORD);
-  if (again != saved) {
-    fail("the game saved after '" + std::string(line) + "' loads as another game:\n" + saved.dump() + "\n" +
-         again.dump());
-  }
-}
+
+ private:
+  platform::Records& mRecords;
+  nlohmann::json mChecked;
+};
 
 // The input's bytes as a stream of choices, read round and round, so that a
 // short input still plays many commands; 0 for an empty input.
@@ -273,6 +285,7 @@ int gamePlay(const std::uint8_t* data, std::size_t size) {
   Choices in(data, size);
   PokerGameEngine engine;
   MoneyWatch money(engine);
+  SaveLoadCheck saveLoad(*records);
   const std::size_t lines = std::min<std::size_t>(GAME_PLAY_MAX_LINES, 64 + 2 * size);
   for (std::size_t step = 0; step < lines; ++step) {
     const unsigned kind = in.pick(100);
@@ -290,7 +303,7 @@ int gamePlay(const std::uint8_t* data, std::size_t size) {
     (void)PokerGameEngine::consoleLines(cmd);
     ++gamePlayLines();
     money.after(engine, cmd, line);
-    checkSaveLoads(engine, *records, line);
+    saveLoad.after(engine, line);
   }
   return 0;
 }

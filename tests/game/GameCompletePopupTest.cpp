@@ -151,6 +151,21 @@ TEST_F(GameCompletePopupTest, AreasAreStackedCentredWithTheirGapsAndTheButtonsSi
   EXPECT_EQ(cancels, 1);
 }
 
+// The streak line reads as a player would write it in each language.
+TEST_F(GameCompletePopupTest, TheStreakLineTakesThePluralFormOfItsNumber) {
+  struct Case {
+    const char* lang;
+    int streak;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{"en", 1, "1 win in a row!!"}, Case{"en", 2, "2 wins in a row!!"}, Case{"en", 11, "11 wins in a row!!"},
+        Case{"ja", 1, "1連勝中！！"}, Case{"ja", 2, "2連勝中！！"}}) {
+    GetText::i().init(c.lang);
+    EXPECT_EQ(make(800, false, c.streak)->streakText()->text(), c.line) << c.lang;
+  }
+}
+
 TEST_F(GameCompletePopupTest, ShareMessageCarriesStreakAndRecordOnlyWhenThereAreSome) {
   struct Case {
     const char* device;

@@ -184,16 +184,20 @@ TEST_F(MenuSceneTest, IconsKeepTheirPlaceOverRefitsFromATinyWindow) {
         EXPECT_LT(picture.y + picture.height, bottom);
       }
     }
-    // Texts measured in the tiny window still centre once it has grown.
+    // Texts measured in the tiny window still centre their glyphs once it has grown.
     for (const char* name : {"titleMC", "startButtonMC", "settingButtonMC"}) {
-      const auto b = scene->element(name)->getBounds(nullptr);
-      EXPECT_NEAR(b.x + b.width / 2, 160, 1) << name;
+      auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(scene->element(name));
+      ASSERT_TRUE(holder);
+      auto text = std::dynamic_pointer_cast<display::TextField>(holder->getChildAt(0));
+      ASSERT_TRUE(text);
+      const auto b = text->getTransformationMatrix(&harness->stage()).transformRect(text->glyphBounds());
+      EXPECT_NEAR(b.x + b.width / 2, 160, 0.1) << name;
     }
   }
 }
 
-// The title's letters (yellow) are centred as well in English as in Japanese,
-// where the two blanks before the name balance the wide "！" after it.
+// The title's letters (yellow) are centred, in English as in Japanese, whose
+// title has blanks before it and a wide "！" after it.
 TEST_F(MenuSceneTest, TheTitleIsCentredInBothLanguages) {
   std::map<std::string, double> offset;
   for (const char* lang : {"ja", "en"}) {
@@ -223,8 +227,9 @@ TEST_F(MenuSceneTest, TheTitleIsCentredInBothLanguages) {
     app.reset();
     poker::SceneManager::instance().reset();
   }
-  EXPECT_LT(offset["ja"], 0.03 * 640);
-  EXPECT_LE(offset["en"], offset["ja"] + 3);
+  // Within a unit (two pixels) of the middle.
+  EXPECT_LE(offset["ja"], 2);
+  EXPECT_LE(offset["en"], 2);
 }
 
 // A landscape window: the app area is centred at 3:4 with the felt's colour on

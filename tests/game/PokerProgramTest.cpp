@@ -1,5 +1,9 @@
 // The poker program as a whole process: a headless script run from the
 // loading bar to the menu, in both languages, and its command line.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -124,6 +128,39 @@ TEST_F(PokerProgramTest, TheConsoleShowsWhatTheRecordsReported) {
     return l.template get<std::string>().find("Setting.json") != std::string::npos;
   });
   EXPECT_TRUE(said) << lines.dump();
+}
+
+// How many visible nodes of a dump show `text` (or, with `part`, a text holding it).
+int shownTexts(const nlohmann::json& node, const std::string& text, bool part = false) {
+  if (!node.is_object() || !node.value("visible", true)) return 0;
+  const std::string own = node.value("text", "");
+  int count = part ? own.find(text) != std::string::npos : own == text;
+  for (const auto& child : node.value("children", nlohmann::json::array()))
+    count += shownTexts(child, text, part);
+  return count;
+}
+
+// Started while another program holds its data folder, the app says once, in
+// a popup over the menu, that progress cannot be saved and why; the table's
+// later writes, which fail too, bring no second popup.
+TEST_F(PokerProgramTest, AnAppThatCannotSaveSaysSoOnceInAPopup) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  const int fd = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  const fs::path script = dir / "unsaved.script";
+  std::ofstream(script) << "waitText \"Progress cannot be saved\" 5\ndump " << (dir / "shown.json").string()
+                        << "\ntapText OK\nwait 0.5\ndump " << (dir / "closed.json").string()
+                        << "\ntapText Start\nwait 3\ndump " << (dir / "table.json").string() << "\nquit\n";
+  const int rc = run("--headless --lang en --data-dir " + quoted(data) + " --script " + quoted(script));
+  ::close(fd);
+  ASSERT_EQ(rc, 0) << output;
+  const auto dumped = [this](const char* name) { return nlohmann::json::parse(std::ifstream(dir / name)); };
+  const auto shown = dumped("shown.json");
+  EXPECT_EQ(shownTexts(shown, "Progress cannot be saved"), 1);
+  EXPECT_EQ(shownTexts(shown, "another program", true), 1);
+  EXPECT_EQ(shownTexts(dumped("closed.json"), "Progress cannot be saved"), 0);
+  EXPECT_EQ(shownTexts(dumped("table.json"), "Progress cannot be saved"), 0);
 }
 
 TEST_F(PokerProgramTest, TheConsoleFlagGivesAConsoleThatDrivesTheTablesEngine) {

@@ -1,6 +1,8 @@
-// The whole program at the table, ended by SIGINT, SIGTERM or SIGHUP (its terminal closed): it stops at
-// once, exits cleanly and the game in progress is saved.
+// The whole program at the table, ended by SIGINT, SIGTERM or SIGHUP (its
+// terminal closed) while its script waits: it stops at once, exits cleanly with
+// status 0, says the script was ended by a signal, and the game in progress is saved.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,9 +62,16 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   const std::string scriptPath = (dir / "table.script").string();
   std::vector<const char*> argv{poker.c_str(), "--headless", "--lang",           "en",   "--data-dir",
                                 data.c_str(),  "--script",   scriptPath.c_str(), nullptr};
+  const std::string errPath = (dir / "stderr").string();
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = -1;
-  ASSERT_EQ(::posix_spawn(&pid, poker.c_str(), nullptr, nullptr, const_cast<char* const*>(argv.data()), environ), 0);
+  ASSERT_EQ(::posix_spawn(&pid, poker.c_str(), &actions, nullptr, const_cast<char* const*>(argv.data()), environ), 0);
+  ::posix_spawn_file_actions_destroy(&actions);
   const bool atTable = within(60s, [&] { return fs::exists(dir / "at-table.json"); });
+  // A moment into the long wait.
+  std::this_thread::sleep_for(200ms);
   ::kill(pid, GetParam());
   int status = 0;
   const bool ended = within(5s, [&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
@@ -72,6 +82,11 @@ TEST_P(QuitSignalTest, EndsTheHeadlessRunAndSavesTheGameInProgress) {
   ASSERT_TRUE(atTable) << "the script did not reach the table";
   ASSERT_TRUE(ended) << "the program did not stop";
   EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal instead of cleanly";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream errFile(errPath);
+  const std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+  EXPECT_NE(err.find("table.script:"), std::string::npos) << err;
+  EXPECT_NE(err.find(": the script was ended by a signal"), std::string::npos) << err;
   std::ifstream saved(dir / "data" / "Save.json");
   const auto record = nlohmann::json::parse(saved, nullptr, false);
   ASSERT_TRUE(record.is_object()) << "no saved game";

@@ -89,10 +89,8 @@ TEST_F(WholeGameScriptTest, TheSameTapsPlayTheGameInARealWindow) {
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it): no window test";
   VirtualDisplay x(xvfb);
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
-  ASSERT_TRUE(testsupport::hasAcceleratedRenderer(x.display()))
-      << "no accelerated renderer on the virtual display (scripts/install-deps installs libgl1-mesa-dri)";
   ASSERT_NO_FATAL_FAILURE(setRules(WINDOW_SPEED));
-  // The window with SDL's accelerated renderer, fed the script's taps as window events.
+  // The window with the renderer chosen as by default, fed the script's taps as window events.
   std::string env = "env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ";
 #if defined(__SANITIZE_ADDRESS__)
   // The system's D-Bus and software GL leave blocks behind in a window; the

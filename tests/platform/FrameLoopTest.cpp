@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "display/DisplayEngine.h"
 #include "display/Image.h"
@@ -115,16 +117,30 @@ TEST(FrameLoop, AWindowKeepsPicturesOnlyOnTheGpu) {
   EXPECT_EQ(px[1], 0);
 }
 
-// SIGTERM (and SIGINT) end the loop as closing the window does.
-TEST(FrameLoop, ATerminationSignalEndsTheLoop) {
-  std::string error;
-  auto engine = makeWindow(error);
-  if (!engine) GTEST_SKIP() << "no video driver: " << error;
+// An idle loop with no timer sleeps until an event comes, however long; a
+// quit signal (SIGTERM, SIGINT, SIGHUP) posts one, so it ends the loop at
+// once, as closing the window does.
+TEST(FrameLoop, AnIdleLoopSleepsUntilASignalWakesIt) {
   platform::QuitSignals::install();
-  platform::Timers::current().after(100, [] { std::raise(SIGTERM); });
-  EXPECT_EQ(engine->run(), 0);
-  EXPECT_TRUE(engine->quitRequested());
+  for (int signal : platform::QuitSignals::SIGNALS) {
+    platform::QuitSignals::clear();
+    std::string error;
+    auto engine = makeWindow(error);
+    if (!engine) GTEST_SKIP() << "no video driver: " << error;
+    std::thread raiser([signal] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+      std::raise(signal);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(engine->run(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    raiser.join();
+    EXPECT_TRUE(engine->quitRequested()) << signal;
+    EXPECT_LT(seconds, 1.2 + 0.4) << "the signal woke the loop (" << signal << ")";
+    // The first two frames, then one wake for the signal: no polling between.
+    EXPECT_LE(engine->loopWakes(), 3u) << signal;
+  }
   platform::QuitSignals::clear();
-  std::signal(SIGTERM, SIG_DFL);
-  std::signal(SIGINT, SIG_DFL);
+  for (int signal : platform::QuitSignals::SIGNALS)
+    std::signal(signal, SIG_DFL);
 }

@@ -33,7 +33,7 @@ TEST(WindowFit, TheDefaultSizeFitsTheScreenKeepingItsShape) {
 // SDL's dummy video driver has one 1024 x 768 display.
 TEST(WindowFit, AWindowOpensWithinTheDisplay) {
   platform::WindowOptions o;
-  o.software = true;
+  o.renderer = platform::RendererChoice::SOFTWARE;
   o.fitToDisplay = true;
   std::string error;
   auto window = platform::Window::create(o, &error);
@@ -52,7 +52,7 @@ TEST(WindowFit, AResizeWithoutFocusIsRedrawn) {
   platform::WindowOptions o;
   o.width = 160;
   o.height = 240;
-  o.software = true;
+  o.renderer = platform::RendererChoice::SOFTWARE;
   std::string error;
   auto engine = display::DisplayEngine::create(o, &error);
   if (!engine) GTEST_SKIP() << error;

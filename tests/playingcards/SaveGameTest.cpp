@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/CardManager.h"
 #include "playingcards/Player.h"
@@ -19,6 +27,7 @@
 namespace poker {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 using Strings = std::vector<std::string>;
 
@@ -265,6 +274,66 @@ TEST_F(SaveGameTest, AStockNamingAForeignCardLoadsEmpty) {
   ASSERT_TRUE(send(loaded, "load").result);
   EXPECT_TRUE(loaded.getCardManager().getStockCards().empty());
   EXPECT_EQ(loaded.getPlayerManager().save(), engine.getPlayerManager().save());
+}
+
+// A saved game the load had to change (a card it does not know left out) is
+// kept aside byte for byte and the reply says so, once; entries the program
+// does not know stay in the saved game when it is written back.
+TEST_F(SaveGameTest, ALoadThatHadToChangeTheGameKeepsTheOriginalAndUnknownEntriesStay) {
+  const std::string notice =
+      "保存されたゲームの一部を読めなかったため、その部分を除いて再開します。元のファイルは別名で残してあります";
+  start(engine);
+  ASSERT_TRUE(send("save").result);
+  json tree = savedTree();
+  tree["note"] = "a newer program's";
+  tree["mPlayerManager"]["mPlayers"][1]["mMood"] = 3;
+  struct Case {
+    const char* name;
+    bool spoilt;
+  };
+  const fs::path dir = fs::temp_directory_path() / ("poker-save-aside-" + std::to_string(::getpid()));
+  for (const Case c : {Case{"a card it does not know", true}, Case{"only entries it does not know", false}}) {
+    SCOPED_TRACE(c.name);
+    json stored = tree;
+    if (c.spoilt) stored["mCardManager"]["mStockCards"][0] = "X99";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    platform::Records::install(std::make_shared<platform::FileRecords>(dir.string(), std::chrono::milliseconds(0)));
+    ASSERT_TRUE(platform::Records::current().write("Save", {{"save1", stored}}));
+    std::ifstream in(dir / "Save.json", std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto asideFiles = [&dir] {
+      std::vector<fs::path> found;
+      for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("Save.json.corrupt-", 0) == 0) found.push_back(entry.path());
+      return found;
+    };
+
+    PokerGameEngine loaded;
+    ASSERT_TRUE(send(loaded, "init").result);
+    const JsonCmd load = send(loaded, "load");
+    ASSERT_TRUE(load.result);
+    EXPECT_EQ(std::count(load.messages.begin(), load.messages.end(), notice), c.spoilt ? 1 : 0);
+    const auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), c.spoilt ? 1U : 0U);
+    if (c.spoilt) {
+      std::ifstream kept(aside[0], std::ios::binary);
+      EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), original);
+    }
+
+    ASSERT_TRUE(send(loaded, "save").result);
+    const json written = platform::Records::current().read("Save")["save1"];
+    EXPECT_EQ(written["note"], "a newer program's");
+    EXPECT_EQ(written["mPlayerManager"]["mPlayers"][1]["mMood"], 3);
+    // What was written back loads as it is: nothing more is set aside or said.
+    PokerGameEngine again;
+    const JsonCmd reload = send(again, "load");
+    EXPECT_TRUE(reload.result);
+    EXPECT_EQ(std::count(reload.messages.begin(), reload.messages.end(), notice), 0);
+    EXPECT_EQ(asideFiles().size(), aside.size());
+  }
+  platform::Records::install(records);
+  fs::remove_all(dir);
 }
 
 TEST_F(SaveGameTest, AGameSavedBeforeItsFirstRoundHasNoRoundData) {

@@ -131,7 +131,7 @@ void GameCompletePopup::buildScore() {
   mScoreText = text(18, 0xFFFFFF, Common::getCommaNumber(mScore));
   mUnitText = text(12, 0xFFFFFF, _("点"));
   mRecordText = text(12, YELLOW, _("スコア記録更新！！"));
-  mStreakText = text(12, YELLOW, mStreak != 0 ? _("{0}連勝中！！", mStreak) : "");
+  mStreakText = text(12, YELLOW, mStreak != 0 ? _n("{0}連勝中！！", mStreak, mStreak) : "");
   mRecordText->setVisible(mIsScoreUpdating);
   for (const auto& t : {mScoreText, mUnitText, mRecordText, mStreakText})
     area.addChild(t);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "display/DisplayObjectContainer.h"
 #include "display/Rectangle.h"
@@ -17,7 +18,7 @@ enum class HumanInput { NONE, BETTING, CHANGE };
 // What the table's views stand on: the scene they are shown in (buttons and
 // popups), the game layer (seats, cards, labels, titles), the game area, the
 // timelines the views animate on, and what the human may do now. The scene
-// fills it; the views read it and never reach the scene itself.
+// and the director fill it; the views read it and never reach the scene itself.
 struct TableStage {
   display::DisplayObjectContainer* root = nullptr;
   std::shared_ptr<display::Sprite> layer;
@@ -41,7 +42,7 @@ struct TableEvents {
   std::function<void(const std::string& action)> onBet;
   // The exchange: the selected cards joined by blanks (empty: keep every card), or "all".
   std::function<void(const std::string& cards)> onExchange;
-  // The selection was emptied by the cancel button.
+  // The cancel button: the selection is to be emptied.
   std::function<void()> onCancelSelection;
   // The selection changed: the exchange buttons and the grayed cards follow it.
   std::function<void()> onSelectionChanged;

@@ -32,6 +32,13 @@ bool validName(const std::string& name) {
   return true;
 }
 
+// A failed write's cause as the player is told it.
+std::string writeProblem(int err) {
+  if (err == EACCES || err == EPERM || err == EROFS) return "the data folder is read-only";
+  if (err == ENOSPC || err == EDQUOT) return "the disk is full";
+  return "writing in the data folder failed (" + std::string(std::strerror(err)) + ")";
+}
+
 }  // namespace
 
 Records& Records::current() {
@@ -163,15 +170,15 @@ FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : 
     std::error_code statError;
     const auto type = std::filesystem::status(mDir, statError).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::directory && !statError) {
-      mLastWriteError = "the data folder " + mDir + " is a file, not a folder";
+      mLastWriteError = "the data folder is a file, not a folder";
     } else if (error == ENOENT && makeError != 0) {
-      mLastWriteError = "the data folder " + mDir + " cannot be made (" + std::strerror(makeError) + ")";
+      mLastWriteError = "the data folder cannot be made (" + std::string(std::strerror(makeError)) + ")";
     } else if (error != 0) {
-      mLastWriteError = "the data folder " + mDir + " cannot be opened (" + std::strerror(error) + ")";
+      mLastWriteError = "the data folder cannot be opened (" + std::string(std::strerror(error)) + ")";
     } else {
-      mLastWriteError = "the data folder " + mDir + " is in use by another program";
+      mLastWriteError = "the data folder is in use by another program";
     }
-    mLastError = mLastWriteError + "; running read-only: changes are not saved";
+    mLastError = mLastWriteError + " (" + mDir + "); running read-only: changes are not saved";
     notice(mLastError);
     return;
   }
@@ -312,6 +319,11 @@ void FileRecords::setAside(const std::string& name) {
   moveAside(name, "does not hold what this program stores there");
 }
 
+void FileRecords::keepAside(const std::string& name, const std::string& why) {
+  if (!validName(name)) return;
+  moveAside(name, why);
+}
+
 bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   if (!validName(name)) {
     mLastError = "invalid record name";
@@ -320,14 +332,14 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   const std::string path = pathOf(name);
   if (readOnly()) {
     const std::string why = mLastWriteError;
-    return writeFailed(name, "record " + name + " not saved: " + why, why);
+    return writeFailed(name, "record " + name + " not saved: " + why + " (" + mDir + ")", why);
   }
   if (mBlocked.count(name) != 0) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
       // Said when it was read: the file stays as it is.
       mLastError = "record " + name + " not saved: " + path + " could not be read and is kept as it is";
-      mLastWriteError = path + " could not be read and is kept as it is";
+      mLastWriteError = "its file could not be read and is kept as it is";
       if (mWriteFailureListener) mWriteFailureListener(mLastWriteError);
       return false;
     }
@@ -339,8 +351,8 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
 
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    const std::string why = "cannot write in " + mDir + ": " + std::strerror(errno);
-    return writeFailed(name, "cannot write " + tmp + ": " + std::strerror(errno), why);
+    const int err = errno;
+    return writeFailed(name, "cannot write " + tmp + ": " + std::strerror(err), writeProblem(err));
   }
   int err = 0;
   std::size_t done = 0;
@@ -355,7 +367,7 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
   if (err != 0) {
     ::unlink(tmp.c_str());
     return writeFailed(name, "cannot write " + path + ": " + std::strerror(err) + "; the values stay in memory",
-                       "cannot write " + path + ": " + std::strerror(err));
+                       writeProblem(err));
   }
   // Make the rename itself durable.
   const int dirFd = ::open(mDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

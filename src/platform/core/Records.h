@@ -47,6 +47,12 @@ class Records {
   // Takes a stored record its reader cannot use out of the way, without
   // deleting it; the record then reads as Missing.
   virtual void setAside(const std::string& name) = 0;
+  // Keeps a copy of the stored record out of the way as setAside does, saying
+  // `why`: its reader used it, but not as it was.
+  virtual void keepAside(const std::string& name, const std::string& why) {
+    (void)why;
+    setAside(name);
+  }
   // Also tells `listener` (the developer console) of every problem the store
   // reports, those said before included; none stops it.
   virtual void setNoticeListener(std::function<void(const std::string&)> listener) { (void)listener; }
@@ -99,6 +105,7 @@ class FileRecords final : public Records {
   [[nodiscard]] Read readRecord(const std::string& name) override;
   bool write(const std::string& name, const nlohmann::json& value) override;
   void setAside(const std::string& name) override;
+  void keepAside(const std::string& name, const std::string& why) override;
 
   [[nodiscard]] const std::string& dir() const { return mDir; }
   // True when another program holds the folder: nothing is written.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "playingcards/gettext/Parser.h"
+#include "playingcards/gettext/PluralForms.h"
 
 namespace poker {
 
@@ -31,6 +32,9 @@ class GetText {
   // while the catalogue (or, for "ja", the caller's id) does.
   [[nodiscard]] std::string_view text(std::string_view id) const;
   [[nodiscard]] std::string _(std::string_view id) const { return std::string(text(id)); }
+  // The text of id for the number n: the catalogue's plural form for n when
+  // it has forms for id, else text(id).
+  [[nodiscard]] std::string_view pluralText(std::string_view id, std::uint64_t n) const;
 
   // Changes whenever the catalogue or the language does: texts kept from text() are valid while it stays the same.
   [[nodiscard]] std::uint64_t generation() const { return mGeneration; }
@@ -57,6 +61,9 @@ class GetText {
   bool mShowsIds = false;
   std::uint64_t mGeneration = 0;
   std::optional<Translations> mTranslations;
+  PluralTranslations mPlurals;
+  // From the header; without one, English's rule (n != 1).
+  std::optional<PluralForms> mPluralForms;
   std::map<std::string, std::string, std::less<>> mInfo;
   std::optional<std::string> mCharset;
 };

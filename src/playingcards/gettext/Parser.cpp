@@ -68,6 +68,20 @@ Parser::Outcome Parser::parse(std::span<const std::uint8_t> bytes) {
     std::string id(base + idOffset, idLength);
     std::string text(base + textOffset, textLength);
     if (idLength == 0) parseHeader(text, result);
+    // "singular\0plural" -> "form 0\0form 1\0...".
+    if (const std::size_t nul = id.find('\0'); nul != std::string::npos) {
+      id.resize(nul);
+      std::vector<std::string> forms;
+      for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\0', from);
+        forms.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+      }
+      result.translation.insert_or_assign(id, forms.front());
+      result.plurals.insert_or_assign(std::move(id), std::move(forms));
+      continue;
+    }
     result.translation.insert_or_assign(std::move(id), std::move(text));
   }
   return {std::move(result), {}};

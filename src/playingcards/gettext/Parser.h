@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace poker {
 
@@ -20,11 +21,16 @@ struct TextHash {
 };
 
 using Translations = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+// Message id -> its texts for each plural form, in the catalogue's order.
+using PluralTranslations = std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
 
 // What a catalogue holds: message id -> text, the header fields (keys in lower
-// case) and the character set named by the header's content type.
+// case) and the character set named by the header's content type. A message
+// with plural forms is under its singular id in both maps, with its first
+// form in `translation`.
 struct ParseResult {
   Translations translation;
+  PluralTranslations plurals;
   std::map<std::string, std::string, std::less<>> info;
   std::optional<std::string> charset;
 };

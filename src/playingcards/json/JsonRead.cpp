@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/NumberText.h"
+
 namespace poker {
 
 namespace {
@@ -74,10 +76,9 @@ std::optional<double> JsonRead::toReal(const nlohmann::json& value) {
     std::string_view s = trimBlanks(value.get_ref<const std::string&>());
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
-    double out = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(out)) return std::nullopt;
-    return out;
+    const auto out = platform::parseNumber(s);
+    if (!out || !std::isfinite(*out)) return std::nullopt;
+    return *out;
   }
   return std::nullopt;
 }

@@ -1,0 +1,15 @@
+# Lays out the site around the linked program: the page and its script, the manifest, the
+# icons and the service worker, which lists each file with its content hash.
+file(COPY ${SRC}/index.html ${SRC}/web.js DESTINATION ${SITE})
+configure_file(${SRC}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
+file(COPY_FILE ${DATA}/icons/icon-512.png ${SITE}/icon-512.png ONLY_IF_DIFFERENT)
+file(COPY_FILE ${DATA}/icons/android/drawable-xxxhdpi/ic_launcher.png ${SITE}/icon-192.png ONLY_IF_DIFFERENT)
+set(entries)
+foreach(f index.html web.js poker.js poker.wasm poker.data manifest.webmanifest icon-192.png icon-512.png)
+  file(SHA256 ${SITE}/${f} hash)
+  string(SUBSTRING ${hash} 0 16 hash)
+  list(APPEND entries "\"${f}\": \"${hash}\"")
+endforeach()
+list(JOIN entries ",\n  " FILES)
+set(FILES "{\n  ${FILES}\n}")
+configure_file(${SRC}/sw.js.in ${SITE}/sw.js @ONLY)
