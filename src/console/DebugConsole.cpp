@@ -14,6 +14,7 @@
 #include "platform/Clipboard.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/UniformRandom.h"
+#include "platform/core/Utf8.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/json/CommandLine.h"
 
@@ -41,7 +42,7 @@ std::string expandTabs(const std::string& line) {
   std::string out;
   std::size_t column = 0;
   for (std::size_t i = 0; i < line.size();) {
-    const std::size_t n = std::min(utf8SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
+    const std::size_t n = platform::utf8::lengthAt(line, i);
     if (line[i] == '\t') {
       const std::size_t fill = TAB_STOP - column % TAB_STOP;
       out.append(fill, ' ');

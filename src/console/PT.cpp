@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Utf8.h"
+
 namespace poker {
 
 PT::PT(std::vector<std::string> headers, std::string name) : mHeaders(std::move(headers)), mName(std::move(name)) {}
@@ -12,9 +14,7 @@ void PT::addRow(std::vector<std::string> cells) {
 }
 
 std::size_t PT::length(const std::string& text) {
-  // Continuation bytes (10xxxxxx) do not start a character.
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return platform::utf8::length(text);
 }
 
 std::string PT::pad(const std::string& text, std::size_t width) {

@@ -15,6 +15,7 @@
 #include "display/TextField.h"
 #include "platform/EventPump.h"
 #include "platform/QuitSignals.h"
+#include "platform/core/Utf8.h"
 
 namespace display {
 
@@ -186,7 +187,7 @@ void ScriptDriver::typeText(const std::string& text) {
   constexpr std::size_t PIECE = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t n = std::min(PIECE, text.size() - at);
-    while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+    while (n > 0 && at + n < text.size() && platform::utf8::isContinuation(static_cast<unsigned char>(text[at + n])))
       --n;
     if (n == 0) n = std::min(PIECE, text.size() - at);
     SDL_Event e{};
