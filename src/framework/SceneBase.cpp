@@ -12,6 +12,7 @@
 #include "common/admediation/AdMediation.h"
 #include "display/DisplayTween.h"
 #include "display/Filter.h"
+#include "display/FontRegistry.h"
 #include "display/Stage.h"
 #include "framework/SceneManager.h"
 #include "playingcards/util/WebLinks.h"
@@ -76,7 +77,7 @@ std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam
   std::shared_ptr<display::TextField> label;
   if (p.text) {
     auto holder = std::make_shared<display::SpriteButton>();
-    label = CommonDisplay::createTextField(p.fontSize, p.fontColor, "MiguMix1PB", true, labelShadow());
+    label = CommonDisplay::createTextField(p.fontSize, p.fontColor, display::FontRegistry::BOLD, true, labelShadow());
     label->setText(*p.text);
     holder->addChild(label);
     element = holder;

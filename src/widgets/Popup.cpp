@@ -10,6 +10,7 @@
 #include "common/admediation/NativeAdManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
+#include "display/FontRegistry.h"
 #include "platform/core/DeviceManufacturer.h"
 
 namespace poker {
@@ -39,7 +40,7 @@ display::Rectangle appArea() {
 }
 
 std::shared_ptr<display::TextField> makeLabel(const std::string& text, double size) {
-  auto t = std::make_shared<display::TextField>(0, 0, text, "MiguMix1PR", size, 0xFFFFFF);
+  auto t = std::make_shared<display::TextField>(0, 0, text, display::FontRegistry::REGULAR, size, 0xFFFFFF);
   t->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
   t->setTouchable(false);
   return t;
@@ -108,7 +109,7 @@ std::shared_ptr<ButtonCustom> Popup::createButton(const std::string& text, std::
                                                   double height) {
   const double scale = display::contentScaleFactor() > 0 ? display::contentScaleFactor() : 2;
   auto button = ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
-  button->setFontName("MiguMix1PR");
+  button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(14);
   button->setFontColor(textColor);
   button->setText(text);

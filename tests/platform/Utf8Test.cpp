@@ -21,7 +21,7 @@ TEST(Utf8, ReadsCharactersAndTakesMalformedBytesOneByOne) {
       {"\xC3\xA9t\xC3\xA9", 3, U'\u00E9', 2},
       {"\xE3\x80\x80", 1, U'\u3000', 3},
       {"\xF0\x9F\x82\xA1", 1, U'\U0001F0A1', 4},
-      {"\x80z", 1, 0x80, 1},     // a stray continuation byte starts nothing
+      {"\x80z", 1, 0x80, 1},  // a stray continuation byte starts nothing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text));

@@ -5,6 +5,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
+#include "display/FontRegistry.h"
 #include "game/view/TableStage.h"
 
 namespace poker {
@@ -63,7 +64,7 @@ std::shared_ptr<ButtonCustom> ButtonManager::createActionButton(const std::strin
   button->setTouchable(true);
   button->setScaleWhenDown(1);
   button->setIsDownDark(true);
-  button->setFontName("MiguMix1PR");
+  button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(FONT_SIZE);
   button->setFontColor(0xFFFFFF);
   // A long label shrinks to fit inside the rounded ends, not up to the edge.
