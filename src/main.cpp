@@ -20,8 +20,12 @@
 #include "Translate.h"
 #include "display/ScriptDriver.h"
 #include "platform/Window.h"
+#include "platform/core/ShareSheet.h"
+#include "platform/core/WebView.h"
 #include "platform/web/BrowserLoop.h"
+#include "platform/web/FrameWebView.h"
 #include "platform/web/WebRecords.h"
+#include "platform/web/WebShareSheet.h"
 
 // In the browser main() returns at once: the records are read from IndexedDB
 // first, then the app starts and the page's animation frames run it.
@@ -36,6 +40,8 @@ void startInBrowser() {
   options.width = EM_ASM_INT({ return window.innerWidth; });
   options.height = EM_ASM_INT({ return window.innerHeight; });
   services = std::make_unique<poker::AppServices>(options);
+  platform::WebView::installFactory([] { return std::make_unique<platform::FrameWebView>(); });
+  platform::ShareSheet::install(std::make_shared<platform::WebShareSheet>());
   if (!services->start()) return;
   app = std::make_unique<poker::Main>(services->engine().stagePtr());
   app->attach(services->engine());

@@ -59,6 +59,12 @@ void SceneManager::reset() {
   unsubscribe();
   uncoverAll();
   ++mGeneration;
+  for (const auto id : mTransitions)
+    tween::Juggler::main().remove(id);
+  for (const auto id : mSteps)
+    platform::Timers::current().cancel(id);
+  mTransitions.clear();
+  mSteps.clear();
   mLeaving = 0;
   scenes_.clear();
   rootSprite_.reset();
@@ -80,9 +86,16 @@ void SceneManager::runAtEnd(Transition transition, std::function<void()> finalSt
   };
   if (transition) {
     transition->addCallback(step);
-    tween::Juggler::main().add(transition);
+    auto& juggler = tween::Juggler::main();
+    std::erase_if(mTransitions, [&juggler](std::uint64_t id) { return !juggler.contains(id); });
+    mTransitions.push_back(juggler.add(transition));
   } else {
-    platform::Timers::current().after(0, step);
+    auto id = std::make_shared<std::uint64_t>(0);
+    *id = platform::Timers::current().after(0, [this, id, step = std::move(step)] {
+      std::erase(mSteps, *id);
+      step();
+    });
+    mSteps.push_back(*id);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,12 @@ class SceneManager {
   std::size_t mLeaving = 0;
   // Bumped by reset(): final steps of an older generation do nothing.
   std::uint64_t mGeneration = 0;
+  // Switches in flight (the main juggler's ids of their transitions, the
+  // timers of lone final steps): reset() ends them, so that the scenes they
+  // hold go while the app's objects still exist, not when the program's
+  // statics are torn down.
+  std::vector<std::uint64_t> mTransitions;
+  std::vector<std::uint64_t> mSteps;
 };
 
 }  // namespace poker
