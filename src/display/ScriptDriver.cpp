@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -199,143 +200,174 @@ void ScriptDriver::typeText(const std::string& text) {
   }
 }
 
-std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, bool& quit) {
-  std::string line = rawLine;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  const auto w = words(line);
-  if (w.empty() || w[0][0] == '#') return std::nullopt;
-  const std::string& cmd = w[0];
-  using T = platform::InputEvent::Type;
-  auto needArgs = [&](std::size_t n) -> std::optional<std::string> {
-    if (w.size() != n + 1) return cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-    return std::nullopt;
-  };
-  auto point = [&](T type) -> std::optional<std::string> {
-    if (auto e = needArgs(2)) return e;
-    auto x = toNumber(w[1]), y = toNumber(w[2]);
-    if (!x || !y) return "bad coordinates \"" + w[1] + " " + w[2] + "\"";
-    return touch(type, *x, *y);
-  };
-  auto window = [&](Uint8 windowEvent) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = windowEvent;
-    e.window.windowID = mEngine.window().sdlWindow() ? SDL_GetWindowID(mEngine.window().sdlWindow()) : 0;
-    deliver(e);
-  };
+std::optional<std::string> ScriptDriver::needArgs(const Line& l, std::size_t n) {
+  if (l.words.size() != n + 1) return l.words[0] + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+  return std::nullopt;
+}
 
-  if (cmd == "wait") {
-    if (auto e = needArgs(1)) return e;
-    auto s = toNumber(w[1]);
-    if (!s || *s <= 0 || *s > MAX_WAIT_SECONDS)
-      return "bad duration \"" + w[1] + "\" (more than 0, at most " +
-             std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " s)";
-    mEngine.runFor(*s);
-    return std::nullopt;
-  }
-  if (cmd == "tap") {
-    if (auto e = point(T::TOUCH_DOWN)) return e;
-    return point(T::TOUCH_UP);
-  }
-  if (cmd == "press") return point(T::TOUCH_DOWN);
-  if (cmd == "move") return point(T::TOUCH_MOVE);
-  if (cmd == "hover") return point(T::HOVER);
-  if (cmd == "release") return point(T::TOUCH_UP);
-  if (cmd == "tapText") {
-    const std::string text = textArgument(restAfterCommand(line));
-    if (text.empty()) return "tapText needs a text";
-    const double frame = 1.0 / mEngine.frameRate();
-    for (double waited = 0;; waited += frame) {
-      DisplayObject* o = findText(text);
-      if (!o) return "no visible text \"" + text + "\"";
-      const Rectangle b = o->getBounds(&mEngine.stage());
-      const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
-      // What a finger there would touch: the text or what holds it (its
-      // button), not something drawn over it or beside it.
-      const DisplayObject* hit = mEngine.stage().hitTest(Point{cx, cy});
-      if (hit && hit != &mEngine.stage() && isSelfOrAncestor(*hit, *o)) {
-        if (auto e = touch(T::TOUCH_DOWN, cx, cy)) return e;
-        return touch(T::TOUCH_UP, cx, cy);
-      }
-      // A scene still coming in takes no touches yet: it may settle.
-      if (waited + frame / 2 > TAP_SETTLE_SECONDS || mEngine.quitRequested())
-        return "text \"" + text + "\" is covered at its centre by " + describe(hit);
-      mEngine.runFor(frame);
+std::optional<std::string> ScriptDriver::pointAt(const Line& l, platform::InputEvent::Type type) {
+  if (auto e = needArgs(l, 2)) return e;
+  auto x = toNumber(l.words[1]), y = toNumber(l.words[2]);
+  if (!x || !y) return "bad coordinates \"" + l.words[1] + " " + l.words[2] + "\"";
+  return touch(type, *x, *y);
+}
+
+void ScriptDriver::windowEvent(std::uint8_t event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  e.window.windowID = mEngine.window().sdlWindow() ? SDL_GetWindowID(mEngine.window().sdlWindow()) : 0;
+  deliver(e);
+}
+
+std::optional<std::string> ScriptDriver::doWait(const Line& l) {
+  if (auto e = needArgs(l, 1)) return e;
+  auto s = toNumber(l.words[1]);
+  if (!s || *s <= 0 || *s > MAX_WAIT_SECONDS)
+    return "bad duration \"" + l.words[1] + "\" (more than 0, at most " +
+           std::to_string(static_cast<int>(MAX_WAIT_SECONDS)) + " s)";
+  mEngine.runFor(*s);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::doTap(const Line& l) {
+  using T = platform::InputEvent::Type;
+  if (auto e = pointAt(l, T::TOUCH_DOWN)) return e;
+  return pointAt(l, T::TOUCH_UP);
+}
+
+std::optional<std::string> ScriptDriver::doTapText(const Line& l) {
+  using T = platform::InputEvent::Type;
+  const std::string text = textArgument(restAfterCommand(l.text));
+  if (text.empty()) return "tapText needs a text";
+  const double frame = 1.0 / mEngine.frameRate();
+  for (double waited = 0;; waited += frame) {
+    DisplayObject* o = findText(text);
+    if (!o) return "no visible text \"" + text + "\"";
+    const Rectangle b = o->getBounds(&mEngine.stage());
+    const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+    // What a finger there would touch: the text or what holds it (its
+    // button), not something drawn over it or beside it.
+    const DisplayObject* hit = mEngine.stage().hitTest(Point{cx, cy});
+    if (hit && hit != &mEngine.stage() && isSelfOrAncestor(*hit, *o)) {
+      if (auto e = touch(T::TOUCH_DOWN, cx, cy)) return e;
+      return touch(T::TOUCH_UP, cx, cy);
     }
+    // A scene still coming in takes no touches yet: it may settle.
+    if (waited + frame / 2 > TAP_SETTLE_SECONDS || mEngine.quitRequested())
+      return "text \"" + text + "\" is covered at its centre by " + describe(hit);
+    mEngine.runFor(frame);
   }
-  if (cmd == "waitText") {
-    if (w.size() < 3) return "waitText takes a text and seconds";
-    auto s = toNumber(w.back());
-    if (!s || *s < 0 || *s > MAX_WAIT_SECONDS) return "bad duration \"" + w.back() + "\"";
-    std::string rest = trim(restAfterCommand(line));
-    const std::string text = textArgument(rest.substr(0, rest.size() - w.back().size()));
-    const double frame = 1.0 / mEngine.frameRate();
-    // Checked before each frame and after the last one.
-    for (double waited = 0;; waited += frame) {
-      if (findText(text)) return std::nullopt;
-      // The app is ending (window closed, signal): the script ends with it.
-      if (mEngine.quitRequested()) return std::nullopt;
-      if (waited + frame / 2 > *s) break;
-      mEngine.runFor(frame);
-    }
-    return "no visible text \"" + text + "\" after " + w.back() + " s";
+}
+
+std::optional<std::string> ScriptDriver::doWaitText(const Line& l) {
+  const auto& w = l.words;
+  if (w.size() < 3) return "waitText takes a text and seconds";
+  auto s = toNumber(w.back());
+  if (!s || *s < 0 || *s > MAX_WAIT_SECONDS) return "bad duration \"" + w.back() + "\"";
+  std::string rest = trim(restAfterCommand(l.text));
+  const std::string text = textArgument(rest.substr(0, rest.size() - w.back().size()));
+  const double frame = 1.0 / mEngine.frameRate();
+  // Checked before each frame and after the last one.
+  for (double waited = 0;; waited += frame) {
+    if (findText(text)) return std::nullopt;
+    // The app is ending (window closed, signal): the script ends with it.
+    if (mEngine.quitRequested()) return std::nullopt;
+    if (waited + frame / 2 > *s) break;
+    mEngine.runFor(frame);
   }
-  if (cmd == "key") {
-    if (auto e = needArgs(1)) return e;
-    return key(w[1]);
-  }
-  if (cmd == "type") {
-    const std::string text = restAfterCommand(line);
-    if (text.empty()) return "type needs a text";
-    typeText(text);
+  return "no visible text \"" + text + "\" after " + w.back() + " s";
+}
+
+std::optional<std::string> ScriptDriver::doKey(const Line& l) {
+  if (auto e = needArgs(l, 1)) return e;
+  return key(l.words[1]);
+}
+
+std::optional<std::string> ScriptDriver::doType(const Line& l) {
+  const std::string text = restAfterCommand(l.text);
+  if (text.empty()) return "type needs a text";
+  typeText(text);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::doResize(const Line& l) {
+  if (auto e = needArgs(l, 2)) return e;
+  auto x = toNumber(l.words[1]), y = toNumber(l.words[2]);
+  if (!x || !y || *x < 1 || *y < 1 || *x > 8192 || *y > 8192)
+    return "bad size \"" + l.words[1] + " " + l.words[2] + "\"";
+  if (!mEngine.headless()) {
+    // The window manager answers with the size change, as for a drag.
+    SDL_SetWindowSize(mEngine.window().sdlWindow(), static_cast<int>(*x), static_cast<int>(*y));
+    mEngine.handlePending();
     return std::nullopt;
   }
-  if (cmd == "resize") {
-    if (auto e = needArgs(2)) return e;
-    auto x = toNumber(w[1]), y = toNumber(w[2]);
-    if (!x || !y || *x < 1 || *y < 1 || *x > 8192 || *y > 8192) return "bad size \"" + w[1] + " " + w[2] + "\"";
-    if (!mEngine.headless()) {
-      // The window manager answers with the size change, as for a drag.
-      SDL_SetWindowSize(mEngine.window().sdlWindow(), static_cast<int>(*x), static_cast<int>(*y));
-      mEngine.handlePending();
-      return std::nullopt;
-    }
-    platform::InputEvent ev;
-    ev.type = T::RESIZE;
-    ev.width = static_cast<int>(*x);
-    ev.height = static_cast<int>(*y);
-    mEngine.handle(ev);
-    return std::nullopt;
-  }
-  if (cmd == "background") {
-    if (auto e = needArgs(0)) return e;
-    window(SDL_WINDOWEVENT_FOCUS_LOST);
-    return std::nullopt;
-  }
-  if (cmd == "foreground") {
-    if (auto e = needArgs(0)) return e;
-    window(SDL_WINDOWEVENT_FOCUS_GAINED);
-    return std::nullopt;
-  }
-  if (cmd == "shot") {
-    if (auto e = needArgs(1)) return e;
-    std::string error;
-    if (!mEngine.saveScreenshot(w[1], &error)) return error;
-    return std::nullopt;
-  }
-  if (cmd == "dump") {
-    if (auto e = needArgs(1)) return e;
-    std::ofstream out(w[1]);
-    if (!out) return "cannot write " + w[1];
-    mEngine.layOut();
-    out << mEngine.dumpTree().dump(1) << '\n';
-    if (!out) return "cannot write " + w[1];
-    return std::nullopt;
-  }
-  if (cmd == "quit") {
-    if (auto e = needArgs(0)) return e;
-    quit = true;
-    return std::nullopt;
+  platform::InputEvent ev;
+  ev.type = platform::InputEvent::Type::RESIZE;
+  ev.width = static_cast<int>(*x);
+  ev.height = static_cast<int>(*y);
+  mEngine.handle(ev);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::doFocus(const Line& l, bool gained) {
+  if (auto e = needArgs(l, 0)) return e;
+  windowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::doShot(const Line& l) {
+  if (auto e = needArgs(l, 1)) return e;
+  std::string error;
+  if (!mEngine.saveScreenshot(l.words[1], &error)) return error;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::doDump(const Line& l) {
+  if (auto e = needArgs(l, 1)) return e;
+  const std::string& path = l.words[1];
+  std::ofstream out(path);
+  if (!out) return "cannot write " + path;
+  mEngine.layOut();
+  out << mEngine.dumpTree().dump(1) << '\n';
+  if (!out) return "cannot write " + path;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::doQuit(const Line& l) {
+  if (auto e = needArgs(l, 0)) return e;
+  l.quit = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, bool& quit) {
+  using T = platform::InputEvent::Type;
+  using Handler = std::function<std::optional<std::string>(ScriptDriver&, const Line&)>;
+  static const std::vector<std::pair<std::string, Handler>> commands = {
+      {"wait", &ScriptDriver::doWait},
+      {"tap", &ScriptDriver::doTap},
+      {"press", [](ScriptDriver& d, const Line& l) { return d.pointAt(l, T::TOUCH_DOWN); }},
+      {"move", [](ScriptDriver& d, const Line& l) { return d.pointAt(l, T::TOUCH_MOVE); }},
+      {"hover", [](ScriptDriver& d, const Line& l) { return d.pointAt(l, T::HOVER); }},
+      {"release", [](ScriptDriver& d, const Line& l) { return d.pointAt(l, T::TOUCH_UP); }},
+      {"tapText", &ScriptDriver::doTapText},
+      {"waitText", &ScriptDriver::doWaitText},
+      {"key", &ScriptDriver::doKey},
+      {"type", &ScriptDriver::doType},
+      {"resize", &ScriptDriver::doResize},
+      {"background", [](ScriptDriver& d, const Line& l) { return d.doFocus(l, false); }},
+      {"foreground", [](ScriptDriver& d, const Line& l) { return d.doFocus(l, true); }},
+      {"shot", &ScriptDriver::doShot},
+      {"dump", &ScriptDriver::doDump},
+      {"quit", &ScriptDriver::doQuit},
+  };
+  std::string text = rawLine;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  const Line line{text, words(text), quit};
+  if (line.words.empty() || line.words[0][0] == '#') return std::nullopt;
+  const std::string& cmd = line.words[0];
+  for (const auto& [name, handler] : commands) {
+    if (name == cmd) return handler(*this, line);
   }
   return "unknown command \"" + cmd + "\"";
 }

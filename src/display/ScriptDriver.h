@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/InputEvent.h"
 
@@ -76,6 +78,28 @@ class ScriptDriver {
   std::optional<std::string> touch(platform::InputEvent::Type type, double x, double y);
   std::optional<std::string> key(const std::string& name);
   void typeText(const std::string& text);
+
+  // One script line: its text, its words (the command first) and the quit flag to set.
+  struct Line {
+    const std::string& text;
+    std::vector<std::string> words;
+    bool& quit;
+  };
+  std::optional<std::string> needArgs(const Line& line, std::size_t count);
+  std::optional<std::string> pointAt(const Line& line, platform::InputEvent::Type type);
+  void windowEvent(std::uint8_t event);
+  // The commands, one each.
+  std::optional<std::string> doWait(const Line& line);
+  std::optional<std::string> doTap(const Line& line);
+  std::optional<std::string> doTapText(const Line& line);
+  std::optional<std::string> doWaitText(const Line& line);
+  std::optional<std::string> doKey(const Line& line);
+  std::optional<std::string> doType(const Line& line);
+  std::optional<std::string> doResize(const Line& line);
+  std::optional<std::string> doFocus(const Line& line, bool gained);
+  std::optional<std::string> doShot(const Line& line);
+  std::optional<std::string> doDump(const Line& line);
+  std::optional<std::string> doQuit(const Line& line);
 
   DisplayEngine& mEngine;
   Translate mTranslate;

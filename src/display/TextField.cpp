@@ -204,76 +204,65 @@ Rectangle TextField::localBounds() const {
   return {0, 0, mWidth, mHeight};
 }
 
-void TextField::update(bool draw) const {
-  const double cs = mRenderScale > 0 ? mRenderScale : contentScaleFactor();
-  if (mLayoutScale != cs) {
-    mLayoutValid = false;
-    mTextureValid = false;
-  }
-  // A filter set or removed since the picture was made changes what it holds.
-  if (mTextureValid && mPictureWhole != (filter() != nullptr)) mTextureValid = false;
-  if (mLayoutValid && (!draw || mTextureValid)) return;
-  mLayoutScale = cs;
-
-  const bool fixedWidth = mAutoSize == AutoSize::NONE || mAutoSize == AutoSize::VERTICAL;
-  const bool fixedHeight = mAutoSize == AutoSize::NONE || mAutoSize == AutoSize::HORIZONTAL;
-  double size = mFontSize;
+// The text broken into lines at the font size used, in pixels.
+struct TextField::LaidOut {
   TTF_Font* font = nullptr;
   std::vector<std::string> lines;
   int outlinePx = 0, lineSkip = 0, textW = 0, textH = 0;
+  double size = 0;
+};
+
+// With auto scale, the size steps down until the text fits its fixed sides.
+TextField::LaidOut TextField::fitLines(double cs, bool fixedWidth, bool fixedHeight) const {
+  LaidOut t;
+  double size = mFontSize;
   for (;;) {
     const int px = std::max(1, static_cast<int>(std::lround(size * cs)));
-    font = mText.empty() ? nullptr : FontRegistry::instance().font(mFontName, mBold, px);
-    if (!font) break;
-    outlinePx = static_cast<int>(std::lround(mOutlineWidth * cs));
-    const int maxW = fixedWidth ? static_cast<int>(std::floor(mBoxWidth * cs)) - 2 * outlinePx : 0;
-    lines = layoutLines(font, mText, mAutoScale ? 0 : std::max(maxW, fixedWidth ? 1 : 0));
-    lineSkip = TTF_FontLineSkip(font) + static_cast<int>(std::lround(mLeading * cs));
-    textW = 0;
-    for (const auto& l : lines)
-      textW = std::max(textW, textWidth(font, l));
-    textW += 2 * outlinePx;
-    textH = static_cast<int>(lines.size()) * lineSkip - static_cast<int>(std::lround(mLeading * cs)) + 2 * outlinePx;
-    const bool tooBig = (fixedWidth && textW > mBoxWidth * cs) || (fixedHeight && textH > mBoxHeight * cs);
+    t.font = mText.empty() ? nullptr : FontRegistry::instance().font(mFontName, mBold, px);
+    if (!t.font) break;
+    t.outlinePx = static_cast<int>(std::lround(mOutlineWidth * cs));
+    const int maxW = fixedWidth ? static_cast<int>(std::floor(mBoxWidth * cs)) - 2 * t.outlinePx : 0;
+    t.lines = layoutLines(t.font, mText, mAutoScale ? 0 : std::max(maxW, fixedWidth ? 1 : 0));
+    t.lineSkip = TTF_FontLineSkip(t.font) + static_cast<int>(std::lround(mLeading * cs));
+    t.textW = 0;
+    for (const auto& l : t.lines)
+      t.textW = std::max(t.textW, textWidth(t.font, l));
+    t.textW += 2 * t.outlinePx;
+    t.textH =
+        static_cast<int>(t.lines.size()) * t.lineSkip - static_cast<int>(std::lround(mLeading * cs)) + 2 * t.outlinePx;
+    const bool tooBig = (fixedWidth && t.textW > mBoxWidth * cs) || (fixedHeight && t.textH > mBoxHeight * cs);
     if (!mAutoScale || !tooBig || size <= 1) break;
     size = std::max(1.0, size - std::max(0.5, size * 0.05));
   }
-  mUsedFontSize = size;
-  const double tw = font ? textW / cs : 0, th = font ? textH / cs : 0;
-  mWidth = fixedWidth ? mBoxWidth : tw + 2 * GUTTER;
-  mHeight = fixedHeight ? mBoxHeight : th + 2 * GUTTER;
-  const double tx = mHAlign == HAlign::LEFT    ? (fixedWidth ? 0 : GUTTER)
-                    : mHAlign == HAlign::RIGHT ? mWidth - tw - (fixedWidth ? 0 : GUTTER)
-                                               : (mWidth - tw) / 2;
-  const double ty = mVAlign == VAlign::TOP      ? (fixedHeight ? 0 : GUTTER)
-                    : mVAlign == VAlign::BOTTOM ? mHeight - th - (fixedHeight ? 0 : GUTTER)
-                                                : (mHeight - th) / 2;
-  mTextBounds = {tx, ty, tw, th};
-  // Lines are placed in the text's width as they are drawn below.
-  mGlyphBounds = {tx, ty, 0, th};
-  {
-    int inkLeft = 0, inkRight = 0;
-    bool any = false;
-    for (const auto& l : lines) {
-      const auto span = font ? inkSpan(font, l) : std::nullopt;
-      if (!span) continue;
-      const int lw = textWidth(font, l) + 2 * outlinePx;
-      const int x = mHAlign == HAlign::CENTER ? (textW - lw) / 2 : mHAlign == HAlign::RIGHT ? textW - lw : 0;
-      // The outline reaches outlinePx beyond the glyphs on both sides.
-      const int a = x + span->first, b = x + span->second + 2 * outlinePx;
-      inkLeft = any ? std::min(inkLeft, a) : a;
-      inkRight = any ? std::max(inkRight, b) : b;
-      any = true;
-    }
-    if (any) mGlyphBounds = {tx + inkLeft / cs, ty, (inkRight - inkLeft) / cs, th};
-  }
-  mLayoutValid = true;
-  if (!draw) return;
+  t.size = size;
+  return t;
+}
 
-  mTextureValid = true;
-  mTexture.reset();
-  mPictureWhole = filter() != nullptr;
-  if (!font || mWidth <= 0 || mHeight <= 0) return;
+// Where a line of `lineWidth` pixels starts in the text's width.
+int TextField::lineOffset(int textW, int lineWidth) const {
+  if (mHAlign == HAlign::CENTER) return (textW - lineWidth) / 2;
+  if (mHAlign == HAlign::RIGHT) return textW - lineWidth;
+  return 0;
+}
+
+// The glyphs' horizontal extent over all lines, as drawn by rasterize.
+void TextField::measureInk(const LaidOut& t, double cs) const {
+  int inkLeft = 0, inkRight = 0;
+  bool any = false;
+  for (const auto& l : t.lines) {
+    const auto span = t.font ? inkSpan(t.font, l) : std::nullopt;
+    if (!span) continue;
+    const int x = lineOffset(t.textW, textWidth(t.font, l) + 2 * t.outlinePx);
+    // The outline reaches outlinePx beyond the glyphs on both sides.
+    const int a = x + span->first, b = x + span->second + 2 * t.outlinePx;
+    inkLeft = any ? std::min(inkLeft, a) : a;
+    inkRight = any ? std::max(inkRight, b) : b;
+    any = true;
+  }
+  if (any) mGlyphBounds = {mTextBounds.x + inkLeft / cs, mTextBounds.y, (inkRight - inkLeft) / cs, mTextBounds.height};
+}
+
+void TextField::rasterize(const LaidOut& t, double cs) const {
   const int pw = std::max(1, static_cast<int>(std::ceil(mWidth * cs)));
   const int ph = std::max(1, static_cast<int>(std::ceil(mHeight * cs)));
   // The lines' pictures and where they go on the box, in pixels.
@@ -282,22 +271,20 @@ void TextField::update(bool draw) const {
     SDL_Rect at;
   };
   std::vector<Piece> pieces;
-  const int originX = static_cast<int>(std::lround(tx * cs)), originY = static_cast<int>(std::lround(ty * cs));
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    const int lw = textWidth(font, lines[i]) + 2 * outlinePx;
-    int x = originX;
-    if (mHAlign == HAlign::CENTER) x = originX + (textW - lw) / 2;
-    if (mHAlign == HAlign::RIGHT) x = originX + textW - lw;
-    const int y = originY + static_cast<int>(i) * lineSkip;
-    if (outlinePx > 0) {
-      TTF_SetFontOutline(font, outlinePx);
-      if (SDL_Surface* o = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mOutlineColor)))
+  const int originX = static_cast<int>(std::lround(mTextBounds.x * cs));
+  const int originY = static_cast<int>(std::lround(mTextBounds.y * cs));
+  for (std::size_t i = 0; i < t.lines.size(); ++i) {
+    if (t.lines[i].empty()) continue;
+    const int x = originX + lineOffset(t.textW, textWidth(t.font, t.lines[i]) + 2 * t.outlinePx);
+    const int y = originY + static_cast<int>(i) * t.lineSkip;
+    if (t.outlinePx > 0) {
+      TTF_SetFontOutline(t.font, t.outlinePx);
+      if (SDL_Surface* o = TTF_RenderUTF8_Blended(t.font, t.lines[i].c_str(), toColor(mOutlineColor)))
         pieces.push_back({SurfacePtr(o), SDL_Rect{x, y, o->w, o->h}});
-      TTF_SetFontOutline(font, 0);
+      TTF_SetFontOutline(t.font, 0);
     }
-    if (SDL_Surface* g = TTF_RenderUTF8_Blended(font, lines[i].c_str(), toColor(mColor)))
-      pieces.push_back({SurfacePtr(g), SDL_Rect{x + outlinePx, y + outlinePx, g->w, g->h}});
+    if (SDL_Surface* g = TTF_RenderUTF8_Blended(t.font, t.lines[i].c_str(), toColor(mColor)))
+      pieces.push_back({SurfacePtr(g), SDL_Rect{x + t.outlinePx, y + t.outlinePx, g->w, g->h}});
   }
   // The picture holds only the box's pixels the glyphs cover, so the quad
   // drawn is no larger than the text; with a filter it is the whole box, as
@@ -325,6 +312,44 @@ void TextField::update(bool draw) const {
   mPictureX = area.x / cs;
   mPictureY = area.y / cs;
   mTexture = Texture::fromSurfaceShared(page, cs);
+}
+
+void TextField::update(bool draw) const {
+  const double cs = mRenderScale > 0 ? mRenderScale : contentScaleFactor();
+  if (mLayoutScale != cs) {
+    mLayoutValid = false;
+    mTextureValid = false;
+  }
+  // A filter set or removed since the picture was made changes what it holds.
+  if (mTextureValid && mPictureWhole != (filter() != nullptr)) mTextureValid = false;
+  if (mLayoutValid && (!draw || mTextureValid)) return;
+  mLayoutScale = cs;
+
+  const bool fixedWidth = mAutoSize == AutoSize::NONE || mAutoSize == AutoSize::VERTICAL;
+  const bool fixedHeight = mAutoSize == AutoSize::NONE || mAutoSize == AutoSize::HORIZONTAL;
+  const LaidOut t = fitLines(cs, fixedWidth, fixedHeight);
+  mUsedFontSize = t.size;
+  const double tw = t.font ? t.textW / cs : 0, th = t.font ? t.textH / cs : 0;
+  mWidth = fixedWidth ? mBoxWidth : tw + 2 * GUTTER;
+  mHeight = fixedHeight ? mBoxHeight : th + 2 * GUTTER;
+  const double tx = mHAlign == HAlign::LEFT    ? (fixedWidth ? 0 : GUTTER)
+                    : mHAlign == HAlign::RIGHT ? mWidth - tw - (fixedWidth ? 0 : GUTTER)
+                                               : (mWidth - tw) / 2;
+  const double ty = mVAlign == VAlign::TOP      ? (fixedHeight ? 0 : GUTTER)
+                    : mVAlign == VAlign::BOTTOM ? mHeight - th - (fixedHeight ? 0 : GUTTER)
+                                                : (mHeight - th) / 2;
+  mTextBounds = {tx, ty, tw, th};
+  // Lines are placed in the text's width as they are drawn.
+  mGlyphBounds = {tx, ty, 0, th};
+  measureInk(t, cs);
+  mLayoutValid = true;
+  if (!draw) return;
+
+  mTextureValid = true;
+  mTexture.reset();
+  mPictureWhole = filter() != nullptr;
+  if (!t.font || mWidth <= 0 || mHeight <= 0) return;
+  rasterize(t, cs);
 }
 
 void TextField::render(Painter& painter, const RenderState& state) {

@@ -90,6 +90,11 @@ class TextField : public DisplayObject {
   void styleChanged();
   // Lays out (and rasterizes when `draw`) for the current content scale.
   void update(bool draw) const;
+  struct LaidOut;
+  LaidOut fitLines(double cs, bool fixedWidth, bool fixedHeight) const;
+  [[nodiscard]] int lineOffset(int textW, int lineWidth) const;
+  void measureInk(const LaidOut& t, double cs) const;
+  void rasterize(const LaidOut& t, double cs) const;
 
   std::string mText;
   std::string mFontName;

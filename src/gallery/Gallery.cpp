@@ -88,10 +88,7 @@ void Gallery::addButton(display::Sprite& parent, const std::string& label, doubl
   parent.addChild(button);
 }
 
-std::shared_ptr<display::Sprite> Gallery::build() {
-  auto root = std::make_shared<display::Sprite>();
-  display::Sprite& r = *root;
-
+void Gallery::addBackdrop(display::Sprite& r) const {
   // The felt, stretched to the screen's height as the scenes stretch it.
   if (auto bg = mAssets.getTexture("BgMC")) {
     auto image = std::make_shared<display::Image>(bg);
@@ -107,7 +104,9 @@ std::shared_ptr<display::Sprite> Gallery::build() {
     r.addChild(image);
   }
   addLabel(r, _("ポーカー") + "  " + _("成績") + " / " + _("設 定"), 8, 5, 14, 0x222222, PLAIN);
+}
 
+double Gallery::addCards(display::Sprite& r) const {
   // The deck at the smallest seat scale, one suit per row, overlapped as in a hand.
   const double step = 22.5, rowHeight = 90 * kSeatScale + 4;
   double y = 34 + 45 * kSeatScale;
@@ -134,7 +133,10 @@ std::shared_ptr<display::Sprite> Gallery::build() {
   for (int i = 0; i < 8; ++i)
     addImage(r, std::string(smalls[i]) + "SMALLMC", 10 + i * 38.5, y, 0.9);
   y += 60 * 0.9 + 14;
+  return y;
+}
 
+double Gallery::addButtons(display::Sprite& r, double y) const {
   // The action buttons, at the size the table shows them.
   const char* bets[] = {"フォールド", "チェック", "コール", "ベット", "レイズ"};
   for (int i = 0; i < 5; ++i)
@@ -144,7 +146,10 @@ std::shared_ptr<display::Sprite> Gallery::build() {
   addButton(r, _("交  換"), 160, y + 4, 0.63);
   addButton(r, _("キャンセル"), 240, y + 4, 0.63);
   y += 26;
+  return y;
+}
 
+double Gallery::addIcons(display::Sprite& r, double y) const {
   // Icons: help, the share buttons, the promotion slot and the promoted apps' icons.
   addImage(r, "question", 10, y + 5, 0.5);
   addImage(r, "twitter_button", 40, y);
@@ -167,7 +172,10 @@ std::shared_ptr<display::Sprite> Gallery::build() {
     }
   }
   y += 44;
+  return y;
+}
 
+void Gallery::addLabels(display::Sprite& r, double y) const {
   // Labels as the scenes draw them: outlined title, shadow, glow, plain.
   addLabel(r, "  " + _("ポーカー") + _("！"), 8, y, 26, 0xFFCC00, OUTLINE);
   addLabel(r, _("スタート"), 170, y + 4, 20, 0xFFFFFF, SHADOW);
@@ -176,6 +184,16 @@ std::shared_ptr<display::Sprite> Gallery::build() {
   addLabel(r, "A♠ K♥ Q♦ J♣ 10", 150, y + 2, 15, 0xFFFFFF, PLAIN);
   y += 26;
   addLabel(r, _("ヘルプ") + " · " + _("次のゲーム") + " · 1,234" + _("点"), 8, y, 13, 0xFFFF00, PLAIN);
+}
+
+// One screen of every kind of picture and label, top to bottom.
+std::shared_ptr<display::Sprite> Gallery::build() {
+  auto root = std::make_shared<display::Sprite>();
+  addBackdrop(*root);
+  double y = addCards(*root);
+  y = addButtons(*root, y);
+  y = addIcons(*root, y);
+  addLabels(*root, y);
   return root;
 }
 

@@ -20,6 +20,12 @@ class Gallery {
   [[nodiscard]] std::shared_ptr<display::Sprite> build();
 
  private:
+  void addBackdrop(display::Sprite& r) const;
+  // Each section from its top; it returns where the next one starts.
+  double addCards(display::Sprite& r) const;
+  double addButtons(display::Sprite& r, double y) const;
+  double addIcons(display::Sprite& r, double y) const;
+  void addLabels(display::Sprite& r, double y) const;
   void addImage(display::Sprite& parent, const std::string& texture, double x, double y, double scale = 1) const;
   void addCard(display::Sprite& parent, const std::string& texture, double x, double y, double scale,
                double rotation = 0, bool highlight = false) const;

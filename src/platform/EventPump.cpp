@@ -57,6 +57,97 @@ Key EventPump::keyOf(int sdlKeyCode) {
   return Key::OTHER;
 }
 
+std::optional<InputEvent> EventPump::translateMouse(const SDL_Event& e) {
+  InputEvent out;
+  // Fingers arrive on their own; SDL's mouse copies of them are dropped.
+  if (e.type == SDL_MOUSEMOTION) {
+    if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    out.type = mMouseDown ? InputEvent::Type::TOUCH_MOVE : InputEvent::Type::HOVER;
+    out.x = mMouseX = e.motion.x * mPointScaleX;
+    out.y = mMouseY = e.motion.y * mPointScaleY;
+    return out;
+  }
+  if (e.type == SDL_MOUSEWHEEL) {
+    if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    out.type = InputEvent::Type::WHEEL;
+    out.x = mMouseX;
+    out.y = mMouseY;
+    out.wheelX = e.wheel.preciseX * flip;
+    out.wheelY = e.wheel.preciseY * flip;
+    return out;
+  }
+  if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+  mMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+  out.type = mMouseDown ? InputEvent::Type::TOUCH_DOWN : InputEvent::Type::TOUCH_UP;
+  out.x = mMouseX = e.button.x * mPointScaleX;
+  out.y = mMouseY = e.button.y * mPointScaleY;
+  return out;
+}
+
+// A finger keeps the smallest touch id free when it came down.
+std::optional<InputEvent> EventPump::translateFinger(const SDL_Event& e) {
+  InputEvent out;
+  const long long key = static_cast<long long>(e.tfinger.fingerId);
+  if (e.type == SDL_FINGERDOWN) {
+    int id = 1;
+    for (bool taken = true; taken;) {
+      taken = false;
+      for (const auto& [k, v] : mFingers)
+        taken = taken || v == id;
+      if (taken) ++id;
+    }
+    mFingers[key] = id;
+  }
+  auto it = mFingers.find(key);
+  if (it == mFingers.end()) return std::nullopt;
+  out.touchId = it->second;
+  out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TOUCH_DOWN
+             : e.type == SDL_FINGERUP ? InputEvent::Type::TOUCH_UP
+                                      : InputEvent::Type::TOUCH_MOVE;
+  out.x = e.tfinger.x * mWidth;
+  out.y = e.tfinger.y * mHeight;
+  if (e.type == SDL_FINGERUP) mFingers.erase(it);
+  return out;
+}
+
+InputEvent EventPump::translateKey(const SDL_Event& e) const {
+  InputEvent out;
+  out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
+  out.key = keyOf(e.key.keysym.sym);
+  out.keyName = SDL_GetKeyName(e.key.keysym.sym);
+  out.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+  out.isBack = isBackKey(out.key);
+  return out;
+}
+
+namespace {
+
+std::optional<InputEvent> translateWindow(const SDL_Event& e) {
+  InputEvent out;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // In points; the window works out its pixels.
+      out.type = InputEvent::Type::RESIZE;
+      out.width = e.window.data1;
+      out.height = e.window.data2;
+      return out;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      out.type = InputEvent::Type::DEACTIVATE;
+      return out;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      out.type = InputEvent::Type::ACTIVATE;
+      return out;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
   InputEvent out;
   switch (e.type) {
@@ -65,87 +156,22 @@ std::optional<InputEvent> EventPump::translate(const SDL_Event& e) {
       return out;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      // Fingers arrive on their own; SDL's mouse copies of them are dropped.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-      mMouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-      out.type = mMouseDown ? InputEvent::Type::TOUCH_DOWN : InputEvent::Type::TOUCH_UP;
-      out.x = mMouseX = e.button.x * mPointScaleX;
-      out.y = mMouseY = e.button.y * mPointScaleY;
-      return out;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-      out.type = mMouseDown ? InputEvent::Type::TOUCH_MOVE : InputEvent::Type::HOVER;
-      out.x = mMouseX = e.motion.x * mPointScaleX;
-      out.y = mMouseY = e.motion.y * mPointScaleY;
-      return out;
-    case SDL_MOUSEWHEEL: {
-      if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-      const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-      out.type = InputEvent::Type::WHEEL;
-      out.x = mMouseX;
-      out.y = mMouseY;
-      out.wheelX = e.wheel.preciseX * flip;
-      out.wheelY = e.wheel.preciseY * flip;
-      return out;
-    }
+    case SDL_MOUSEWHEEL:
+      return translateMouse(e);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      const long long key = static_cast<long long>(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN) {
-        int id = 1;
-        for (bool taken = true; taken;) {
-          taken = false;
-          for (const auto& [k, v] : mFingers)
-            taken = taken || v == id;
-          if (taken) ++id;
-        }
-        mFingers[key] = id;
-      }
-      auto it = mFingers.find(key);
-      if (it == mFingers.end()) return std::nullopt;
-      out.touchId = it->second;
-      out.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TOUCH_DOWN
-                 : e.type == SDL_FINGERUP ? InputEvent::Type::TOUCH_UP
-                                          : InputEvent::Type::TOUCH_MOVE;
-      out.x = e.tfinger.x * mWidth;
-      out.y = e.tfinger.y * mHeight;
-      if (e.type == SDL_FINGERUP) mFingers.erase(it);
-      return out;
-    }
+    case SDL_FINGERUP:
+      return translateFinger(e);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
-      out.key = keyOf(e.key.keysym.sym);
-      out.keyName = SDL_GetKeyName(e.key.keysym.sym);
-      out.ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-      out.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-      out.isBack = isBackKey(out.key);
-      return out;
-    }
+    case SDL_KEYUP:
+      return translateKey(e);
     case SDL_TEXTINPUT:
       out.type = InputEvent::Type::TEXT;
       out.text = e.text.text;
       return out;
     case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          // In points; the window works out its pixels.
-          out.type = InputEvent::Type::RESIZE;
-          out.width = e.window.data1;
-          out.height = e.window.data2;
-          return out;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-          out.type = InputEvent::Type::DEACTIVATE;
-          return out;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          out.type = InputEvent::Type::ACTIVATE;
-          return out;
-        default:
-          return std::nullopt;
-      }
+      return translateWindow(e);
     case SDL_APP_WILLENTERBACKGROUND:
       out.type = InputEvent::Type::DEACTIVATE;
       return out;

@@ -43,6 +43,9 @@ class EventPump {
   std::optional<InputEvent> next(int timeoutMs);
 
  private:
+  std::optional<InputEvent> translateMouse(const SDL_Event& e);
+  std::optional<InputEvent> translateFinger(const SDL_Event& e);
+  [[nodiscard]] InputEvent translateKey(const SDL_Event& e) const;
   bool mEscapeIsBack = true;
   bool mMouseDown = false;
   double mMouseX = 0, mMouseY = 0;

@@ -77,6 +77,87 @@ WindowSize fitWindowSize(WindowSize wanted, WindowSize usable) {
           std::max(1, static_cast<int>(std::floor(wanted.height * scale)))};
 }
 
+// What every window this start opens is made with.
+struct Window::Plan {
+  std::string title;
+  Uint32 flags = 0;
+  WindowSize size;
+  bool fit = false;
+  SDL_Rect usable{0, 0, 0, 0};
+};
+
+SDL_Window* Window::open(const Plan& p, std::uint32_t extra) {
+  SDL_Window* window =
+      SDL_CreateWindow(p.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                       p.size.width, p.size.height, p.flags | extra);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // The frame is known only once the window exists, and only once the
+  // window manager's word on it has been read from the event queue: it must
+  // fit as well. Without a window manager no frame comes.
+  const auto borders = [&] {
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0;
+  };
+  bool framed = false;
+  for (int attempt = 0; window && p.fit && !framed && attempt < FRAME_WAIT_STEPS; ++attempt) {
+    if (attempt > 0) SDL_Delay(FRAME_WAIT_STEP_MS);
+    SDL_PumpEvents();
+    framed = borders();
+  }
+  if (framed) {
+    const WindowSize inFrame = fitWindowSize(p.size, {p.usable.w - left - right, p.usable.h - top - bottom});
+    if (!(inFrame == p.size)) {
+      SDL_SetWindowSize(window, inFrame.width, inFrame.height);
+      SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
+    }
+  }
+  return window;
+}
+
+// OpenGL ES 2 through EGL where startVideo chose it. False only when video
+// cannot start again after EGL failed.
+bool Window::openGles(const Plan& plan, int driver, std::string* error) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  mWindow = open(plan, SDL_WINDOW_OPENGL);
+  if (mWindow) mRenderer = SDL_CreateRenderer(mWindow, driver, SDL_RENDERER_ACCELERATED);
+  if (mRenderer) return true;
+  if (mWindow) SDL_DestroyWindow(mWindow);
+  mWindow = nullptr;
+  SDL_GL_ResetAttributes();
+  // No EGL or OpenGL ES here: video starts again with SDL's own choice.
+  if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) || SDL_getenv("SDL_VIDEO_X11_FORCE_EGL"))
+    return true;
+  eglFailed = true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // An X server whose last client was this one (a bare server running
+  // only the game) resets now and refuses connections for a moment.
+  bool started = startVideo(error);
+  for (int attempt = 0; !started && attempt < 40; ++attempt) {
+    SDL_Delay(50);
+    started = startVideo(error);
+  }
+  return started;
+}
+
+// A GPU device whose driver did not take: the window is made again without
+// OpenGL, as SDL would remake it for the software renderer.
+bool Window::dropSoftwareGl(const Plan& plan, RendererChoice choice, std::string* error) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(mRenderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
+    mGlRenderer = currentGlRenderer();
+  if (choice != RendererChoice::AUTO || !isSoftwareRasterizer(mGlRenderer)) return true;
+  SDL_DestroyRenderer(mRenderer);
+  mRenderer = nullptr;
+  SDL_DestroyWindow(mWindow);
+  mWindow = open(plan, 0);
+  if (!mWindow) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* error) {
   std::unique_ptr<Window> w(new Window());
   if (o.width <= 0 || o.height <= 0) {
@@ -88,94 +169,30 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
     return w;
   }
   if (!startVideo(error)) return nullptr;
-  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Rect usable{0, 0, 0, 0};
-  const bool fit = o.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
-  WindowSize size{o.width, o.height};
-  if (fit) size = fitWindowSize(size, {usable.w, usable.h});
-  const auto open = [&](Uint32 extra) {
-    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                                          SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.width, size.height, flags | extra);
-    int top = 0, left = 0, bottom = 0, right = 0;
-    // The frame is known only once the window exists, and only once the
-    // window manager's word on it has been read from the event queue: it must
-    // fit as well. Without a window manager no frame comes.
-    const auto borders = [&] {
-      return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0;
-    };
-    bool framed = false;
-    for (int attempt = 0; window && fit && !framed && attempt < FRAME_WAIT_STEPS; ++attempt) {
-      if (attempt > 0) SDL_Delay(FRAME_WAIT_STEP_MS);
-      SDL_PumpEvents();
-      framed = borders();
-    }
-    if (framed) {
-      const WindowSize inFrame = fitWindowSize(size, {usable.w - left - right, usable.h - top - bottom});
-      if (!(inFrame == size)) {
-        SDL_SetWindowSize(window, inFrame.width, inFrame.height);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
-      }
-    }
-    return window;
-  };
+  Plan plan;
+  plan.title = o.title;
+  plan.flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.resizable) plan.flags |= SDL_WINDOW_RESIZABLE;
+  plan.fit = o.fitToDisplay && SDL_GetDisplayUsableBounds(0, &plan.usable) == 0;
+  plan.size = WindowSize{o.width, o.height};
+  if (plan.fit) plan.size = fitWindowSize(plan.size, {plan.usable.w, plan.usable.h});
   // The window is made for the renderer's kind of context at once: otherwise
   // SDL destroys it and creates it again. OpenGL ES 2 comes first (unless
-  // SDL_RENDER_DRIVER names another), through EGL where startVideo chose it.
-  // Automatically, no OpenGL library is loaded where there is no GPU device.
+  // SDL_RENDER_DRIVER names another). Automatically, no OpenGL library is
+  // loaded where there is no GPU device.
   bool software = o.renderer == RendererChoice::SOFTWARE || (o.renderer == RendererChoice::AUTO && !hasGpuDevice());
   if (!software) {
     const int es = SDL_getenv("SDL_RENDER_DRIVER") ? -1 : renderDriverIndex("opengles2");
-    if (es >= 0) {
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-      w->mWindow = open(SDL_WINDOW_OPENGL);
-      if (w->mWindow) w->mRenderer = SDL_CreateRenderer(w->mWindow, es, SDL_RENDERER_ACCELERATED);
-      if (!w->mRenderer) {
-        if (w->mWindow) SDL_DestroyWindow(w->mWindow);
-        w->mWindow = nullptr;
-        SDL_GL_ResetAttributes();
-        // No EGL or OpenGL ES here: video starts again with SDL's own choice.
-        if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) && !SDL_getenv("SDL_VIDEO_X11_FORCE_EGL")) {
-          eglFailed = true;
-          SDL_QuitSubSystem(SDL_INIT_VIDEO);
-          // An X server whose last client was this one (a bare server running
-          // only the game) resets now and refuses connections for a moment.
-          bool started = startVideo(error);
-          for (int attempt = 0; !started && attempt < 40; ++attempt) {
-            SDL_Delay(50);
-            started = startVideo(error);
-          }
-          if (!started) return nullptr;
-        }
-      }
-    }
-    if (!w->mWindow) w->mWindow = open(SDL_WINDOW_OPENGL);
+    if (es >= 0 && !w->openGles(plan, es, error)) return nullptr;
+    if (!w->mWindow) w->mWindow = open(plan, SDL_WINDOW_OPENGL);
   }
-  if (!w->mWindow) w->mWindow = open(0);
+  if (!w->mWindow) w->mWindow = open(plan, 0);
   if (!w->mWindow) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   if (!w->mRenderer && !software) w->mRenderer = SDL_CreateRenderer(w->mWindow, -1, SDL_RENDERER_ACCELERATED);
-  if (w->mRenderer && !software) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->mRenderer, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0)
-      w->mGlRenderer = currentGlRenderer();
-    if (o.renderer == RendererChoice::AUTO && isSoftwareRasterizer(w->mGlRenderer)) {
-      // A GPU device whose driver did not take: the window is made again
-      // without OpenGL, as SDL would remake it for the software renderer.
-      SDL_DestroyRenderer(w->mRenderer);
-      w->mRenderer = nullptr;
-      SDL_DestroyWindow(w->mWindow);
-      w->mWindow = open(0);
-      if (!w->mWindow) {
-        if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-      }
-    }
-  }
+  if (w->mRenderer && !software && !w->dropSoftwareGl(plan, o.renderer, error)) return nullptr;
   if (!w->mRenderer) {
     // The window's pixels go to the X server as they are: otherwise SDL
     // presents them through an OpenGL texture, loading the rasterizer after all.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +95,10 @@ class Window {
  private:
   Window() = default;
   bool makeHeadless(int width, int height, std::string* error);
+  struct Plan;
+  static SDL_Window* open(const Plan& plan, std::uint32_t extraFlags);
+  bool openGles(const Plan& plan, int driver, std::string* error);
+  bool dropSoftwareGl(const Plan& plan, RendererChoice choice, std::string* error);
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   SDL_Surface* mSurface = nullptr;

@@ -99,10 +99,16 @@ std::uint32_t adjusted(std::uint8_t code) {
   return (code & 15u) != 0 ? (code | 15u) : code;
 }
 
-// Places the five cards step by step: every count worked out, the ranking
-// built card by card. Any five playing cards, one given twice included.
-void evaluateStepwise(const CardByte* cards, CompactHand& out) {
-  // A stable insertion sort by key: equal cards keep their order.
+// The five cards in evaluation order: original positions, ranks and suits
+// (jokers are the last cards, rank 0, suit 4).
+struct Ordered {
+  std::uint8_t so[N];
+  std::uint8_t R[N];
+  std::uint8_t S[N];
+};
+
+// A stable insertion sort by key: equal cards keep their order.
+void orderCards(const CardByte* cards, Ordered& o, CompactHand& out) {
   std::uint8_t order[N] = {0, 1, 2, 3, 4};
   int key[N];
   for (int i = 0; i < N; ++i)
@@ -114,108 +120,128 @@ void evaluateStepwise(const CardByte* cards, CompactHand& out) {
       order[j] = order[j - 1];
     order[j] = v;
   }
-  // Evaluation order: original positions, ranks and suits (jokers are the
-  // last nj cards, rank 0, suit 4).
-  std::uint8_t so[N];
-  std::uint8_t R[N];
-  std::uint8_t S[N];
-  out = CompactHand{};
   for (int i = 0; i < N; ++i) {
     const int k = key[order[i]];
-    so[i] = order[i];
+    o.so[i] = order[i];
     out.sorted[static_cast<std::size_t>(i)] = order[i];
     const bool joker = k >= 52;
-    R[i] = joker ? 0 : static_cast<std::uint8_t>(14 - (k >> 2));
-    S[i] = joker ? JOKER_SUIT : static_cast<std::uint8_t>(k & 3);
+    o.R[i] = joker ? 0 : static_cast<std::uint8_t>(14 - (k >> 2));
+    o.S[i] = joker ? JOKER_SUIT : static_cast<std::uint8_t>(k & 3);
   }
+}
 
-  // Counts. Jokers land on rank 0 and suit 4; rank 0 is then cleared, so the
-  // suit counter 4 counts them and the rank counters only natural cards.
+struct Counts {
   std::array<std::uint8_t, 15> hist{};
-  std::array<std::uint8_t, 5> suits{};
   std::uint32_t rankMask = 0;
-  std::uint32_t suitMask = 0;
   std::uint32_t pairedRanks = 0;
+  std::uint32_t suitMask = 0;
+  int nj = 0;  // jokers
+  int nn = 0;  // natural cards
+};
+
+// Jokers land on rank 0 and suit 4; rank 0 is then cleared, so the suit
+// counter 4 counts them and the rank counters only natural cards.
+Counts countCards(const Ordered& o) {
+  Counts c;
+  std::array<std::uint8_t, 5> suits{};
   for (int i = 0; i < N; ++i) {
-    ++hist[R[i]];
-    ++suits[S[i]];
-    const std::uint32_t bit = (1u << R[i]) & ~1u;
-    pairedRanks |= rankMask & bit;
-    rankMask |= bit;
-    suitMask |= 1u << S[i];
+    ++c.hist[o.R[i]];
+    ++suits[o.S[i]];
+    const std::uint32_t bit = (1u << o.R[i]) & ~1u;
+    c.pairedRanks |= c.rankMask & bit;
+    c.rankMask |= bit;
+    c.suitMask |= 1u << o.S[i];
   }
-  hist[0] = 0;
-  const int nj = suits[4];
-  const int nn = N - nj;
-  suitMask &= 15u;
+  c.hist[0] = 0;
+  c.nj = suits[4];
+  c.nn = N - c.nj;
+  c.suitMask &= 15u;
+  return c;
+}
 
-  // The highest straight top whose five places hold every natural card; the
-  // jokers fill the free places. Only distinct ranks can make a straight.
-  const int hi = 31 - std::countl_zero(rankMask | 1u);
-  const int lo = std::countr_zero(rankMask | (1u << 15));
+// The highest straight top whose five places hold every natural card; the
+// jokers fill the free places. Only distinct ranks can make a straight.
+int straightTop(const Counts& c) {
+  const int hi = 31 - std::countl_zero(c.rankMask | 1u);
+  const int lo = std::countr_zero(c.rankMask | (1u << 15));
   const int topHigh = hi - lo <= 4 ? std::min(14, lo + 4) : 0;
-  const std::uint32_t wheelMask = (rankMask & ~(1u << 14)) | 2u;  // the ace plays 1
-  const int topWheel = ((rankMask >> 14) & 1u) != 0 && 31 - std::countl_zero(wheelMask) <= 5 ? 5 : 0;
-  const int top = pairedRanks != 0 ? 0 : (topHigh != 0 ? topHigh : topWheel);
+  const std::uint32_t wheelMask = (c.rankMask & ~(1u << 14)) | 2u;  // the ace plays 1
+  const int topWheel = ((c.rankMask >> 14) & 1u) != 0 && 31 - std::countl_zero(wheelMask) <= 5 ? 5 : 0;
+  return c.pairedRanks != 0 ? 0 : (topHigh != 0 ? topHigh : topWheel);
+}
 
-  // The two leading entries of the ranks by count, then by rank: a score of
-  // count * 16 + rank orders them, and equal scores mean the same rank.
+// The two leading entries of the ranks by count, then by rank: a score of
+// count * 16 + rank orders them, and equal scores mean the same rank.
+struct Groups {
+  int c1, r1, c2, r2;
+};
+
+Groups leadingGroups(const Ordered& o, const Counts& c) {
   int best1 = 0;
   for (int i = 0; i < N; ++i)
-    best1 = std::max(best1, hist[R[i]] * 16 + R[i]);
+    best1 = std::max(best1, c.hist[o.R[i]] * 16 + o.R[i]);
   int best2 = 0;
   for (int i = 0; i < N; ++i) {
-    const int score = hist[R[i]] * 16 + R[i];
+    const int score = c.hist[o.R[i]] * 16 + o.R[i];
     best2 = std::max(best2, score < best1 ? score : 0);
   }
-  const int c1 = best1 >> 4, r1 = best1 & 15, c2 = best2 >> 4, r2 = best2 & 15;
-  const bool oneSuit = (suitMask & (suitMask - 1)) == 0;
-  const Step& step = kSteps[stepIndex(c1 + nj, c2, oneSuit, top != 0)];
+  return {best1 >> 4, best1 & 15, best2 >> 4, best2 & 15};
+}
 
+// Fills the ranking place by place.
+struct Placer {
+  const Ordered& o;
+  CompactHand& out;
   int count = 0;
-  auto put = [&](int i, int code) {
-    out.byRank[static_cast<std::size_t>(count)] = so[i];
+  void put(int i, int code) {
+    out.byRank[static_cast<std::size_t>(count)] = o.so[i];
     out.codes[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(code);
     ++count;
-  };
-  int highlight = N;
-  int category = step.category;
-  if (step.kind == Step::RUN) {
-    if (oneSuit && top == 14) category = nj == 0 ? ROYAL_ST_FLUSH_NATURAL : ROYAL_ST_FLUSH_WILD;
-    int idxOfRank[15] = {};
-    for (int i = 0; i < nn; ++i)
-      idxOfRank[R[i]] = i;
-    int joker = nn;
-    for (int p = top; p > top - 5; --p) {
-      const int rank = p == 1 ? 14 : p;
-      const bool natural = ((rankMask >> rank) & 1u) != 0;
-      const int i = natural ? idxOfRank[rank] : joker++;
-      put(i, p * 16 + (4 - S[i]));
-    }
-  } else {
-    // Groups first: every natural card of r1 and every joker (they make the
-    // group exactly), then the natural cards of r2; then the rest in
-    // evaluation order with their own codes. With no group (flush, high card)
-    // that is the evaluation order, a joker coded 0. Rank 255 matches nothing.
-    const int g1 = step.s1 > 0 ? r1 : 255;
-    const int g2 = step.s2 > 0 ? r2 : 255;
-    const bool jokersJoin = step.s1 > 0;
-    unsigned used = 0;
-    for (int i = 0; i < N; ++i)
-      if (R[i] == g1 || (i >= nn && jokersJoin)) {
-        put(i, r1 * 16 + (4 - S[i]));
-        used |= 1u << i;
-      }
-    for (int i = 0; i < nn; ++i)
-      if (R[i] == g2 && ((used >> i) & 1u) == 0) {
-        put(i, r2 * 16 + (4 - S[i]));
-        used |= 1u << i;
-      }
-    if (step.kind != Step::ALL) highlight = count;
-    for (int i = 0; i < N; ++i)
-      if (((used >> i) & 1u) == 0) put(i, R[i] * 16 + (4 - S[i]));
   }
+};
 
+// A straight from its top down, a joker taking each place no natural card holds.
+void placeRun(Placer& p, const Counts& c, int top) {
+  int idxOfRank[15] = {};
+  for (int i = 0; i < c.nn; ++i)
+    idxOfRank[p.o.R[i]] = i;
+  int joker = c.nn;
+  for (int at = top; at > top - 5; --at) {
+    const int rank = at == 1 ? 14 : at;
+    const bool natural = ((c.rankMask >> rank) & 1u) != 0;
+    const int i = natural ? idxOfRank[rank] : joker++;
+    p.put(i, at * 16 + (4 - p.o.S[i]));
+  }
+}
+
+// Groups first: every natural card of r1 and every joker (they make the group
+// exactly), then the natural cards of r2; then the rest in evaluation order
+// with their own codes. With no group (flush, high card) that is the
+// evaluation order, a joker coded 0. Rank 255 matches nothing. Returns the
+// number of highlighted places.
+int placeGroups(Placer& p, const Counts& c, const Groups& g, const Step& step) {
+  const Ordered& o = p.o;
+  const int g1 = step.s1 > 0 ? g.r1 : 255;
+  const int g2 = step.s2 > 0 ? g.r2 : 255;
+  const bool jokersJoin = step.s1 > 0;
+  unsigned used = 0;
+  for (int i = 0; i < N; ++i)
+    if (o.R[i] == g1 || (i >= c.nn && jokersJoin)) {
+      p.put(i, g.r1 * 16 + (4 - o.S[i]));
+      used |= 1u << i;
+    }
+  for (int i = 0; i < c.nn; ++i)
+    if (o.R[i] == g2 && ((used >> i) & 1u) == 0) {
+      p.put(i, g.r2 * 16 + (4 - o.S[i]));
+      used |= 1u << i;
+    }
+  const int highlight = step.kind != Step::ALL ? p.count : N;
+  for (int i = 0; i < N; ++i)
+    if (((used >> i) & 1u) == 0) p.put(i, o.R[i] * 16 + (4 - o.S[i]));
+  return highlight;
+}
+
+void writeTotals(CompactHand& out, int category, int highlight, const Step& step) {
   std::uint32_t adj[N];
   for (int i = 0; i < N; ++i)
     adj[i] = adjusted(out.codes[static_cast<std::size_t>(i)]);
@@ -225,6 +251,30 @@ void evaluateStepwise(const CardByte* cards, CompactHand& out) {
   out.hasKicker = step.s1 > 0;
   out.totalRanks[0] = static_cast<std::uint32_t>(category) << 24 | adj[0] << 16 | adj[1] << 8 | adj[2];
   out.totalRanks[1] = adj[3] << 24 | adj[4] << 16;
+}
+
+// Places the five cards step by step: every count worked out, the ranking
+// built card by card. Any five playing cards, one given twice included.
+void evaluateStepwise(const CardByte* cards, CompactHand& out) {
+  out = CompactHand{};
+  Ordered o;
+  orderCards(cards, o, out);
+  const Counts c = countCards(o);
+  const int top = straightTop(c);
+  const Groups g = leadingGroups(o, c);
+  const bool oneSuit = (c.suitMask & (c.suitMask - 1)) == 0;
+  const Step& step = kSteps[stepIndex(g.c1 + c.nj, g.c2, oneSuit, top != 0)];
+
+  Placer placer{o, out};
+  int highlight = N;
+  int category = step.category;
+  if (step.kind == Step::RUN) {
+    if (oneSuit && top == 14) category = c.nj == 0 ? ROYAL_ST_FLUSH_NATURAL : ROYAL_ST_FLUSH_WILD;
+    placeRun(placer, c, top);
+  } else {
+    highlight = placeGroups(placer, c, g, step);
+  }
+  writeTotals(out, category, highlight, step);
 }
 
 // Each card byte adds its rank's 3-bit counter to a key (a joker the counter

@@ -20,42 +20,6 @@
 
 namespace poker {
 
-namespace {
-
-// Whole-number rate in hundredths of a percent, halves rounded up.
-double rate(double num, double den) {
-  return den > 0 ? std::floor(num * 10000.0 / den + 0.5) : 0.0;
-}
-
-void addScore(StoreKey key, double delta) {
-  auto& score = Score::i();
-  score.set(key, score.get(key) + delta);
-}
-
-struct HandKeys {
-  StoreKey all;
-  StoreKey you;
-};
-
-// Indexed by hand category; index 0 (no evaluation) counts nothing.
-constexpr HandKeys HAND_KEYS[] = {
-    {},
-    {Score::HAND_RANK_HIGH_CARD, Score::HAND_RANK_HIGH_CARD_YOU},
-    {Score::HAND_RANK_ONE_PAIR, Score::HAND_RANK_ONE_PAIR_YOU},
-    {Score::HAND_RANK_TWO_PAIR, Score::HAND_RANK_TWO_PAIR_YOU},
-    {Score::HAND_RANK_THREE_OF_A_KIND, Score::HAND_RANK_THREE_OF_A_KIND_YOU},
-    {Score::HAND_RANK_STRAIGHT, Score::HAND_RANK_STRAIGHT_YOU},
-    {Score::HAND_RANK_FLUSH, Score::HAND_RANK_FLUSH_YOU},
-    {Score::HAND_RANK_FULL_HOUSE, Score::HAND_RANK_FULL_HOUSE_YOU},
-    {Score::HAND_RANK_FOUR_OF_A_KIND, Score::HAND_RANK_FOUR_OF_A_KIND_YOU},
-    {Score::HAND_RANK_ST_FLUSH, Score::HAND_RANK_ST_FLUSH_YOU},
-    {Score::HAND_RANK_ROYAL_ST_FLUSH_WILD, Score::HAND_RANK_ROYAL_ST_FLUSH_WILD_YOU},
-    {Score::HAND_RANK_FIVE_OF_A_KIND, Score::HAND_RANK_FIVE_OF_A_KIND_YOU},
-    {Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL, Score::HAND_RANK_ROYAL_ST_FLUSH_NATURAL_YOU},
-};
-
-}  // namespace
-
 PlayerManager::PlayerManager(CardManager& cardManager) : mCardManager(cardManager) {
   mCardManager.setPlayerManager(this);
   resetGame();
@@ -252,8 +216,10 @@ bool PlayerManager::doChange(JsonCmd& cmd) {
     id = given ? *given : -1;
     text = cmd.paramText(1);
     // A typed line splits a card list at its blanks: "c 0 D05 H04" names two cards.
-    for (std::size_t i = 2; i < cmd.paramCount(); ++i)
-      text += " " + cmd.paramText(i);
+    for (std::size_t i = 2; i < cmd.paramCount(); ++i) {
+      text += ' ';
+      text += cmd.paramText(i);
+    }
   }
   if (id != current->getId()) {
     cmd.messages.push_back(_("NG,順番が違う"));
@@ -358,13 +324,18 @@ bool PlayerManager::doAnte() {
   return true;
 }
 
-bool PlayerManager::doBettingAction(JsonCmd& cmd) {
-  Player* current = startAction(cmd);
-  if (current == nullptr) return false;
-  std::int32_t id = current->getId();
+// A betting command's seat, action and amount parameter (as the reply reports
+// it: 0 when none, or no positive number, came).
+struct PlayerManager::BetRequest {
+  std::int32_t id = 0;
   std::string action = Player::ACTION_AUTO;
-  // The amount parameter as the reply reports it: 0 when none (or no positive number) came.
   std::int32_t amountParam = 0;
+};
+
+namespace {
+
+// "ba SEAT ACTION [AMOUNT]", or nothing for the seat's strategy; false after a message when malformed.
+bool readBetRequest(JsonCmd& cmd, std::int32_t& id, std::string& action, std::int32_t& amountParam) {
   // A lone word ("ba check") would play "auto" in the player's place: refused. A lone
   // seat number still lets the strategy choose.
   if (cmd.paramCount() == 1 && !cmd.paramText(0).empty() && !cmd.paramInt(0)) {
@@ -373,43 +344,66 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
         "nothing to let the seat's strategy choose");
     return false;
   }
-  if (cmd.paramCount() >= 2) {
-    const auto given = cmd.paramInt(0);
-    if (!given) {
-      cmd.messages.push_back("NG,ba: the seat \"" + cmd.paramText(0) + "\" is not a seat number");
-      return false;
-    }
-    id = *given;
-    action = cmd.paramText(1);
-    if (const auto real = cmd.paramReal(2); real && *real > MONEY_MAX) {
-      cmd.messages.push_back(_("パラメータ異常"));
-      return false;
-    }
-    const nlohmann::json& amountValue = cmd.param(2);
-    const auto amount = cmd.paramInt(2);
-    // Absent, empty or 0 is the rule's bet; anything else must be a whole number of at least 0.
-    if (!amountValue.is_null() && !(amountValue.is_string() && amountValue.get_ref<const std::string&>().empty()) &&
-        (!amount || *amount < 0)) {
-      cmd.messages.push_back(
-          "NG,ba: the amount \"" + cmd.paramText(2) +
-          "\" is not an amount (a whole number of at least 0; leave it out, or 0, for the rule's bet)");
-      return false;
-    }
-    if (amount && *amount > 0) amountParam = *amount;
-  }
-  if (id != current->getId()) {
-    cmd.messages.push_back(_("NG,順番が違う"));
+  if (cmd.paramCount() < 2) return true;
+  const auto given = cmd.paramInt(0);
+  if (!given) {
+    cmd.messages.push_back("NG,ba: the seat \"" + cmd.paramText(0) + "\" is not a seat number");
     return false;
   }
+  id = *given;
+  action = cmd.paramText(1);
+  if (const auto real = cmd.paramReal(2); real && *real > PlayerManager::MONEY_MAX) {
+    cmd.messages.push_back(_("パラメータ異常"));
+    return false;
+  }
+  const nlohmann::json& amountValue = cmd.param(2);
+  const auto amount = cmd.paramInt(2);
+  // Absent, empty or 0 is the rule's bet; anything else must be a whole number of at least 0.
+  if (!amountValue.is_null() && !(amountValue.is_string() && amountValue.get_ref<const std::string&>().empty()) &&
+      (!amount || *amount < 0)) {
+    cmd.messages.push_back(
+        "NG,ba: the amount \"" + cmd.paramText(2) +
+        "\" is not an amount (a whole number of at least 0; leave it out, or 0, for the rule's bet)");
+    return false;
+  }
+  if (amount && *amount > 0) amountParam = *amount;
+  return true;
+}
+
+void replyBet(JsonCmd& cmd, Player& player, std::int32_t id, const std::string& action, std::int32_t bet) {
+  auto reply = std::make_shared<RecvDataBettingAction>();
+  reply->playerId = id;
+  reply->action = action;
+  reply->bet = bet;
+  reply->total = player.getCurrentBet();
+  reply->score = player.getGameScore();
+  std::string message;
+  message.reserve(64);
+  message += "Betting action OK, id:";
+  Common::appendNumber(message, id);
+  message += " action:";
+  message += action;
+  message += " bet:";
+  Common::appendNumber(message, bet);
+  cmd.messages.push_back(std::move(message));
+  player.setLastAction(action, reply->total);
+  cmd.recvData = std::move(reply);
+}
+
+}  // namespace
+
+// Plays the action for the current player; false after a message when it cannot be played.
+bool PlayerManager::playBet(JsonCmd& cmd, Player& current, BetRequest& req) {
   // Compared as views: the constants' lengths are known without counting them.
   using V = std::string_view;
+  std::string& action = req.action;
   const bool automatic = action == V(Player::ACTION_AUTO);
   if (automatic) {
-    const AI::BettingAction chosen = current->getAI().getBettingAction();
+    const AI::BettingAction chosen = current.getAI().getBettingAction();
     action = chosen.action;
-    amountParam = std::max(chosen.amount, 0);
+    req.amountParam = std::max(chosen.amount, 0);
   }
-  const std::int32_t amount = amountParam > 0 ? amountParam : Rule::i().get(Rule::BET);
+  const std::int32_t amount = req.amountParam > 0 ? req.amountParam : Rule::i().get(Rule::BET);
   const bool raising = action == V(Player::ACTION_BET) || action == V(Player::ACTION_RAISE);
   if (raising && !canHoldBetTotal(static_cast<std::int64_t>(amount) + mBettedScoreTotal)) {
     if (!automatic) {
@@ -420,41 +414,39 @@ bool PlayerManager::doBettingAction(JsonCmd& cmd) {
     action = canCheckAction() ? Player::ACTION_CHECK : Player::ACTION_CALL;
   }
   if (action == V(Player::ACTION_FOLD)) {
-    if (!current->isFold()) ++mPlayerFoldCounter;
-    current->doFold();
+    if (!current.isFold()) ++mPlayerFoldCounter;
+    current.doFold();
   } else if (action == V(Player::ACTION_CHECK) || action == V(Player::ACTION_CALL)) {
-    addBet(*current, 0, false);
-    amountParam = 0;
+    addBet(current, 0, false);
+    req.amountParam = 0;
   } else if (action == V(Player::ACTION_BET)) {
-    addBet(*current, amount, true);
+    addBet(current, amount, true);
   } else if (action == V(Player::ACTION_RAISE)) {
-    if (!canRaiseAction(current)) {
+    if (!canRaiseAction(&current)) {
       cmd.messages.push_back(_("NG,raiseできない"));
       return false;
     }
-    addBet(*current, amount, true);
-    ++current->currentRaises();
+    addBet(current, amount, true);
+    ++current.currentRaises();
   } else {
     cmd.messages.push_back(_("NG,actionがない"));
     return false;
   }
-  auto reply = std::make_shared<RecvDataBettingAction>();
-  reply->playerId = id;
-  reply->action = action;
-  reply->bet = amountParam;
-  reply->total = current->getCurrentBet();
-  reply->score = current->getGameScore();
-  std::string message;
-  message.reserve(64);
-  message += "Betting action OK, id:";
-  Common::appendNumber(message, id);
-  message += " action:";
-  message += action;
-  message += " bet:";
-  Common::appendNumber(message, amountParam);
-  cmd.messages.push_back(std::move(message));
-  current->setLastAction(action, reply->total);
-  cmd.recvData = std::move(reply);
+  return true;
+}
+
+bool PlayerManager::doBettingAction(JsonCmd& cmd) {
+  Player* current = startAction(cmd);
+  if (current == nullptr) return false;
+  BetRequest req;
+  req.id = current->getId();
+  if (!readBetRequest(cmd, req.id, req.action, req.amountParam)) return false;
+  if (req.id != current->getId()) {
+    cmd.messages.push_back(_("NG,順番が違う"));
+    return false;
+  }
+  if (!playBet(cmd, *current, req)) return false;
+  replyBet(cmd, *current, req.id, req.action, req.amountParam);
   return true;
 }
 
@@ -490,89 +482,6 @@ bool PlayerManager::doRoundEnd() {
   for (const auto id : mWinnerPlayerIds)
     getPlayerById(id)->updateScore(mWinnerScore);
   return true;
-}
-
-void PlayerManager::updateRoundScore() {
-  auto& score = Score::i();
-  addScore(Score::ROUND_COMPLETE_NUM, 1);
-  const Player* human = getHumanPlayer();
-  const bool won =
-      human && std::find(mWinnerPlayerIds.begin(), mWinnerPlayerIds.end(), human->getId()) != mWinnerPlayerIds.end();
-  if (won) {
-    addScore(Score::ROUND_WIN_NUM, 1);
-    if (mWinnerScore > score.get(Score::MAX_WINNER_SCORE)) {
-      score.set(Score::MAX_WINNER_SCORE, mWinnerScore);
-      score.set(Score::IS_WINNER_SCORE_UPDATING, 1);
-    } else {
-      score.set(Score::IS_WINNER_SCORE_UPDATING, 0);
-    }
-  } else {
-    score.set(Score::IS_WINNER_SCORE_UPDATING, 0);
-  }
-  score.set(Score::ROUND_WIN_RATE, rate(score.get(Score::ROUND_WIN_NUM), score.get(Score::ROUND_COMPLETE_NUM)));
-  for (const auto& p : mPlayers) {
-    const HandKeys* keys = nullptr;
-    static constexpr HandKeys FOLD_KEYS{Score::HAND_RANK_FOLD, Score::HAND_RANK_FOLD_YOU};
-    if (p->isFold()) {
-      keys = &FOLD_KEYS;
-    } else {
-      const std::int32_t rank = p->getHandRank();
-      if (rank <= 0 || rank >= static_cast<std::int32_t>(std::size(HAND_KEYS))) continue;
-      keys = &HAND_KEYS[rank];
-    }
-    addScore(keys->all, 1);
-    if (p.get() == human) addScore(keys->you, 1);
-  }
-}
-
-void PlayerManager::updateRank() {
-  mNextPlayerRank.setNum(getPlayersNum());
-  std::vector<const Player*> order;
-  order.reserve(mPlayers.size());
-  for (const auto& p : mPlayers)
-    order.push_back(p.get());
-  std::stable_sort(order.begin(), order.end(), [](const Player* a, const Player* b) {
-    if (a->getGameScore() != b->getGameScore()) return a->getGameScore() > b->getGameScore();
-    return a->getId() < b->getId();
-  });
-  for (const Player* p : order)
-    mNextPlayerRank.pushRank(*p);
-}
-
-void PlayerManager::updateGameScore() {
-  auto& score = Score::i();
-  addScore(Score::GAME_COMPLETE_NUM, 1);
-  const Player* human = getHumanPlayer();
-  const std::int32_t pos = human ? mNextPlayerRank.getPosition(human->getId()) : -1;
-  const std::string label = pos >= 0 ? PlayersRank::getRankLabel(pos, mNextPlayerRank.getNum()) : "";
-  if (label == Player::RANK_FIRST) {
-    addScore(Score::FIRST_NUM, 1);
-  } else if (label == Player::RANK_SECOND) {
-    addScore(Score::SECOND_NUM, 1);
-  } else if (label == Player::RANK_NORMAL) {
-    addScore(Score::NORMAL_NUM, 1);
-  } else if (label == Player::RANK_LAST2) {
-    addScore(Score::LAST2_NUM, 1);
-  } else if (label == Player::RANK_LAST1) {
-    addScore(Score::LAST1_NUM, 1);
-  }
-  if (label == Player::RANK_FIRST) {
-    addScore(Score::CURRENT_FIRST_RENZOKU_NUM, 1);
-    if (score.get(Score::CURRENT_FIRST_RENZOKU_NUM) > score.get(Score::MAX_FIRST_RENZOKU_NUM)) {
-      score.set(Score::MAX_FIRST_RENZOKU_NUM, score.get(Score::CURRENT_FIRST_RENZOKU_NUM));
-    }
-  } else {
-    score.set(Score::CURRENT_FIRST_RENZOKU_NUM, 0);
-  }
-  score.set(Score::GAME_WIN_RATE, rate(score.get(Score::FIRST_NUM), score.get(Score::GAME_COMPLETE_NUM)));
-  if (human == nullptr) return;
-  addScore(Score::TOTAL_SCORE, human->getGameScore());
-  if (human->getGameScore() > score.get(Score::MAX_GAME_SCORE)) {
-    score.set(Score::MAX_GAME_SCORE, human->getGameScore());
-    score.set(Score::IS_GAME_SCORE_UPDATING, 1);
-  } else {
-    score.set(Score::IS_GAME_SCORE_UPDATING, 0);
-  }
 }
 
 std::vector<std::int32_t> PlayerManager::getScoreList(bool isRoundScore) const {
@@ -641,87 +550,11 @@ std::string PlayerManager::printHands() const {
   return out;
 }
 
-nlohmann::json PlayerManager::save() const {
-  nlohmann::json players = nlohmann::json::array();
-  for (const auto& p : mPlayers)
-    players.push_back(p->save());
-  return {{"mRoundCounter", mRoundCounter},
-          {"mTurnId", mTurnId},
-          {"mTurnType", mTurnType},
-          {"mParentPlayerId", mDealerPlayerId},
-          {"mPlayerFoldCounter", mPlayerFoldCounter},
-          {"mBettingRoundCounter", mBettingRoundCounter},
-          {"mBot", mBot},
-          {"mBetCounter", mBetCounter},
-          {"mIsRoundStart", mIsRoundStart},
-          {"mLastBettedPlayerId", mLastBettedPlayerId},
-          {"mLastBettedScore", mLastBettedScore},
-          {"mBettedScoreTotal", mBettedScoreTotal},
-          {"mWinnerPlayerIds", mWinnerPlayerIds},
-          {"mWinnerScore", mWinnerScore},
-          {"mPlayers", std::move(players)},
-          {"mNextPlayerRank", mNextPlayerRank.save()}};
-}
-
-bool PlayerManager::load(const nlohmann::json& obj, Pot pot) {
-  if (!obj.is_object()) return false;
-  if (!SaveField::readInt(obj, "mRoundCounter", mRoundCounter) || !SaveField::readInt(obj, "mTurnId", mTurnId) ||
-      !SaveField::readInt(obj, "mTurnType", mTurnType) ||
-      !SaveField::readInt(obj, "mParentPlayerId", mDealerPlayerId) ||
-      !SaveField::readInt(obj, "mPlayerFoldCounter", mPlayerFoldCounter) ||
-      !SaveField::readInt(obj, "mBettingRoundCounter", mBettingRoundCounter) ||
-      !SaveField::readInt(obj, "mBot", mBot) || !SaveField::readInt(obj, "mBetCounter", mBetCounter) ||
-      !SaveField::readBool(obj, "mIsRoundStart", mIsRoundStart) ||
-      !SaveField::readInt(obj, "mLastBettedPlayerId", mLastBettedPlayerId) ||
-      !SaveField::readInt(obj, "mLastBettedScore", mLastBettedScore) ||
-      !SaveField::readInt(obj, "mBettedScoreTotal", mBettedScoreTotal)) {
-    return false;
-  }
-  if (mTurnType != TURN_TYPE_RIGHT) mTurnType = TURN_TYPE_LEFT;
-  const auto winners = obj.find("mWinnerPlayerIds");
-  if (winners == obj.end() || !winners->is_array()) return false;
-  Common::arrayToVectorInt(&mWinnerPlayerIds, &*winners);
-  if (!SaveField::readInt(obj, "mWinnerScore", mWinnerScore)) return false;
-  const auto players = obj.find("mPlayers");
-  if (players == obj.end() || !players->is_array() || players->size() > static_cast<std::size_t>(PLAYER_NUM_MAX)) {
-    return false;
-  }
-  mPlayers.resize(players->size());
-  for (std::size_t i = 0; i < players->size(); ++i) {
-    if (!mPlayers[i]) {
-      mPlayers[i] = std::make_unique<Player>(std::string(), *this, mCardManager, Player::TYPE_CPU);
-      mPlayers[i]->setId(static_cast<std::int32_t>(i));
-    }
-    if (!mPlayers[i]->load((*players)[i])) return false;
-  }
-  // Ids are positions, whatever the record says.
-  renumber();
-  const auto rank = obj.find("mNextPlayerRank");
-  if (rank == obj.end()) return false;
-  if (!mNextPlayerRank.load(*rank, [this](std::int32_t id) { return getPlayerById(id) != nullptr; })) return false;
-  return isLoadedMoneyValid(pot);
-}
-
 std::size_t PlayerManager::getBetSlots() const {
   std::size_t slots = 0;
   for (const auto& p : mPlayers)
     slots = std::max(slots, p->getBets().size());
   return slots;
-}
-
-bool PlayerManager::isLoadedMoneyValid(Pot pot) const {
-  // Counters only grow by one in play: far from the 32-bit end, so play never runs them past it.
-  for (const std::int32_t counter : {mRoundCounter, mBettingRoundCounter, mBetCounter}) {
-    if (counter < 0 || counter > COUNTER_MAX) return false;
-  }
-  if (mBot < 0 || mBettedScoreTotal < 0 || mLastBettedScore < 0 || mWinnerScore < 0) return false;
-  // A new game keeps the last round's figures (of a table that may have had more seats) until its first round.
-  if (pot == Pot::NoRound) return mPlayerFoldCounter >= 0;
-  if (mPlayerFoldCounter < 0 || mPlayerFoldCounter > getPlayersNum()) return false;
-  // After the showdown the winners hold the pot already: it is not won again.
-  if (pot == Pot::PaidOut) return true;
-  // The bets still to be called must fit, as they did when they were made.
-  return canHoldBetTotal(mBettedScoreTotal);
 }
 
 }  // namespace poker

@@ -140,6 +140,8 @@ class PlayerManager {
   [[nodiscard]] CardManager& getCardManager() const { return mCardManager; }
 
  private:
+  struct BetRequest;
+  bool playBet(JsonCmd& cmd, Player& current, BetRequest& req);
   // The round has had an action; the seat whose turn it is, or none (with the refusal message).
   Player* startAction(JsonCmd& cmd);
   // Pays the difference between the seat's bet and `amount` above the bet total (checked by canHoldBetTotal).
