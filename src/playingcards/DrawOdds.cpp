@@ -103,31 +103,29 @@ struct Pile {
 
 }  // namespace
 
-void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, const CardList& unseen, int opponents,
-                              int samples, std::uint64_t seed) {
-  constexpr std::size_t N = PokerHand::CARDS_LENGTH;
-  std::mt19937_64 rng(seed);
-  const auto dealt = static_cast<std::size_t>(opponents) * N;
-  if (opponents < 1 || samples < 1 || dealt > unseen.size()) return;
-  std::vector<double> sum(holds.size(), 0.0);
-  std::vector<double> sumSquares(holds.size(), 0.0);
-  std::vector<CardList> opponentHands(static_cast<std::size_t>(opponents), CardList(N));
-  std::vector<PokerHand> opponentEvaluations(static_cast<std::size_t>(opponents));
-  CardList deck = unseen;
-  std::array<CardByte, N> mine{};
-  std::array<CardByte, N> theirs{};
-  CompactRank mineRank;
-  CompactRank theirRank;
+namespace {
+
+constexpr std::size_t N = PokerHand::CARDS_LENGTH;
+
+// The opponents' hands after their draws: the best rank among them and how many hold it.
+struct Opponents {
+  std::vector<CardList> hands;
+  std::vector<PokerHand> evaluations;
   CompactRank best;
-  const auto draw = [&rng] { return static_cast<int>(rng() >> 33); };
-  for (int sample = 0; sample < samples; ++sample) {
-    std::shuffle(deck.begin(), deck.end(), rng);
-    Pile pile{CardList(deck.begin() + static_cast<std::ptrdiff_t>(dealt), deck.end()), 0, {}};
-    int bestCount = 0;
-    for (std::size_t o = 0; o < opponentHands.size(); ++o) {
-      CardList& cards = opponentHands[o];
+  int bestCount = 0;
+
+  explicit Opponents(int count)
+      : hands(static_cast<std::size_t>(count), CardList(N)), evaluations(static_cast<std::size_t>(count)) {}
+
+  void play(const CardList& deck, Pile& pile, std::mt19937_64& rng) {
+    const auto draw = [&rng] { return static_cast<int>(rng() >> 33); };
+    std::array<CardByte, N> theirs{};
+    CompactRank theirRank;
+    bestCount = 0;
+    for (std::size_t o = 0; o < hands.size(); ++o) {
+      CardList& cards = hands[o];
       std::copy_n(deck.begin() + static_cast<std::ptrdiff_t>(o * N), N, cards.begin());
-      PokerHand& eval = opponentEvaluations[o];
+      PokerHand& eval = evaluations[o];
       eval.calc(cards);
       for (const CardPtr& given : AI::changeCardsFor(cards, eval, draw)) {
         CardPtr drawn = pile.draw(rng);
@@ -146,34 +144,35 @@ void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, co
         ++bestCount;
       }
     }
-    for (std::size_t h = 0; h < holds.size(); ++h) {
-      const Hold& hold = holds[h];
-      const std::size_t kept = hold.keep.size();
-      for (std::size_t i = 0; i < kept; ++i)
-        mine[i] = byteOf(hold.keep[i]);
-      if (pile.stock.size() - pile.next >= N - kept) {
-        // Every hold draws the same cards off the stock, so their shares differ by the hold alone.
-        for (std::size_t i = kept; i < N; ++i)
-          mine[i] = byteOf(pile.stock[pile.next + i - kept]);
-      } else {
-        Pile refilled = pile;
-        for (std::size_t i = 0; i < N; ++i)
-          if (((hold.mask >> i) & 1u) == 0) refilled.used.push_back(hand[i]);
-        bool complete = true;
-        for (std::size_t i = kept; i < N && complete; ++i) {
-          const CardPtr drawn = refilled.draw(rng);
-          complete = drawn != nullptr;
-          if (complete) mine[i] = byteOf(drawn);
-        }
-        if (!complete) continue;
-      }
-      rankCompact(mine.data(), mineRank);
-      const int order = compareRanks(mineRank, best);
-      const double share = order > 0 ? 1.0 : (order == 0 ? 1.0 / (bestCount + 1) : 0.0);
-      sum[h] += share;
-      sumSquares[h] += share * share;
-    }
   }
+};
+
+// The hold's five cards after its draw; false when the cards ran out.
+bool drawForHold(const DrawOdds::Hold& hold, const CardList& hand, const Pile& pile, std::mt19937_64& rng,
+                 std::array<CardByte, N>& mine) {
+  const std::size_t kept = hold.keep.size();
+  for (std::size_t i = 0; i < kept; ++i)
+    mine[i] = byteOf(hold.keep[i]);
+  if (pile.stock.size() - pile.next >= N - kept) {
+    // Every hold draws the same cards off the stock, so their shares differ by the hold alone.
+    for (std::size_t i = kept; i < N; ++i)
+      mine[i] = byteOf(pile.stock[pile.next + i - kept]);
+    return true;
+  }
+  Pile refilled = pile;
+  for (std::size_t i = 0; i < N; ++i)
+    if (((hold.mask >> i) & 1u) == 0) refilled.used.push_back(hand[i]);
+  for (std::size_t i = kept; i < N; ++i) {
+    const CardPtr drawn = refilled.draw(rng);
+    if (!drawn) return false;
+    mine[i] = byteOf(drawn);
+  }
+  return true;
+}
+
+// Each hold's mean share and its standard error; a hold ties the best within twice the larger error.
+void settleShares(std::vector<DrawOdds::Hold>& holds, const std::vector<double>& sum,
+                  const std::vector<double>& sumSquares, int samples) {
   double bestShare = -1;
   double bestError = 0;
   for (std::size_t h = 0; h < holds.size(); ++h) {
@@ -186,8 +185,37 @@ void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, co
       bestError = holds[h].standardError;
     }
   }
-  for (Hold& hold : holds)
+  for (DrawOdds::Hold& hold : holds)
     hold.tie = bestShare - hold.share <= 2 * std::max(bestError, hold.standardError);
+}
+
+}  // namespace
+
+void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, const CardList& unseen, int opponents,
+                              int samples, std::uint64_t seed) {
+  std::mt19937_64 rng(seed);
+  const auto dealt = static_cast<std::size_t>(opponents) * N;
+  if (opponents < 1 || samples < 1 || dealt > unseen.size()) return;
+  std::vector<double> sum(holds.size(), 0.0);
+  std::vector<double> sumSquares(holds.size(), 0.0);
+  Opponents others(opponents);
+  CardList deck = unseen;
+  std::array<CardByte, N> mine{};
+  CompactRank mineRank;
+  for (int sample = 0; sample < samples; ++sample) {
+    std::shuffle(deck.begin(), deck.end(), rng);
+    Pile pile{CardList(deck.begin() + static_cast<std::ptrdiff_t>(dealt), deck.end()), 0, {}};
+    others.play(deck, pile, rng);
+    for (std::size_t h = 0; h < holds.size(); ++h) {
+      if (!drawForHold(holds[h], hand, pile, rng, mine)) continue;
+      rankCompact(mine.data(), mineRank);
+      const int order = compareRanks(mineRank, others.best);
+      const double share = order > 0 ? 1.0 : (order == 0 ? 1.0 / (others.bestCount + 1) : 0.0);
+      sum[h] += share;
+      sumSquares[h] += share * share;
+    }
+  }
+  settleShares(holds, sum, sumSquares, samples);
 }
 
 }  // namespace poker
