@@ -36,22 +36,26 @@ add_custom_command(
 add_custom_target(poker_web_data DEPENDS ${staging}.stamp)
 add_dependencies(poker poker_web_data)
 
-# What SDL2's own JavaScript calls (Emscripten's port of it would add these); in a response
+# What SDL2's own JavaScript calls (Emscripten's port of it would add these) and the web
+# view's text helper; in a response
 # file because the names begin with "$", which the build's shell would expand.
-file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
+file(WRITE ${CMAKE_BINARY_DIR}/web-link.rsp "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall,$stringToNewUTF8\n")
 set_target_properties(poker PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
 target_link_options(poker PRIVATE
   "SHELL:--preload-file ${staging}@/share/poker"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js -lGL
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-  "-sEXPORTED_FUNCTIONS=_main,_poker_dump,_poker_run,_poker_records_loaded"
+  "-sEXPORTED_FUNCTIONS=_main,_poker_dump,_poker_run,_poker_records_loaded,_poker_webview_loaded,_poker_back_key"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS"
   -sENVIRONMENT=web
   "@${CMAKE_BINARY_DIR}/web-link.rsp")
 set_property(TARGET poker APPEND PROPERTY LINK_DEPENDS ${staging}.stamp)
 
-# The page, the manifest, the icons and the service worker, once the program is linked.
-add_custom_command(TARGET poker POST_BUILD
+# The page, the manifest, the icons and the service worker, after the program, on every
+# build (a changed page alone changes the worker's list).
+add_custom_target(poker_web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${web_src} -DSITE=${site} -DDATA=${POKER_DATA_BUILD_DIR}
           -DVERSION=${PROJECT_VERSION} -P ${web_src}/site.cmake
+  COMMENT "Laying out the site"
   VERBATIM)
+add_dependencies(poker_web_site poker)

@@ -142,6 +142,8 @@ int AppServices::run(Main& app) {
     }
   }
   app.end();
+  // What the app saved on its way out is on the disk before it ends.
+  platform::Records::current().flush();
   return rc;
 }
 

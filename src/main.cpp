@@ -13,15 +13,19 @@
 #include "platform/core/OptionParser.h"
 
 #ifdef __EMSCRIPTEN__
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <sstream>
 
 #include "Translate.h"
 #include "display/ScriptDriver.h"
+#include "platform/Window.h"
+#include "platform/core/ShareSheet.h"
+#include "platform/core/WebView.h"
 #include "platform/web/BrowserLoop.h"
+#include "platform/web/FrameWebView.h"
 #include "platform/web/WebRecords.h"
+#include "platform/web/WebShareSheet.h"
 
 // In the browser main() returns at once: the records are read from IndexedDB
 // first, then the app starts and the page's animation frames run it.
@@ -36,6 +40,8 @@ void startInBrowser() {
   options.width = EM_ASM_INT({ return window.innerWidth; });
   options.height = EM_ASM_INT({ return window.innerHeight; });
   services = std::make_unique<poker::AppServices>(options);
+  platform::WebView::installFactory([] { return std::make_unique<platform::FrameWebView>(); });
+  platform::ShareSheet::install(std::make_shared<platform::WebShareSheet>());
   if (!services->start()) return;
   app = std::make_unique<poker::Main>(services->engine().stagePtr());
   app->attach(services->engine());
@@ -67,9 +73,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* poker_run(const char* line) {
 }
 
 int main() {
-  char* pref = SDL_GetPrefPath("tarnwick", "poker");
-  const std::string dir = pref ? pref : "/records";
-  SDL_free(pref);
+  std::string dir = platform::Window::preferencesDir("tarnwick", "poker");
+  if (dir.empty()) dir = "/records";
   platform::WebRecords::load(dir, startInBrowser);
   return 0;
 }

@@ -50,7 +50,17 @@ var Module = {
   // Counts the pushes of the records to IndexedDB that have finished (tests wait on it).
   window.poker.synced = 0;
   Module.onRecordsSynced = () => { window.poker.synced += 1; };
-  Module.postRun = [() => { window.poker.ready = true; }];
+  // The browser's back (a phone's back gesture) is the game's back key: one history entry
+  // of the page's own stands in front of it, taken again after each back.
+  const trapBack = () => history.pushState({ poker: true }, "");
+  window.addEventListener("popstate", () => {
+    if (Module._poker_back_key) Module._poker_back_key();
+    trapBack();
+  });
+  Module.postRun = [() => {
+    if (!history.state || !history.state.poker) trapBack();
+    window.poker.ready = true;
+  }];
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("poker: no offline copy:", e));

@@ -183,6 +183,28 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
   const bool texelPerPixel = std::abs(state.matrix.b) < 1e-9 && std::abs(state.matrix.c) < 1e-9 && whole(corner.x) &&
                              whole(corner.y) && std::abs(state.matrix.a * local.width / r.width - 1) < 1e-4 &&
                              std::abs(state.matrix.d * local.height / r.height - 1) < 1e-4;
+  // SDL's software renderer maps each triangle of a quad on its own, one texel
+  // apart at the diagonal and at the edges between a big picture's pieces
+  // (seams across long labels); upright pictures are copied as one rectangle.
+  if (!mSavePixels && std::abs(state.matrix.b) < 1e-9 && std::abs(state.matrix.c) < 1e-9) {
+    const Point a = state.matrix.transform(x0, y0), b = state.matrix.transform(x1, y1);
+    const SDL_FRect to{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                       static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
+    if (to.w <= 0 || to.h <= 0) return;
+    flush();
+    const SDL_Rect from{r.x - Texture::MARGIN, r.y - Texture::MARGIN, r.width + 2 * Texture::MARGIN,
+                        r.height + 2 * Texture::MARGIN};
+    const int flip = (state.matrix.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.matrix.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureScaleMode(t, texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopyExF(mRenderer, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    ++mDrawCalls;
+    ++mQuads;
+    return;
+  }
   // A big picture goes as a grid of smaller quads: SDL's software renderer
   // (headless runs) misdraws or crashes on large textured triangles, both
   // large in the texture and large on screen (a small label drawn big).

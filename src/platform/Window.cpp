@@ -17,6 +17,10 @@ namespace platform {
 
 namespace {
 
+// How long a new window waits for its window manager's frame: 30 steps of 10 ms.
+constexpr int FRAME_WAIT_STEPS = 30;
+constexpr int FRAME_WAIT_STEP_MS = 10;
+
 // Set once OpenGL ES through EGL could not make a renderer here.
 bool eglFailed = false;
 
@@ -94,12 +98,22 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
     SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
                                           SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.width, size.height, flags | extra);
     int top = 0, left = 0, bottom = 0, right = 0;
-    // The frame is known only once the window exists: it must fit as well.
-    if (window && fit && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
-        top + bottom + left + right > 0) {
-      const WindowSize framed = fitWindowSize(size, {usable.w - left - right, usable.h - top - bottom});
-      if (!(framed == size)) {
-        SDL_SetWindowSize(window, framed.width, framed.height);
+    // The frame is known only once the window exists, and only once the
+    // window manager's word on it has been read from the event queue: it must
+    // fit as well. Without a window manager no frame comes.
+    const auto borders = [&] {
+      return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom + left + right > 0;
+    };
+    bool framed = false;
+    for (int attempt = 0; window && fit && !framed && attempt < FRAME_WAIT_STEPS; ++attempt) {
+      if (attempt > 0) SDL_Delay(FRAME_WAIT_STEP_MS);
+      SDL_PumpEvents();
+      framed = borders();
+    }
+    if (framed) {
+      const WindowSize inFrame = fitWindowSize(size, {usable.w - left - right, usable.h - top - bottom});
+      if (!(inFrame == size)) {
+        SDL_SetWindowSize(window, inFrame.width, inFrame.height);
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0));
       }
     }

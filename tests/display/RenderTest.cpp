@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
+#include <set>
 
 #include "display/ContentScale.h"
 #include "display/Diagnostics.h"
@@ -457,5 +458,42 @@ TEST(Render, OnlyTexelForPixelPicturesAreSampledNearest) {
     const Case& c = cases[i];
     EXPECT_EQ(modes[i], c.mode == SDL_ScaleModeNearest ? 'N' : 'L')
         << "x " << c.x << " scale " << c.scale << " rotation " << c.rotation;
+  }
+}
+
+// A long picture (a label across a tablet's screen) drawn a texel a pixel, at
+// a whole place and between pixels: its stripes follow each other evenly, with
+// no texel shown twice or left out where the software renderer's pieces meet.
+TEST(Render, ALongPictureShowsNoSeamsOnTheSoftwareRenderer) {
+  HeadlessHarness h(1000, 60, 1000);
+  h.stage().setColor(0x000000);
+  constexpr int W = 900, PERIOD = 8;
+  const auto stripes = [] {
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, W, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<std::uint32_t*>(page->pixels);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < W; ++x)
+        px[y * page->pitch / 4 + x] = SDL_MapRGBA(page->format, static_cast<Uint8>((x % PERIOD) * 32), 0, 0, 255);
+    return page;
+  };
+  for (double x0 : {10.0, 10.3}) {
+    SCOPED_TRACE(x0);
+    h.stage().removeChildren();
+    auto image = std::make_shared<Image>(Texture::fromSurface(stripes(), 1));
+    image->setPosition(x0, 10);
+    h.stage().addChild(image);
+    auto shot = h.capture();
+    ASSERT_TRUE(shot);
+    // Each pixel shows mostly the texel it lies over or a neighbour; which
+    // one must not change along the row.
+    std::set<int> shifts;
+    for (int x = 14; x < static_cast<int>(x0) + W - 4; ++x) {
+      const int u = static_cast<int>(std::floor(x + 0.5 - x0));
+      const int got = HeadlessHarness::pixel(shot.get(), x, 20).r;
+      for (int d = -1; d <= 1; ++d) {
+        if (std::abs(got - ((u + d) % PERIOD + PERIOD) % PERIOD * 32) < 12) shifts.insert(d);
+      }
+    }
+    EXPECT_EQ(shifts.size(), 1u) << "texels shift by several amounts along the row";
   }
 }

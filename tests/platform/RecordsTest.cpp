@@ -266,3 +266,28 @@ TEST_F(RecordsTest, ANoticeListenerHearsEarlierAndLaterProblems) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write is in place when it returns; its syncs come after, off the
+// writer's thread: a burst of writes shares them, never more than one sync
+// of the file and one of the folder per write, and flush waits for them.
+TEST_F(RecordsTest, WritesAreInPlaceAtOnceAndABurstSharesItsSyncs) {
+  FileRecords records(mDir.string());
+  constexpr int WRITES = 30;
+  for (int i = 0; i < WRITES; ++i) {
+    const std::string name = i % 3 == 0 ? "Rule" : i % 3 == 1 ? "Setting" : "Score";
+    ASSERT_TRUE(records.write(name, {{"mDic", {{"n", i}}}}));
+    EXPECT_EQ(nlohmann::json::parse(readBytes(path(name)))["mDic"]["n"], i) << "renamed into place at once";
+  }
+  records.flush();
+  EXPECT_GE(records.folderSyncs(), 1u);
+  EXPECT_LE(records.fileSyncs(), static_cast<std::uint64_t>(WRITES));
+  // Written in one burst, some share (how many depends on the machine's load).
+  EXPECT_LT(records.folderSyncs(), static_cast<std::uint64_t>(WRITES));
+  const auto folderSyncs = records.folderSyncs();
+  records.flush();
+  EXPECT_EQ(records.folderSyncs(), folderSyncs) << "nothing left to sync";
+}
+
+}  // namespace

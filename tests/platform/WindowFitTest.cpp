@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "display/DisplayEngine.h"
 #include "display/Quad.h"
 #include "platform/Window.h"
+#include "support/InChild.h"
+#include "support/VirtualDisplay.h"
+#if POKER_TEST_X11
+#include "support/FakeWindowManager.h"
+#endif
 
 using platform::WindowSize;
 
@@ -69,3 +76,37 @@ TEST(WindowFit, AResizeWithoutFocusIsRedrawn) {
   engine->frame(0.03);  // still stopped: frames draw nothing
   EXPECT_EQ(engine->framesDrawn(), drawn + 1);
 }
+
+#if POKER_TEST_X11
+// Under a window manager with a 20-pixel title bar and thin edges, the default
+// window and its frame fit the screen: 1366 x 768, as on a common laptop.
+TEST(WindowFit, TheDefaultWindowFitsTheScreenWithItsFrame) {
+  const std::string xvfb = testsupport::findOnPath("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it)";
+  testsupport::VirtualDisplay x(xvfb, "1366x768x24");
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  const std::string got = testsupport::runInChild([&]() -> std::string {
+    testsupport::FakeWindowManager wm(x.display(), {1, 1, 20, 5});
+    if (!wm.running()) return "no window manager";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", x.display().c_str(), 1);
+    platform::WindowOptions o;
+    o.renderer = platform::RendererChoice::SOFTWARE;
+    o.fitToDisplay = true;
+    std::string error;
+    auto window = platform::Window::create(o, &error);
+    if (!window) return "no window: " + error;
+    int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowSize(window->sdlWindow(), &w, &h);
+    SDL_GetWindowBordersSize(window->sdlWindow(), &top, &left, &bottom, &right);
+    return std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(top) + " " + std::to_string(bottom);
+  });
+  int w = 0, h = 0, top = 0, bottom = 0;
+  ASSERT_EQ(std::sscanf(got.c_str(), "%d %d %d %d", &w, &h, &top, &bottom), 4) << got;
+  EXPECT_EQ(top, 20);
+  EXPECT_EQ(bottom, 5);
+  EXPECT_LE(h + top + bottom, 768) << w << "x" << h << " runs past the screen's bottom";
+  EXPECT_GE(h + top + bottom, 760) << "no smaller than it needs to be";
+  EXPECT_NEAR(static_cast<double>(h) / w, 1136.0 / 640, 0.01);
+}
+#endif

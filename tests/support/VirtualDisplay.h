@@ -24,14 +24,14 @@ namespace testsupport {
 // free one and tells it through a pipe), ended with the test.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const std::string& program) {
+  explicit VirtualDisplay(const std::string& program, const std::string& screen = "800x1280x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     const std::string writeFd = std::to_string(fds[1]);
     // -noreset: tests connect from one child process after another, and a
     // server resetting as its last client leaves refuses the next one for a moment.
     const char* argv[] = {program.c_str(), "-displayfd", writeFd.c_str(), "-screen",  "0",
-                          "800x1280x24",   "-nolisten",  "tcp",           "-noreset", nullptr};
+                          screen.c_str(),  "-nolisten",  "tcp",           "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);

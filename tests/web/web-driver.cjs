@@ -25,7 +25,7 @@ const TYPES = {
 };
 
 // build/web on 127.0.0.1, compressed with gzip when the browser takes it, as a static
-// server does; it counts the bytes it sends. stop() and start() keep the port.
+// server does; it counts the body bytes it sends. stop() and start() keep the port.
 class Site {
   constructor(dir) {
     this.dir = dir;
@@ -64,8 +64,17 @@ class Site {
       res.end();
       return;
     }
+    // Revalidated by its content's tag, as a static server does: unchanged files cost a 304.
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    if (req.headers["if-none-match"] === tag) {
+      res.writeHead(304, { ETag: tag, "Cache-Control": "no-cache" });
+      res.end();
+      this.requests.push({ name, bytes: 0, status: 304 });
+      return;
+    }
     let body = fs.readFileSync(file);
-    const headers = { "Content-Type": TYPES[path.extname(name)] || "application/octet-stream", "Cache-Control": "no-cache" };
+    const headers = { "Content-Type": TYPES[path.extname(name)] || "application/octet-stream", "Cache-Control": "no-cache", ETag: tag };
     if (/\bgzip\b/.test(req.headers["accept-encoding"] || "") && !name.endsWith(".png")) {
       body = zlib.gzipSync(body, { level: 9 });
       headers["Content-Encoding"] = "gzip";
@@ -107,7 +116,7 @@ class Poker {
     page.on("console", (m) => {
       if (m.type() === "error") this.errors.push(`console: ${m.text()}`);
     });
-    page.on("pageerror", (e) => this.errors.push(`page: ${e.message}`));
+    page.on("pageerror", (e) => this.errors.push(`page: ${(e && e.message) || String(e)}`));
   }
   async open(url) {
     const d = this.device;

@@ -1,7 +1,6 @@
 #include "game/table/TableDirector.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "common/GameCenterService.h"
 #include "common/SoundManager.h"
@@ -235,11 +234,11 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
       steps = {am.roundSkipAnimation(), am.roundEndAnimation(), am.gameEndAnimation()};
       break;
   }
-  // One timeline at a time: the table sends its next command only where the
-  // last timeline ended, so no reply finds one still playing.
-  [[maybe_unused]] const bool started =
-      am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); });
-  assert(started);
+  // One timeline at a time. A continuation left over from a round that a
+  // reset replaced (a deal finishing on the shared animation timeline, a
+  // forced computer pause) can arrive while the new round's timeline plays:
+  // it is refused, and its stale reply is not shown.
+  if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
 }
 
 void TableDirector::played(Timeline timeline, const JsonCmd& reply) {

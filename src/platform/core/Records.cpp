@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/ServiceSlot.h"
@@ -161,6 +164,119 @@ class FolderLock {
   int mFd;
 };
 
+// Syncs the files renamed into place, and then their folder, off the writer's
+// thread. A burst of writes (those of one frame) is gathered first: the
+// thread waits until no write has come for a moment, at most a few frames.
+class FileRecords::Syncer {
+ public:
+  explicit Syncer(std::string dir) : mDir(std::move(dir)) {
+    try {
+      mThread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      // No threads to be had: each write is synced as it is made.
+    }
+  }
+  ~Syncer() {
+    if (!mThread.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      mStop = true;
+    }
+    mWake.notify_all();
+    mThread.join();
+  }
+
+  void add(const std::string& path) {
+    if (!mThread.joinable()) {
+      syncNow({path});
+      std::lock_guard<std::mutex> lock(mMutex);
+      ++mFileSyncs;
+      ++mFolderSyncs;
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      mPending.insert(path);
+      ++mWritten;
+      mLastWrite = std::chrono::steady_clock::now();
+    }
+    mWake.notify_all();
+  }
+
+  void flush() {
+    if (!mThread.joinable()) return;
+    std::unique_lock<std::mutex> lock(mMutex);
+    const std::uint64_t target = mWritten;
+    mFlushing = true;
+    mWake.notify_all();
+    mDone.wait(lock, [&] { return mSynced >= target; });
+    mFlushing = false;
+  }
+
+  std::uint64_t fileSyncs() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mFileSyncs;
+  }
+  std::uint64_t folderSyncs() const {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mFolderSyncs;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds QUIET{3};
+  static constexpr std::chrono::milliseconds LONGEST_GATHER{50};
+
+  void run() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    while (true) {
+      mWake.wait(lock, [&] { return mStop || !mPending.empty(); });
+      if (mPending.empty()) return;  // stopping with nothing left
+      const auto first = std::chrono::steady_clock::now();
+      while (!mStop && !mFlushing && std::chrono::steady_clock::now() - mLastWrite < QUIET &&
+             std::chrono::steady_clock::now() - first < LONGEST_GATHER)
+        mWake.wait_for(lock, QUIET);
+      std::set<std::string> files;
+      files.swap(mPending);
+      const std::uint64_t written = mWritten;
+      lock.unlock();
+      syncNow(files);
+      lock.lock();
+      mFileSyncs += files.size();
+      ++mFolderSyncs;
+      mSynced = written;
+      mDone.notify_all();
+    }
+  }
+
+  void syncNow(const std::set<std::string>& files) const {
+    for (const std::string& path : files) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;  // replaced or removed since: its own write is queued
+      ::fsync(fd);
+      ::close(fd);
+    }
+    const int dirFd = ::open(mDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+      ::fsync(dirFd);
+      ::close(dirFd);
+    }
+  }
+
+  const std::string mDir;
+  mutable std::mutex mMutex;
+  std::condition_variable mWake;
+  std::condition_variable mDone;
+  std::set<std::string> mPending;
+  std::uint64_t mWritten = 0;
+  std::uint64_t mSynced = 0;
+  std::uint64_t mFileSyncs = 0;
+  std::uint64_t mFolderSyncs = 0;
+  std::chrono::steady_clock::time_point mLastWrite{};
+  bool mStop = false;
+  bool mFlushing = false;
+  std::thread mThread;
+};
+
 FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : mDir(std::move(dir)) {
   errno = 0;
   const int makeError = createPrivateDirectories(mDir) ? 0 : (errno != 0 ? errno : ENOTDIR);
@@ -185,7 +301,22 @@ FileRecords::FileRecords(std::string dir, std::chrono::milliseconds lockWait) : 
   removeStaleTemporaries();
 }
 
-FileRecords::~FileRecords() = default;
+// The syncs finish before the folder's lock is let go.
+FileRecords::~FileRecords() {
+  mSyncer.reset();
+}
+
+void FileRecords::flush() {
+  if (mSyncer) mSyncer->flush();
+}
+
+std::uint64_t FileRecords::fileSyncs() const {
+  return mSyncer ? mSyncer->fileSyncs() : 0;
+}
+
+std::uint64_t FileRecords::folderSyncs() const {
+  return mSyncer ? mSyncer->folderSyncs() : 0;
+}
 
 std::string FileRecords::pathOf(const std::string& name) const {
   return mDir + "/" + name + ".json";
@@ -361,7 +492,11 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
     if (n < 0 && errno != EINTR) err = errno;
     if (n > 0) done += static_cast<std::size_t>(n);
   }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+#ifdef __linux__
+  // The data starts for the disk now, without waiting for it: the sync after
+  // the rename finds little left to write.
+  if (err == 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
   if (err != 0) {
@@ -369,12 +504,8 @@ bool FileRecords::write(const std::string& name, const nlohmann::json& value) {
     return writeFailed(name, "cannot write " + path + ": " + std::strerror(err) + "; the values stay in memory",
                        writeProblem(err));
   }
-  // Make the rename itself durable.
-  const int dirFd = ::open(mDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  if (!mSyncer) mSyncer = std::make_unique<Syncer>(mDir);
+  mSyncer->add(path);
   mReported.erase(name);
   return true;
 }

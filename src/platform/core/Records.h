@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,8 @@ class Records {
   // Returns false when the record could not be stored; the previous stored
   // form is then left as it was.
   virtual bool write(const std::string& name, const nlohmann::json& value) = 0;
+  // Waits until every write made is durable (on the disk where there is one).
+  virtual void flush() {}
   // Why the last write that was not made failed, for the player; empty when none failed.
   [[nodiscard]] virtual std::string lastWriteError() const { return {}; }
   // Tells `listener` why each time a write is not made, and at once when no
@@ -86,8 +89,13 @@ inline constexpr std::size_t MAX_RECORD_BYTES = std::size_t{4} << 20;
 
 class FolderLock;
 
-// One file per record, <dir>/<name>.json, written atomically (a temporary file
-// of a name no other writer uses, fsync, rename).
+// One file per record, <dir>/<name>.json, written atomically: a temporary file
+// of a name no other writer uses, its writeback started, renamed over the
+// record before write() returns. The fsyncs that make it durable (the file,
+// then the folder for the rename) run on a thread of their own, so a write
+// never waits for the disk: the writes that come while it syncs (those of one
+// frame, say) share one sync of each file and one of the folder. flush() and
+// the destructor wait for every sync.
 //
 // The folder is locked (flock) for the object's life, so two programs never
 // write one folder at once: a second one waits up to `lockWait` and then runs
@@ -108,6 +116,10 @@ class FileRecords final : public Records {
   void keepAside(const std::string& name, const std::string& why) override;
 
   [[nodiscard]] const std::string& dir() const { return mDir; }
+  void flush() override;
+  // fsyncs made so far, of record files and of the folder.
+  [[nodiscard]] std::uint64_t fileSyncs() const;
+  [[nodiscard]] std::uint64_t folderSyncs() const;
   // True when another program holds the folder: nothing is written.
   [[nodiscard]] bool readOnly() const { return mLock == nullptr; }
   // The last problem met (unreadable file, file moved aside, failed write),
@@ -139,6 +151,8 @@ class FileRecords final : public Records {
   std::function<void(const std::string&)> mWriteFailureListener;
   std::string mLastWriteError;
   unsigned long mTempCounter = 0;
+  class Syncer;
+  std::unique_ptr<Syncer> mSyncer;
 };
 
 // $variable when it is an absolute path, else $HOME/underHome (a relative

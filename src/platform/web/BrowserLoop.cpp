@@ -26,7 +26,22 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   return EM_FALSE;
 }
 
+void pushKey(SDL_EventType type) {
+  SDL_Event ev{};
+  ev.type = type;
+  ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  ev.key.keysym.sym = SDLK_AC_BACK;
+  ev.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&ev);
+}
+
 }  // namespace
+
+// The page's history went back (a phone's back gesture or button): the device back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void poker_back_key() {
+  pushKey(SDL_KEYDOWN);
+  pushKey(SDL_KEYUP);
+}
 
 void runBrowserLoop(std::function<void()> pass) {
   loopPass() = std::move(pass);
