@@ -12,7 +12,7 @@ ChangeButtonManager::ChangeButtonManager(const TableStage& stage, const TableEve
   if (mPassButton) mPassButton->setText(_("交換しない"));
   mAllButton = createButton(_("全て交換"));
   if (mAllButton)
-    mAllButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { mEvents.onExchange("all"); });
+    mAllButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { mEvents.onExchange("all"); });
   ChangeButtonManager::reset();
 }
 
