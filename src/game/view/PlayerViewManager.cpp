@@ -117,7 +117,11 @@ PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& c
   reset();
 }
 
-PlayerViewManager::~PlayerViewManager() = default;
+PlayerViewManager::~PlayerViewManager() {
+  // The seats may outlive the manager on the game layer.
+  for (const auto& p : mPlayers)
+    p->setOnLabelsPlaced(nullptr);
+}
 
 void PlayerViewManager::reset() {
   mCurrentPlayerView.reset();

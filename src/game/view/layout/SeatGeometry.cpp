@@ -65,46 +65,37 @@ double fanSpacing(int n) {
   return 0.3 - n * 0.0053;
 }
 
-// The open range of moves t along `axis` for which `box` moved by t lies on
-// `other` (possibly empty: lo >= hi); unbounded ends are +-infinity.
 struct Range {
   double lo, hi;
 };
+constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr Range EMPTY{INF, -INF};
+
+// Narrows `r` to the moves t between n1 / a and n2 / a along one coordinate;
+// without a component along it (a == 0) the move keeps what `atRest` says.
+void narrow(Range& r, double a, double n1, double n2, bool atRest) {
+  if (a == 0) {
+    if (!atRest) r = EMPTY;
+    return;
+  }
+  const double t1 = std::min(n1 / a, n2 / a), t2 = std::max(n1 / a, n2 / a);
+  r.lo = std::max(r.lo, t1);
+  r.hi = std::min(r.hi, t2);
+}
+
+// The open range of moves t along `axis` for which `box` moved by t lies on `other`.
 Range blockedRange(const display::Rectangle& box, display::Point axis, const display::Rectangle& other) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  Range r{-inf, inf};
-  auto along = [&](double a, double lo, double hi, double olo, double ohi) {
-    // lo + t a < ohi and hi + t a > olo.
-    if (a == 0) {
-      if (!(lo < ohi && hi > olo)) r = {0, 0};
-      return;
-    }
-    double t1 = (olo - hi) / a, t2 = (ohi - lo) / a;
-    if (t1 > t2) std::swap(t1, t2);
-    r.lo = std::max(r.lo, t1);
-    r.hi = std::min(r.hi, t2);
-  };
-  along(axis.x, box.x, box.right(), other.x, other.right());
-  along(axis.y, box.y, box.bottom(), other.y, other.bottom());
+  Range r{-INF, INF};
+  narrow(r, axis.x, other.x - box.right(), other.right() - box.x, box.x < other.right() && box.right() > other.x);
+  narrow(r, axis.y, other.y - box.bottom(), other.bottom() - box.y, box.y < other.bottom() && box.bottom() > other.y);
   return r;
 }
 
-// The closed range of moves that keep `box` inside `area` (empty if it cannot fit).
+// The closed range of moves that keep `box` inside `area`.
 Range insideRange(const display::Rectangle& box, display::Point axis, const display::Rectangle& area) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  Range r{-inf, inf};
-  auto along = [&](double a, double lo, double hi, double alo, double ahi) {
-    if (a == 0) {
-      if (lo < alo || hi > ahi) r = {1, 0};
-      return;
-    }
-    double t1 = (alo - lo) / a, t2 = (ahi - hi) / a;
-    if (t1 > t2) std::swap(t1, t2);
-    r.lo = std::max(r.lo, t1);
-    r.hi = std::min(r.hi, t2);
-  };
-  along(axis.x, box.x, box.right(), area.x, area.right());
-  along(axis.y, box.y, box.bottom(), area.y, area.bottom());
+  Range r{-INF, INF};
+  narrow(r, axis.x, area.x - box.x, area.right() - box.right(), box.x >= area.x && box.right() <= area.right());
+  narrow(r, axis.y, area.y - box.y, area.bottom() - box.bottom(), box.y >= area.y && box.bottom() <= area.bottom());
   return r;
 }
 
