@@ -16,6 +16,8 @@
 #include "display/TextField.h"
 #include "platform/EventPump.h"
 #include "platform/QuitSignals.h"
+#include "platform/core/Clock.h"
+#include "platform/core/UniformRandom.h"
 #include "platform/core/Utf8.h"
 
 namespace display {
@@ -334,6 +336,17 @@ std::optional<std::string> ScriptDriver::doDump(const Line& l) {
   return std::nullopt;
 }
 
+std::optional<std::string> ScriptDriver::doSeed(const Line& l) {
+  if (auto e = needArgs(l, 1)) return e;
+  const auto n = toNumber(l.words[1]);
+  if (!n || *n < 1 || *n > 0x7fffffff || *n != std::floor(*n))
+    return "bad seed \"" + l.words[1] + "\" (a whole number from 1 to 2147483647)";
+  // The deals and the computer seats' choices both.
+  platform::Clock::fixSeeds(static_cast<std::int64_t>(*n));
+  platform::UniformRandom::install(std::make_shared<platform::MersenneRandom>(static_cast<std::uint64_t>(*n)));
+  return std::nullopt;
+}
+
 std::optional<std::string> ScriptDriver::doQuit(const Line& l) {
   if (auto e = needArgs(l, 0)) return e;
   l.quit = true;
@@ -359,6 +372,7 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
       {"foreground", [](ScriptDriver& d, const Line& l) { return d.doFocus(l, true); }},
       {"shot", &ScriptDriver::doShot},
       {"dump", &ScriptDriver::doDump},
+      {"seed", &ScriptDriver::doSeed},
       {"quit", &ScriptDriver::doQuit},
   };
   std::string text = rawLine;

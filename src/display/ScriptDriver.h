@@ -99,6 +99,7 @@ class ScriptDriver {
   std::optional<std::string> doFocus(const Line& line, bool gained);
   std::optional<std::string> doShot(const Line& line);
   std::optional<std::string> doDump(const Line& line);
+  std::optional<std::string> doSeed(const Line& line);
   std::optional<std::string> doQuit(const Line& line);
 
   DisplayEngine& mEngine;
