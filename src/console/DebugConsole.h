@@ -46,6 +46,9 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   static constexpr double MAX_OUTPUT_HEIGHT = 10000;
   static constexpr double INPUT_HEIGHT = 20;
   static constexpr double INPUT_FONT_SIZE = 11;
+  // The caret marker's width and its gap to the completion hint.
+  static constexpr double MARKER_WIDTH = 7;
+  static constexpr double HINT_GAP = 3;
   static constexpr double OUTPUT_FONT_SIZE = 15;
   // The app-area width at which a console unit is one pixel; wider areas
   // scale the console up so that its text stays readable.
