@@ -31,6 +31,8 @@ struct TableStage {
   // The animation steps' timeline (the deal and the card moves join it).
   std::function<const std::shared_ptr<TimeLineCustom>&()> animationTimeline;
   std::function<HumanInput()> humanInput;
+  // The bottom of the scene's header strip in the root's coordinates (0 without one): popups stay below it.
+  std::function<double()> headerBottom;
 
   [[nodiscard]] const display::Rectangle& gameArea() const { return *area; }
   [[nodiscard]] bool inputOpen() const { return humanInput && humanInput() != HumanInput::NONE; }
