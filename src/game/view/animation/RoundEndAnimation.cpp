@@ -1,6 +1,7 @@
 #include "game/view/animation/RoundEndAnimation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Translate.h"
 #include "common/CommonDisplay.h"
@@ -8,10 +9,13 @@
 #include "common/TimeLineCustom.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
+#include "display/Quad.h"
+#include "display/TextField.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
 #include "game/view/animation/AnimationManager.h"
@@ -27,6 +31,77 @@ RoundEndAnimation::RoundEndAnimation(AnimationManager& manager) : AnimationBase(
 
 RoundEndAnimation::~RoundEndAnimation() {
   if (mNextRoundButton) mNextRoundButton->removeFromParent();
+  if (mBanner) mBanner->removeFromParent();
+}
+
+std::shared_ptr<display::Sprite> RoundEndAnimation::banner() const {
+  return mBanner && mBanner->parent() ? mBanner : nullptr;
+}
+
+void RoundEndAnimation::showBanner(const std::string& words) {
+  if (mBanner) mBanner->removeFromParent();
+  mBanner = nullptr;
+  if (words.empty()) return;
+  auto text = CommonDisplay::createTextField(BANNER_FONT_SIZE, 0xFFFFFF);
+  text->setName("showdownBannerText");
+  text->setHAlign(display::HAlign::CENTER);
+  text->setText(words);
+  const double w = text->width() + 2 * BANNER_PADDING, h = text->height() + 2 * BANNER_PADDING;
+  auto back = std::make_shared<display::Quad>(w, h, 0x000000);
+  back->setAlpha(BANNER_ALPHA);
+  text->setPosition(BANNER_PADDING, BANNER_PADDING);
+  mBanner = std::make_shared<display::Sprite>();
+  mBanner->setName("showdownBanner");
+  mBanner->setTouchable(false);
+  mBanner->addChild(back);
+  mBanner->addChild(text);
+  placeBanner();
+  table().stage().layer->addChild(mBanner);
+}
+
+namespace {
+
+// The bounds (in `space`) of every text shown under `node`, `skip` left out.
+void shownTextBounds(const display::DisplayObject& node, const display::DisplayObject* skip,
+                     const display::DisplayObject& space, std::vector<display::Rectangle>& out) {
+  if (&node == skip || !node.visible() || node.alpha() <= 0) return;
+  if (const auto* text = dynamic_cast<const display::TextField*>(&node)) {
+    if (!text->text().empty()) out.push_back(text->getBounds(&space));
+    return;
+  }
+  if (const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node)) {
+    for (const auto& child : container->children())
+      shownTextBounds(*child, skip, space, out);
+  }
+}
+
+}  // namespace
+
+void RoundEndAnimation::placeBanner() {
+  const auto& area = table().stage().gameArea();
+  const auto& layer = table().stage().layer;
+  mBanner->setScale(1);
+  const display::Rectangle b = mBanner->getBounds(mBanner.get());
+  // A long line at a narrow table shrinks rather than leave the screen.
+  const double fit = b.width > 0 ? std::min(1.0, area.width * BANNER_WIDTH / b.width) : 1;
+  mBanner->setScale(fit);
+  mBanner->setPivotX(b.width * 0.5);
+  mBanner->setPivotY(b.height * 0.5);
+  const double x = area.width * 0.5, y = area.height * BANNER_Y;
+  mBanner->setPosition(x, y);
+  // The table's middle when clear, else the nearest clear height above or below it.
+  std::vector<display::Rectangle> texts;
+  shownTextBounds(*layer, mBanner.get(), *layer, texts);
+  const double h = b.height * fit;
+  for (double d = 0; d <= area.height * BANNER_SEARCH; d += BANNER_STEP) {
+    for (const double at : {y - d, y + d}) {
+      const display::Rectangle place{x - b.width * fit * 0.5, at - h * 0.5, b.width * fit, h};
+      if (std::none_of(texts.begin(), texts.end(), [&](const auto& t) { return t.intersects(place); })) {
+        mBanner->setY(at);
+        return;
+      }
+    }
+  }
 }
 
 const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
@@ -95,6 +170,9 @@ void RoundEndAnimation::execute() {
   root->add(tween::Tween::wait(PAUSE));
   auto hands = TimeLineCustom::create("RoundEndHands", {}, nullptr);
   hands->insertCallback([this] { showHands(); }, HAND_TIME);
+  if (view->aids().showdown) {
+    hands->insertCallback([this, view] { showBanner(view->showdownWords()); }, HAND_TIME);
+  }
   hands->insertCallback(
       [view, info] {
         auto human = view->seats().getHumanPlayer();
@@ -120,6 +198,7 @@ void RoundEndAnimation::showHands() {
     if (!seat) continue;
     const bool winner = std::find(winners.begin(), winners.end(), static_cast<std::int32_t>(i)) != winners.end();
     seat->hideBettingActionView();
+    seat->setOwnHandName("");
     seat->setHandName(names[i], winner);
     seat->showHandView();
     if (info->gameScoreList && i < info->gameScoreList->size()) seat->setGameScore((*info->gameScoreList)[i]);
@@ -145,6 +224,8 @@ void RoundEndAnimation::putNextRoundButton() {
 
 void RoundEndAnimation::reset() {
   if (mNextRoundButton) mNextRoundButton->removeFromParent();
+  if (mBanner) mBanner->removeFromParent();
+  mBanner = nullptr;
 }
 
 void RoundEndAnimation::end() {
