@@ -51,8 +51,11 @@ target_link_options(poker PRIVATE
   "@${CMAKE_BINARY_DIR}/web-link.rsp")
 set_property(TARGET poker APPEND PROPERTY LINK_DEPENDS ${staging}.stamp)
 
-# The page, the manifest, the icons and the service worker, once the program is linked.
-add_custom_command(TARGET poker POST_BUILD
+# The page, the manifest, the icons and the service worker, after the program, on every
+# build (a changed page alone changes the worker's list).
+add_custom_target(poker_web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSRC=${web_src} -DSITE=${site} -DDATA=${POKER_DATA_BUILD_DIR}
           -DVERSION=${PROJECT_VERSION} -P ${web_src}/site.cmake
+  COMMENT "Laying out the site"
   VERBATIM)
+add_dependencies(poker_web_site poker)

@@ -13,13 +13,13 @@
 #include "platform/core/OptionParser.h"
 
 #ifdef __EMSCRIPTEN__
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <sstream>
 
 #include "Translate.h"
 #include "display/ScriptDriver.h"
+#include "platform/Window.h"
 #include "platform/core/ShareSheet.h"
 #include "platform/core/WebView.h"
 #include "platform/web/BrowserLoop.h"
@@ -73,9 +73,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* poker_run(const char* line) {
 }
 
 int main() {
-  char* pref = SDL_GetPrefPath("tarnwick", "poker");
-  const std::string dir = pref ? pref : "/records";
-  SDL_free(pref);
+  std::string dir = platform::Window::preferencesDir("tarnwick", "poker");
+  if (dir.empty()) dir = "/records";
   platform::WebRecords::load(dir, startInBrowser);
   return 0;
 }

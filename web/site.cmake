@@ -1,6 +1,8 @@
 # Lays out the site around the linked program: the page and its script, the manifest, the
 # icons and the service worker, which lists each file with its content hash.
-file(COPY ${SRC}/index.html ${SRC}/web.js DESTINATION ${SITE})
+foreach(f index.html web.js)
+  file(COPY_FILE ${SRC}/${f} ${SITE}/${f} ONLY_IF_DIFFERENT)
+endforeach()
 configure_file(${SRC}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 file(COPY_FILE ${DATA}/icons/icon-512.png ${SITE}/icon-512.png ONLY_IF_DIFFERENT)
 file(COPY_FILE ${DATA}/icons/android/drawable-xxxhdpi/ic_launcher.png ${SITE}/icon-192.png ONLY_IF_DIFFERENT)

@@ -27,6 +27,7 @@ std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args
       {"--json"},       {"--help", false, "-h"}, {"--version"},         {"--data-dir", true},
       {"--lang", true}, {"--simulate", true},    {"--players", true},   {"--seed", true},
       {"--odds", true}, {"--jokers", true},      {"--opponents", true}, {"--samples", true},
+      {"--history"},
   };
   const auto parsed = platform::parseOptions(args, specs, error);
   if (!parsed) return std::nullopt;
@@ -69,7 +70,13 @@ std::optional<CliOptions> CliOptions::parse(const std::vector<std::string>& args
       if (!number(options.opponents, 1)) return std::nullopt;
     } else if (flag == "--samples") {
       if (!number(options.samples, 1)) return std::nullopt;
+    } else if (flag == "--history") {
+      options.history = true;
     }
+  }
+  if (options.history && (options.simulateGames || options.odds)) {
+    error = "--history goes apart from --simulate and --odds";
+    return std::nullopt;
   }
   if (options.simulateGames && options.odds) {
     error = "--simulate and --odds go apart";
@@ -96,6 +103,7 @@ std::string CliOptions::usage() {
   return "usage: poker-cli [--json] [--data-dir DIR] [--lang CODE]\n"
          "       poker-cli --simulate GAMES [--players N] [--seed S]\n"
          "       poker-cli --odds \"CARDS\" [--jokers N] [--opponents N] [--samples N] [--seed S] [--json]\n"
+         "       poker-cli --history [--data-dir DIR] [--json]\n"
          "       poker-cli --help | --version\n"
          "\n"
          "Reads one engine command per line from standard input (the command, then its\n"
@@ -118,6 +126,8 @@ std::string CliOptions::usage() {
          "                   the deck; --opponents N (1-7) adds each hold's share of the pot and\n"
          "                   its standard error from --samples N deals (default 10000) seeded by\n"
          "                   --seed S (default 1)\n"
+         "  --history        print the recorded rounds (kept while the option \"history\" is on:\n"
+         "                   setX history 1), one action a line, or with --json as JSON\n"
          "Each flag with a value is written --opt value or --opt=value. \"help\" lists the\n"
          "commands, \"help COMMAND\" explains one; quit, exit or the end of input ends.\n";
 }

@@ -24,6 +24,8 @@ class CliOptions {
   std::optional<std::int64_t> jokers;
   std::optional<std::int64_t> opponents;
   std::optional<std::int64_t> samples;
+  // The recorded rounds (--history [--json]).
+  bool history = false;
 
   // Reads argv (without the program name). On a bad flag returns nothing and
   // sets `error` to a one-line reason.

@@ -11,6 +11,7 @@
 #include "Config.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandHelp.h"
+#include "cli/HistoryReport.h"
 #include "cli/LineEditor.h"
 #include "cli/OddsReport.h"
 #include "cli/Simulation.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
   }
 
   platform::Records::install(std::make_shared<platform::FileRecords>(options->resolveDataDir()));
+  if (options->history) return poker::HistoryReport::run(options->json, std::cout);
   try {
     return runCommands(options->json);
   } catch (const std::exception& e) {

@@ -13,7 +13,6 @@
 
 namespace poker {
 
-std::shared_ptr<DebugConsole> CommonApp::console;
 display::Stage* CommonApp::stage = nullptr;
 std::shared_ptr<AdMediation> CommonApp::adMediation;
 std::shared_ptr<MyAdConfig> CommonApp::myAdConfig;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "console/DebugConsole.h"
+
 namespace display {
 class Stage;
 }  // namespace display
@@ -10,7 +12,6 @@ class Stage;
 namespace poker {
 
 class AdMediation;
-class DebugConsole;
 class MyAdConfig;
 
 // The app-wide globals of the shell that the engine-side Common cannot hold
@@ -21,7 +22,7 @@ class CommonApp {
   // The developer console, when one was asked for (poker --console); none
   // otherwise, so every print or hook checks for it. The start-up keeps it
   // over the app area.
-  static std::shared_ptr<DebugConsole> console;
+  static inline std::shared_ptr<DebugConsole>& console = DebugConsole::installed();
   // The display stage; set on attachment to the display surface.
   static display::Stage* stage;
   static std::shared_ptr<AdMediation> adMediation;

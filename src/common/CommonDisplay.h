@@ -7,6 +7,7 @@
 #include "display/AssetManager.h"
 #include "display/DisplayObject.h"
 #include "display/Filter.h"
+#include "display/FontRegistry.h"
 #include "display/Painter.h"
 #include "display/TextField.h"
 
@@ -39,8 +40,8 @@ class CommonDisplay {
   // A bold label that sizes itself to its text. With isOutline the given
   // filter, or the shared outline when none is given, is drawn around it.
   [[nodiscard]] static std::shared_ptr<display::TextField> createTextField(
-      double size = 25, std::uint32_t color = 0xFFFFFF, const std::string& font = "MiguMix1PB", bool isOutline = true,
-      std::shared_ptr<display::Filter> filter = nullptr);
+      double size = 25, std::uint32_t color = 0xFFFFFF, const std::string& font = display::FontRegistry::BOLD,
+      bool isOutline = true, std::shared_ptr<display::Filter> filter = nullptr);
 
   // A picture of the display from the top of the design area down to the
   // bottom of the object's bounds, 320 design units wide, at content scale

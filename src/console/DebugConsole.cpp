@@ -4,8 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/CommonApp.h"
-#include "common/PT.h"
+#include "console/PT.h"
 #include "display/DisplayEngine.h"
 #include "display/DisplayObjectContainer.h"
 #include "display/FontRegistry.h"
@@ -15,6 +14,7 @@
 #include "platform/Clipboard.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/UniformRandom.h"
+#include "platform/core/Utf8.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/json/CommandLine.h"
 
@@ -33,7 +33,7 @@ constexpr const char* BANNER_PREFIX = "> Console v ";
 class ConsoleSink final : public EngineConsole {
  public:
   void print(const std::string& line) override {
-    if (CommonApp::console) CommonApp::console->println(line);
+    if (auto& console = DebugConsole::installed()) console->println(line);
   }
 };
 
@@ -42,7 +42,7 @@ std::string expandTabs(const std::string& line) {
   std::string out;
   std::size_t column = 0;
   for (std::size_t i = 0; i < line.size();) {
-    const std::size_t n = std::min(utf8SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
+    const std::size_t n = platform::utf8::lengthAt(line, i);
     if (line[i] == '\t') {
       const std::size_t fill = TAB_STOP - column % TAB_STOP;
       out.append(fill, ' ');
@@ -123,9 +123,14 @@ DebugConsole::~DebugConsole() {
   if (mEngine && mEngine->overlay() == this) mEngine->setOverlay(nullptr);
 }
 
+std::shared_ptr<DebugConsole>& DebugConsole::installed() {
+  static std::shared_ptr<DebugConsole> console;
+  return console;
+}
+
 void DebugConsole::install(std::shared_ptr<DebugConsole> console) {
   const bool exists = console != nullptr;
-  CommonApp::console = std::move(console);
+  installed() = std::move(console);
   EngineConsole::install(exists ? std::make_shared<ConsoleSink>() : nullptr);
 }
 

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8.h"
 #include "playingcards/PokerGameEngine.h"
 
 namespace poker {
 
 LineEditor::LineEditor() : mLimit(PokerGameEngine::MAX_LINE_BYTES) {}
-
-std::size_t utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 std::string_view LineEditor::commandWord() const {
   const std::size_t end = hasParams() ? mCommandEnd : mLine.size();
@@ -32,7 +25,7 @@ bool LineEditor::type(std::string_view text) {
   const std::size_t before = mLine.size();
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = std::min(utf8SequenceLength(c), text.size() - i);
+    const std::size_t n = platform::utf8::lengthAt(text, i);
     ++mWork;
     if (c >= 0x20 && c != 0x7F) {
       // A character that does not fit ends the typing: what follows would
@@ -66,7 +59,7 @@ bool LineEditor::paste(std::string_view text) {
 bool LineEditor::backspace() {
   if (mLine.size() <= PROMPT.size()) return false;
   std::size_t cut = mLine.size() - 1;
-  while (cut > PROMPT.size() && (static_cast<unsigned char>(mLine[cut]) & 0xC0) == 0x80)
+  while (cut > PROMPT.size() && platform::utf8::isContinuation(static_cast<unsigned char>(mLine[cut])))
     --cut;
   mWork += mLine.size() - cut;
   mLine.erase(cut);

@@ -50,7 +50,4 @@ class LineEditor {
   std::size_t mWork = 0;
 };
 
-// The length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-[[nodiscard]] std::size_t utf8SequenceLength(unsigned char lead);
-
 }  // namespace poker

@@ -13,7 +13,9 @@
 
 #include "display/DisplayEngine.h"
 #include "display/TextField.h"
+#include "platform/EventPump.h"
 #include "platform/QuitSignals.h"
+#include "platform/core/Utf8.h"
 
 namespace display {
 
@@ -58,23 +60,6 @@ std::string textArgument(const std::string& rest) {
   std::string t = trim(rest);
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
   return t;
-}
-
-// Short names for the keys scripts use most; anything else is an SDL key name.
-SDL_Keycode keyFromName(const std::string& name) {
-  std::string n = name;
-  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-  static const std::pair<const char*, SDL_Keycode> SHORT[] = {
-      {"enter", SDLK_RETURN},        {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"esc", SDLK_ESCAPE},
-      {"backspace", SDLK_BACKSPACE}, {"tab", SDLK_TAB},       {"up", SDLK_UP},         {"down", SDLK_DOWN},
-      {"left", SDLK_LEFT},           {"right", SDLK_RIGHT},   {"pageup", SDLK_PAGEUP}, {"pagedown", SDLK_PAGEDOWN},
-      {"home", SDLK_HOME},           {"end", SDLK_END},       {"space", SDLK_SPACE},   {"delete", SDLK_DELETE},
-      {"back", SDLK_AC_BACK},
-  };
-  for (const auto& [shortName, code] : SHORT) {
-    if (n == shortName) return code;
-  }
-  return SDL_GetKeyFromName(name.c_str());
 }
 
 // Visible as drawn: it and every ancestor shown and not fully transparent.
@@ -182,8 +167,8 @@ std::optional<std::string> ScriptDriver::touch(platform::InputEvent::Type type, 
 }
 
 std::optional<std::string> ScriptDriver::key(const std::string& name) {
-  const SDL_Keycode code = keyFromName(name);
-  if (code == SDLK_UNKNOWN) return "unknown key \"" + name + "\"";
+  const SDL_Keycode code = platform::EventPump::sdlKeyCodeNamed(name);
+  if (code == 0) return "unknown key \"" + name + "\"";
   SDL_Event e{};
   e.key.windowID = mEngine.window().sdlWindow() ? SDL_GetWindowID(mEngine.window().sdlWindow()) : 0;
   e.key.keysym.sym = code;
@@ -202,7 +187,7 @@ void ScriptDriver::typeText(const std::string& text) {
   constexpr std::size_t PIECE = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t n = std::min(PIECE, text.size() - at);
-    while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
+    while (n > 0 && at + n < text.size() && platform::utf8::isContinuation(static_cast<unsigned char>(text[at + n])))
       --n;
     if (n == 0) n = std::min(PIECE, text.size() - at);
     SDL_Event e{};

@@ -13,6 +13,7 @@
 #include "display/FontRegistry.h"
 #include "display/Painter.h"
 #include "display/PixelOps.h"
+#include "platform/core/Utf8.h"
 
 namespace display {
 
@@ -30,24 +31,8 @@ int textWidth(TTF_Font* f, const std::string& s) {
   return w;
 }
 
-std::size_t codepointLength(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 0x6) return 2;
-  if ((c >> 4) == 0xE) return 3;
-  if ((c >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-// The code point at s[at] (a lone byte for a malformed sequence).
-char32_t codepointAt(const std::string& s, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(s[at]);
-  const std::size_t n = std::min(codepointLength(lead), s.size() - at);
-  if (n == 1) return lead;
-  char32_t c = lead & (0x7F >> n);
-  for (std::size_t i = 1; i < n; ++i)
-    c = (c << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
-  return c;
-}
+using platform::utf8::codePointAt;
+using platform::utf8::sequenceLength;
 
 bool isBlank(char32_t c) {
   return c == U' ' || c == U'\u3000';
@@ -57,18 +42,18 @@ bool isBlank(char32_t c) {
 // for a line of blanks.
 std::optional<std::pair<int, int>> inkSpan(TTF_Font* f, const std::string& line) {
   std::size_t first = std::string::npos, last = std::string::npos;
-  for (std::size_t i = 0; i < line.size(); i += codepointLength(static_cast<unsigned char>(line[i]))) {
-    if (isBlank(codepointAt(line, i))) continue;
+  for (std::size_t i = 0; i < line.size(); i += sequenceLength(static_cast<unsigned char>(line[i]))) {
+    if (isBlank(codePointAt(line, i))) continue;
     if (first == std::string::npos) first = i;
     last = i;
   }
   if (first == std::string::npos) return std::nullopt;
-  const std::size_t lastEnd = std::min(line.size(), last + codepointLength(static_cast<unsigned char>(line[last])));
+  const std::size_t lastEnd = std::min(line.size(), last + sequenceLength(static_cast<unsigned char>(line[last])));
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   int left = textWidth(f, line.substr(0, first));
-  if (TTF_GlyphMetrics32(f, codepointAt(line, first), &minx, &maxx, &miny, &maxy, &advance) == 0) left += minx;
+  if (TTF_GlyphMetrics32(f, codePointAt(line, first), &minx, &maxx, &miny, &maxy, &advance) == 0) left += minx;
   int right = textWidth(f, line.substr(0, lastEnd));
-  if (TTF_GlyphMetrics32(f, codepointAt(line, last), &minx, &maxx, &miny, &maxy, &advance) == 0)
+  if (TTF_GlyphMetrics32(f, codePointAt(line, last), &minx, &maxx, &miny, &maxy, &advance) == 0)
     right -= advance - maxx;
   return std::make_pair(left, std::max(left, right));
 }
@@ -87,7 +72,7 @@ std::vector<std::string> layoutLines(TTF_Font* f, const std::string& text, int m
       std::string line;
       std::size_t lastSpace = std::string::npos;
       for (std::size_t i = 0; i < para.size();) {
-        const std::size_t n = std::min(codepointLength(static_cast<unsigned char>(para[i])), para.size() - i);
+        const std::size_t n = std::min(sequenceLength(static_cast<unsigned char>(para[i])), para.size() - i);
         std::string candidate = line + para.substr(i, n);
         if (!line.empty() && textWidth(f, candidate) > maxWidth) {
           if (lastSpace != std::string::npos && para[i] != ' ') {

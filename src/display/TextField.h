@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/DisplayObject.h"
+#include "display/FontRegistry.h"
 #include "display/Texture.h"
 
 namespace display {
@@ -21,7 +22,7 @@ enum class AutoSize { NONE, HORIZONTAL, VERTICAL, BOTH_DIRECTIONS };
 // library's own stroke.
 class TextField : public DisplayObject {
  public:
-  TextField(double width, double height, std::string text = "", std::string fontName = "MiguMix1PR",
+  TextField(double width, double height, std::string text = "", std::string fontName = FontRegistry::REGULAR,
             double fontSize = 12, std::uint32_t color = 0);
 
   [[nodiscard]] const std::string& text() const { return mText; }

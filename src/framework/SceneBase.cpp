@@ -12,6 +12,7 @@
 #include "common/admediation/AdMediation.h"
 #include "display/DisplayTween.h"
 #include "display/Filter.h"
+#include "display/FontRegistry.h"
 #include "display/Stage.h"
 #include "framework/SceneManager.h"
 #include "playingcards/util/WebLinks.h"
@@ -72,11 +73,11 @@ std::string SceneBase::textureNameFor(const std::string& name) {
 }
 
 std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam& p) {
-  std::shared_ptr<SpriteButtonCustom> element;
+  std::shared_ptr<display::SpriteButton> element;
   std::shared_ptr<display::TextField> label;
   if (p.text) {
-    auto holder = std::make_shared<SpriteButtonCustom>();
-    label = CommonDisplay::createTextField(p.fontSize, p.fontColor, "MiguMix1PB", true, labelShadow());
+    auto holder = std::make_shared<display::SpriteButton>();
+    label = CommonDisplay::createTextField(p.fontSize, p.fontColor, display::FontRegistry::BOLD, true, labelShadow());
     label->setText(*p.text);
     holder->addChild(label);
     element = holder;

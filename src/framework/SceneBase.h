@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/Sprite.h"
-#include "widgets/SpriteButtonCustom.h"
+#include "display/SpriteButton.h"
 
 namespace display {
 class KeyboardEvent;
@@ -51,7 +51,7 @@ struct SceneParam {
 // sound and web-page actions. Scenes are made with SceneBase::create<T>(...)
 // (or by name with getScene), which builds the template once the scene's
 // own constructor has run.
-class SceneBase : public SpriteButtonCustom {
+class SceneBase : public display::SpriteButton {
  public:
   using Factory = std::function<std::shared_ptr<SceneBase>(const std::optional<std::string>& param)>;
 

@@ -5,6 +5,7 @@
 
 #include "Translate.h"
 #include "display/Filter.h"
+#include "display/FontRegistry.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
@@ -58,8 +59,8 @@ void Gallery::addCard(display::Sprite& parent, const std::string& texture, doubl
 
 void Gallery::addLabel(display::Sprite& parent, const std::string& text, double x, double y, double size,
                        std::uint32_t color, int style) const {
-  auto label =
-      std::make_shared<display::TextField>(10, 10, text, style == PLAIN ? "MiguMix1PR" : "MiguMix1PB", size, color);
+  auto label = std::make_shared<display::TextField>(
+      10, 10, text, style == PLAIN ? display::FontRegistry::REGULAR : display::FontRegistry::BOLD, size, color);
   label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
   if (style == OUTLINE) label->setOutline(1.2, 0x000000);
   if (style == SHADOW) label->setFilter(std::make_shared<display::DropShadowFilter>(1.5, 0.785, 0x000000, 1, 1.5, 2));
@@ -74,7 +75,8 @@ void Gallery::addButton(display::Sprite& parent, const std::string& label, doubl
   auto button = std::make_shared<display::Sprite>();
   auto image = std::make_shared<display::Image>(tex);
   button->addChild(image);
-  auto text = std::make_shared<display::TextField>(tex->width(), tex->height(), label, "MiguMix1PR", 20, 0xFFFFFF);
+  auto text = std::make_shared<display::TextField>(tex->width(), tex->height(), label, display::FontRegistry::REGULAR,
+                                                   20, 0xFFFFFF);
   text->setHAlign(display::HAlign::CENTER);
   text->setVAlign(display::VAlign::CENTER);
   text->setAutoScale(true);

@@ -4,6 +4,7 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "display/AssetManager.h"
+#include "display/FontRegistry.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
@@ -34,7 +35,7 @@ std::shared_ptr<ButtonCustom> WebViewScene::makeButton(const std::string& text, 
   auto button = ButtonCustom::create(
       display::Texture::solid(BUTTON_WIDTH, BUTTON_HEIGHT * BUTTON_SCALE, 0xFFFFFF, 1, scale), text);
   if (!button) return nullptr;
-  button->setFontName("MiguMix1PR");
+  button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(BUTTON_FONT_SIZE);
   button->setFontColor(0x000000);
   button->setScaleWhenDown(1);
@@ -78,8 +79,8 @@ void WebViewScene::initScene() {
   }
 
   // The header skin is light: the title takes the kit's title colour, not white, to stay readable.
-  auto title =
-      CommonDisplay::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor, "MiguMix1PB", false);
+  auto title = CommonDisplay::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor,
+                                              display::FontRegistry::BOLD, false);
   title->setName("title");
   title->setText(_("ヘルプ"));
   CommonDisplay::setPivot(title.get());

@@ -2,10 +2,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace platform {
 
 bool EventPump::isBackKey(Key key) const {
   return key == Key::BACK || key == Key::BACKSPACE || (mEscapeIsBack && key == Key::ESCAPE);
+}
+
+int EventPump::sdlKeyCodeNamed(const std::string& name) {
+  std::string n = name;
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  static const std::pair<const char*, SDL_Keycode> SHORT[] = {
+      {"enter", SDLK_RETURN},        {"return", SDLK_RETURN}, {"escape", SDLK_ESCAPE}, {"esc", SDLK_ESCAPE},
+      {"backspace", SDLK_BACKSPACE}, {"tab", SDLK_TAB},       {"up", SDLK_UP},         {"down", SDLK_DOWN},
+      {"left", SDLK_LEFT},           {"right", SDLK_RIGHT},   {"pageup", SDLK_PAGEUP}, {"pagedown", SDLK_PAGEDOWN},
+      {"home", SDLK_HOME},           {"end", SDLK_END},       {"space", SDLK_SPACE},   {"delete", SDLK_DELETE},
+      {"back", SDLK_AC_BACK},
+  };
+  for (const auto& [shortName, code] : SHORT) {
+    if (n == shortName) return code;
+  }
+  return SDL_GetKeyFromName(name.c_str());
 }
 
 Key EventPump::keyOf(int sdlKeyCode) {

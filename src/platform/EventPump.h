@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "platform/InputEvent.h"
 
@@ -21,6 +22,9 @@ class EventPump {
   [[nodiscard]] bool isBackKey(Key key) const;
   // The key of a toolkit key code (keypad Enter is Enter).
   [[nodiscard]] static Key keyOf(int sdlKeyCode);
+  // The toolkit's code of a key named in a script: a short name ("enter",
+  // "esc", "pageup", "back"…) or the toolkit's own key name; 0 for none.
+  [[nodiscard]] static int sdlKeyCodeNamed(const std::string& name);
   // The window size in pixels, for fingers (SDL gives them normalised).
   void setWindowSize(int w, int h) {
     mWidth = w;

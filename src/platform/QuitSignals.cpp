@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -46,7 +47,14 @@ void QuitSignals::install() {
     if (pipe2(gPipe, O_CLOEXEC) != 0) return;
     // A full pipe drops the byte: the quit it stands for is already on its way.
     fcntl(gPipe[1], F_SETFL, O_NONBLOCK);
-    std::thread(postQuits).detach();
+    try {
+      std::thread(postQuits).detach();
+    } catch (const std::system_error&) {
+      // No threads to be had: the loop's raised() check alone sees the signals.
+      close(gPipe[0]);
+      close(gPipe[1]);
+      gPipe[0] = gPipe[1] = -1;
+    }
   });
   for (const int signal : SIGNALS)
     std::signal(signal, onQuitSignal);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playingcards/Card.h"
+#include "playingcards/history/HandHistory.h"
 #include "playingcards/json/JsonCmd.h"
 
 namespace poker {
@@ -117,6 +118,7 @@ class PokerGameEngine {
   [[nodiscard]] std::int32_t getGameCompleteNum() const { return mGameCompleteNum; }
   [[nodiscard]] CardManager& getCardManager() const { return *mCardManager; }
   [[nodiscard]] PlayerManager& getPlayerManager() const { return *mPlayerManager; }
+  [[nodiscard]] const HandHistory& getHandHistory() const { return mHistory; }
 
   // Writes the whole game into field save1 of record "Save". A failed write is
   // reported in the messages (and fails the "save" command); the game itself is untouched.
@@ -224,6 +226,8 @@ class PokerGameEngine {
   std::string mState = STATE_NONE;
   std::unique_ptr<CardManager> mCardManager;
   std::unique_ptr<PlayerManager> mPlayerManager;
+  // Records the rounds and games while the "history" option is on.
+  HandHistory mHistory;
   // Whether the last save reached the record store.
   bool mSaveWritten = false;
   // The saved game as last loaded or written, entries this program does not know included; null before either.

@@ -3,6 +3,7 @@
 // The game flow: new game, new round, ante, betting, exchange, round end, and the game info they reply with.
 
 #include <cstdlib>
+#include <ctime>
 
 #include "Translate.h"
 #include "platform/core/Clock.h"
@@ -19,6 +20,7 @@
 #include "playingcards/json/recvData/RecvDataNewGame.h"
 #include "playingcards/json/recvData/RecvDataNewRound.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
@@ -30,6 +32,15 @@ namespace {
 
 // The message of every move that passes the turn on.
 const CatalogueText kNextTurn("次の順番.");
+
+// Today's date on the player's clock, for the game log.
+std::string localDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return {};
+  char text[16];
+  return std::strftime(text, sizeof text, "%Y-%m-%d", &local) ? std::string(text) : std::string();
+}
 
 }  // namespace
 
@@ -78,6 +89,7 @@ bool PokerGameEngine::recvNewGame(JsonCmd& cmd) {
   sendCmd(_("プレイヤー作成完了! game seed:{0}", mGameSeed));
   mPlayerManager->resetGame();
   mCardManager->resetGame();
+  mHistory.newGame();
   mState = STATE_WAIT_NEW_ROUND;
   auto reply = std::make_shared<RecvDataNewGame>();
   reply->gameSeed = mGameSeed;
@@ -110,6 +122,11 @@ bool PokerGameEngine::recvNewRound(JsonCmd& cmd) {
   players.doCalcHand();
   sendCmd(_("カード配り完了！ round seed:{0}", mRoundSeed));
   players.startAnteRound();
+  if (Extra::i().isOn(Extra::HISTORY)) {
+    mHistory.beginRound(players, Rule::i().get(Rule::ANTE));
+  } else {
+    mHistory.clear();
+  }
   sendCmd(_("アンティ開始！ round seed:{0}", mRoundSeed));
   mState = STATE_WAIT_ANTE;
   cmd.recvData = createNewRoundData();
@@ -125,6 +142,7 @@ bool PokerGameEngine::recvAnte(JsonCmd& cmd) {
     return false;
   }
   const std::int32_t ante = Rule::i().get(Rule::ANTE);
+  mHistory.ante(players, ante);
   sendCmd(_("アンティ完了！ ante:{0} bot:{1}", ante, players.getBot()));
   if (Rule::i().get(Rule::BETTING_ROUND_NUM) == Rule::BETTING_ROUND_NUM_ONE_AFTER_CHANGE) {
     players.startChangeRound();
@@ -143,14 +161,26 @@ bool PokerGameEngine::recvAnte(JsonCmd& cmd) {
 
 bool PokerGameEngine::recvBettingAction(JsonCmd& cmd) {
   if (!checkValidCmd(STATE_WAIT_BETTING)) return false;
-  if (!mPlayerManager->doBettingAction(cmd)) return false;
+  PlayerManager& players = *mPlayerManager;
+  const Player* seat = players.getCurrentPlayer();
+  const std::int32_t before = seat ? seat->getGameScore() : 0;
+  if (!players.doBettingAction(cmd)) return false;
+  if (const auto* reply = dynamic_cast<const RecvDataBettingAction*>(cmd.recvData.get()); reply && seat) {
+    const std::int32_t paid = before - seat->getGameScore();
+    const bool raising = reply->action == Player::ACTION_BET || reply->action == Player::ACTION_RAISE;
+    mHistory.bet(*seat, reply->action, raising ? players.getLastBettedScore() : paid, paid,
+                 players.getBettingRoundCounter());
+  }
   endLoop(cmd);
   return true;
 }
 
 bool PokerGameEngine::recvChange(JsonCmd& cmd) {
   if (!checkValidCmd(STATE_WAIT_CHANGE)) return false;
+  const Player* seat = mPlayerManager->getCurrentPlayer();
   if (!mPlayerManager->doChange(cmd)) return false;
+  if (const auto* reply = dynamic_cast<const RecvDataChange*>(cmd.recvData.get()); reply && seat)
+    mHistory.exchange(*seat, reply->changeCards, reply->changedCards, mPlayerManager->getBettingRoundCounter());
   endLoop(cmd);
   return true;
 }
@@ -184,6 +214,7 @@ void PokerGameEngine::endLoop(JsonCmd& cmd) {
 void PokerGameEngine::doRoundEnd() {
   PlayerManager& players = *mPlayerManager;
   players.doRoundEnd();
+  mHistory.endRound(players);
   players.updateRoundScore();
   // A table whose winner could not take the next ante within 32 bits plays no further round.
   const bool full = !players.canHoldNextAnte();
@@ -192,6 +223,7 @@ void PokerGameEngine::doRoundEnd() {
     mState = STATE_GAME_END;
     players.updateRank();
     players.updateGameScore();
+    if (Extra::i().isOn(Extra::HISTORY)) mHistory.endGame(players, Rule::i().get(Rule::GAME_INIT_MONNEY), localDate());
   } else {
     mState = STATE_ROUND_END;
   }

@@ -154,6 +154,8 @@ bool PokerGameEngine::isPlayable() const {
 }
 
 std::optional<nlohmann::json> PokerGameEngine::load() {
+  // A round resumed here was not seen from its start: it is not recorded.
+  mHistory.clear();
   // A record that cannot be used must not leave a half-restored game behind.
   const nlohmann::json before = saveTree();
   platform::Records& records = platform::Records::current();

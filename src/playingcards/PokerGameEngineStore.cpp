@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "Translate.h"
-#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "platform/core/Records.h"
+#include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
 #include "playingcards/json/recvData/RecvDataGetScore.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "display/FontRegistry.h"
+
 namespace display {
 class AssetManager;
 }
@@ -21,8 +23,8 @@ struct Theme {
   std::shared_ptr<const display::AssetManager> skin;
   std::string headerSkinName = "header-background-skin";
 
-  std::string fontName = "MiguMix1PR";
-  std::string boldFontName = "MiguMix1PB";
+  std::string fontName = display::FontRegistry::REGULAR;
+  std::string boldFontName = display::FontRegistry::BOLD;
 
   std::uint32_t groundColor = 0xEFEFF4;  // behind the grouped rows
   std::uint32_t rowColor = 0xFFFFFF;

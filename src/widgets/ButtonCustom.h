@@ -6,9 +6,9 @@
 
 #include "display/Image.h"
 #include "display/Sprite.h"
+#include "display/SpriteButton.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
-#include "widgets/SpriteButtonCustom.h"
 
 namespace poker {
 
@@ -17,7 +17,7 @@ namespace poker {
 // (contents at alphaWhenDisabled) and a toggle look (darkened). It is one
 // touch target: touches on its picture or label report the button. On
 // release it sends "triggered" (bubbling), then "mouseUp", then "click".
-class ButtonCustom : public SpriteButtonCustom {
+class ButtonCustom : public display::SpriteButton {
  public:
   static constexpr const char* NULL_TEXTURE_ERROR = "Texture cannot be null";
 

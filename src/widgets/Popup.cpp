@@ -10,6 +10,7 @@
 #include "common/admediation/NativeAdManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
+#include "display/FontRegistry.h"
 #include "platform/core/DeviceManufacturer.h"
 
 namespace poker {
@@ -21,8 +22,8 @@ std::vector<std::shared_ptr<Popup>>& stack() {
   return popups;
 }
 
-std::shared_ptr<SpriteButtonCustom>& modalBg() {
-  static std::shared_ptr<SpriteButtonCustom> bg;
+std::shared_ptr<display::SpriteButton>& modalBg() {
+  static std::shared_ptr<display::SpriteButton> bg;
   return bg;
 }
 
@@ -39,7 +40,7 @@ display::Rectangle appArea() {
 }
 
 std::shared_ptr<display::TextField> makeLabel(const std::string& text, double size) {
-  auto t = std::make_shared<display::TextField>(0, 0, text, "MiguMix1PR", size, 0xFFFFFF);
+  auto t = std::make_shared<display::TextField>(0, 0, text, display::FontRegistry::REGULAR, size, 0xFFFFFF);
   t->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
   t->setTouchable(false);
   return t;
@@ -59,7 +60,7 @@ Popup::Popup(const std::string& title, const std::string& message, const std::st
              Callback cancelCallback)
     : mMode(mode) {
   if (!modalBg()) {
-    auto bg = std::make_shared<SpriteButtonCustom>();
+    auto bg = std::make_shared<display::SpriteButton>();
     const display::Rectangle area = appArea();
     auto quad = std::make_shared<display::Quad>(area.width, area.height, 0x000000);
     bg->addChild(quad);
@@ -108,7 +109,7 @@ std::shared_ptr<ButtonCustom> Popup::createButton(const std::string& text, std::
                                                   double height) {
   const double scale = display::contentScaleFactor() > 0 ? display::contentScaleFactor() : 2;
   auto button = ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
-  button->setFontName("MiguMix1PR");
+  button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(14);
   button->setFontColor(textColor);
   button->setText(text);
@@ -270,7 +271,7 @@ void Popup::onTap(const display::TouchEvent* e) {
 const std::vector<std::shared_ptr<Popup>>& Popup::popups() {
   return stack();
 }
-const std::shared_ptr<SpriteButtonCustom>& Popup::modalBackground() {
+const std::shared_ptr<display::SpriteButton>& Popup::modalBackground() {
   return modalBg();
 }
 

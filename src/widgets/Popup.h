@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "display/Quad.h"
+#include "display/SpriteButton.h"
 #include "display/TextField.h"
 #include "widgets/ButtonCustom.h"
-#include "widgets/SpriteButtonCustom.h"
 
 namespace poker {
 
@@ -19,7 +19,7 @@ namespace poker {
 // which only the top is on screen; a modal top popup has the shared dimmed
 // background beneath it and a native-ad slot below itself. A button does not
 // close its popup: its callback decides.
-class Popup : public SpriteButtonCustom {
+class Popup : public display::SpriteButton {
  public:
   using Callback = std::function<void()>;
 
@@ -73,7 +73,7 @@ class Popup : public SpriteButtonCustom {
 
   // The stack, top last, and the shared dimmed background.
   [[nodiscard]] static const std::vector<std::shared_ptr<Popup>>& popups();
-  [[nodiscard]] static const std::shared_ptr<SpriteButtonCustom>& modalBackground();
+  [[nodiscard]] static const std::shared_ptr<display::SpriteButton>& modalBackground();
   // Hides every popup (tests, and leaving the app).
   static void hideAll();
 

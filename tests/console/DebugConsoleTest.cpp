@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/CommonApp.h"
-#include "common/PT.h"
 #include "console/DebugConsole.h"
+#include "console/PT.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/gettext/GetText.h"
 #include "support/HeadlessHarness.h"

@@ -18,10 +18,11 @@ constexpr auto RUN = findTarget(POKER_FUZZ_TARGET);
 static_assert(RUN != nullptr, "POKER_FUZZ_TARGET names no fuzzing target");
 
 // The game-play target counts the command lines it plays; the run's log says how many.
-const bool REPORTS_LINES = std::string_view(POKER_FUZZ_TARGET) == "game_play" && std::atexit([] {
-  std::fprintf(stderr, "stat::game_play_lines: %llu\n",
-               static_cast<unsigned long long>(poker::fuzz::gamePlayLines()));
-}) == 0;
+const bool REPORTS_LINES = std::string_view(POKER_FUZZ_TARGET) == "game_play" &&
+                           std::atexit([] {
+                             std::fprintf(stderr, "stat::game_play_lines: %llu\n",
+                                          static_cast<unsigned long long>(poker::fuzz::gamePlayLines()));
+                           }) == 0;
 
 }  // namespace
 

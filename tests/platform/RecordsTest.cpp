@@ -282,11 +282,9 @@ TEST_F(RecordsTest, WritesAreInPlaceAtOnceAndABurstSharesItsSyncs) {
   }
   records.flush();
   EXPECT_GE(records.folderSyncs(), 1u);
-  EXPECT_LE(records.folderSyncs(), static_cast<std::uint64_t>(WRITES));
   EXPECT_LE(records.fileSyncs(), static_cast<std::uint64_t>(WRITES));
-  // How many writes one sync gathers depends on the machine's load (a loaded
-  // writer may leave the syncer quiet between writes), so only the bounds are
-  // checked.
+  // Written in one burst, some share (how many depends on the machine's load).
+  EXPECT_LT(records.folderSyncs(), static_cast<std::uint64_t>(WRITES));
   const auto folderSyncs = records.folderSyncs();
   records.flush();
   EXPECT_EQ(records.folderSyncs(), folderSyncs) << "nothing left to sync";

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "playingcards/gettext/GetText.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace poker {
 namespace {

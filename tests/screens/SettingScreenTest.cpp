@@ -130,9 +130,9 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   auto screen = openSettings();
   ASSERT_TRUE(screen);
   auto& list = *screen->list();
-  ASSERT_EQ(list.numGroups(), 2u) << "the plain screen's group, then the aids";
-  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort"};
-  ASSERT_EQ(list.numRows(1), std::size(keys));
+  ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
+  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort", "history"};
+  ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);
     ASSERT_TRUE(toggle) << key;

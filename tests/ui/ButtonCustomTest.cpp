@@ -5,8 +5,8 @@
 #include "platform/Cursor.h"
 #include "ui/UiFixture.h"
 
+using display::SpriteButton;
 using poker::ButtonCustom;
-using poker::SpriteButtonCustom;
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(ButtonTest, DragBeyondFiftyUnitsOutsideCancelsThePress) {
   for (const Case c : {Case{240, true}, Case{260, false}}) {
     auto b = addButton();
     std::vector<std::string> log;
-    record(*b, log, {display::Event::TRIGGERED, SpriteButtonCustom::CLICK, SpriteButtonCustom::MOUSE_OUT});
+    record(*b, log, {display::Event::TRIGGERED, display::SpriteButton::CLICK, display::SpriteButton::MOUSE_OUT});
     harness->press(150, 120);
     EXPECT_TRUE(b->isDown());
     harness->move(c.dragX, 120);
@@ -51,8 +51,8 @@ TEST_F(ButtonTest, ReleaseSendsTriggeredThenMouseUpThenClickAndTriggeredBubbles)
   holder->addChild(b);
   std::vector<std::string> log;
   record(*b, log,
-         {SpriteButtonCustom::MOUSE_DOWN, display::Event::TRIGGERED, SpriteButtonCustom::MOUSE_UP,
-          SpriteButtonCustom::CLICK});
+         {display::SpriteButton::MOUSE_DOWN, display::Event::TRIGGERED, display::SpriteButton::MOUSE_UP,
+          display::SpriteButton::CLICK});
   int bubbled = 0;
   holder->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbled; });
   harness->tap(110, 110);  // on the label: the button is the one touch target
@@ -77,7 +77,7 @@ TEST_F(ButtonTest, PressShowsTheDownPictureScaledAboutTheCentre) {
 TEST_F(ButtonTest, DisablingWhilePressedRestoresTheUpLookAtHalfOpacity) {
   auto b = addButton();
   int clicks = 0;
-  b->addEventListener(SpriteButtonCustom::CLICK, [&](display::Event&) { ++clicks; });
+  b->addEventListener(display::SpriteButton::CLICK, [&](display::Event&) { ++clicks; });
   b->setIsDownDark(true);
   harness->press(150, 120);
   ASSERT_EQ(b->background()->texture(), b->downState());
@@ -118,7 +118,7 @@ TEST_F(ButtonTest, LabelIsMadeOnDemandAndDefaultsReportWithoutOne) {
 TEST_F(ButtonTest, ToggleLookDarkensAndStatesSwapOnlyWhenTheyShow) {
   auto b = addButton();
   b->setIsToggleOn(true);
-  EXPECT_EQ(b->filter(), SpriteButtonCustom::darkFilter());
+  EXPECT_EQ(b->filter(), display::SpriteButton::darkFilter());
   b->setIsToggleOn(false);
   EXPECT_EQ(b->filter(), nullptr);
   auto other = picture(100, 40, 0x00FF00);
@@ -136,8 +136,8 @@ TEST_F(ButtonTest, NoUpPictureIsAnError) {
 }
 
 TEST_F(ButtonTest, SpriteButtonScalesFromItsRestingScaleAndCanStopPropagation) {
-  auto outer = std::make_shared<SpriteButtonCustom>();
-  auto inner = std::make_shared<SpriteButtonCustom>();
+  auto outer = std::make_shared<display::SpriteButton>();
+  auto inner = std::make_shared<display::SpriteButton>();
   inner->addChild(std::make_shared<display::Quad>(50, 50, 0xFF0000));
   inner->setPosition(100, 100);
   inner->setScale(2);
@@ -145,9 +145,9 @@ TEST_F(ButtonTest, SpriteButtonScalesFromItsRestingScaleAndCanStopPropagation) {
   outer->addChild(inner);
   harness->stage().addChild(outer);
   int outerDowns = 0;
-  outer->addEventListener(SpriteButtonCustom::MOUSE_DOWN, [&](display::Event&) { ++outerDowns; });
+  outer->addEventListener(display::SpriteButton::MOUSE_DOWN, [&](display::Event&) { ++outerDowns; });
   std::vector<std::string> log;
-  record(*inner, log, {SpriteButtonCustom::MOUSE_OUT, SpriteButtonCustom::CLICK, display::Event::TRIGGERED});
+  record(*inner, log, {display::SpriteButton::MOUSE_OUT, display::SpriteButton::CLICK, display::Event::TRIGGERED});
 
   harness->press(120, 120);
   EXPECT_DOUBLE_EQ(inner->scaleX(), 2.4);

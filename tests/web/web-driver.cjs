@@ -116,7 +116,7 @@ class Poker {
     page.on("console", (m) => {
       if (m.type() === "error") this.errors.push(`console: ${m.text()}`);
     });
-    page.on("pageerror", (e) => this.errors.push(`page: ${e.message}`));
+    page.on("pageerror", (e) => this.errors.push(`page: ${(e && e.message) || String(e)}`));
   }
   async open(url) {
     const d = this.device;

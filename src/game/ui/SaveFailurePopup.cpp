@@ -1,9 +1,9 @@
 #include "game/ui/SaveFailurePopup.h"
 
 #include "Translate.h"
-#include "widgets/Popup.h"
 #include "platform/core/Records.h"
 #include "platform/core/Timers.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 

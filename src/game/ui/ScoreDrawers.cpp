@@ -1,5 +1,6 @@
 #include "game/ui/ScoreDrawers.h"
 
+#include "game/ui/screens/HistoryScreen.h"
 #include "game/ui/screens/ScoreScreen.h"
 
 namespace poker {
@@ -12,7 +13,8 @@ ScoreDrawers::ScoreDrawers(std::shared_ptr<display::DisplayObject> content, std:
 ScoreDrawers::~ScoreDrawers() = default;
 
 void ScoreDrawers::addScreens(uikit::ScreenNavigator& navigator) {
-  navigator.addScreen(SCORE, {std::make_shared<ScoreScreen>(themePtr()), {}});
+  navigator.addScreen(SCORE, {std::make_shared<ScoreScreen>(themePtr()), {{ScoreScreen::SHOW_HISTORY, HISTORY}}});
+  navigator.addScreen(HISTORY, {std::make_shared<HistoryScreen>(themePtr()), {{HistoryScreen::SHOW_SCORE, SCORE}}});
 }
 
 }  // namespace poker

@@ -7,10 +7,11 @@
 
 namespace poker {
 
-// The score container: a navigator with the score screen ("Score") alone.
+// The score container: a navigator with the score screen ("Score") and the hand history ("History").
 class ScoreDrawers : public ScreenDrawers {
  public:
   static constexpr const char* SCORE = "Score";
+  static constexpr const char* HISTORY = "History";
 
   explicit ScoreDrawers(std::shared_ptr<display::DisplayObject> content = nullptr, std::string firstScreen = SCORE);
   ~ScoreDrawers() override;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/ServiceSlot.h"
@@ -168,8 +169,15 @@ class FolderLock {
 // thread waits until no write has come for a moment, at most a few frames.
 class FileRecords::Syncer {
  public:
-  explicit Syncer(std::string dir) : mDir(std::move(dir)), mThread([this] { run(); }) {}
+  explicit Syncer(std::string dir) : mDir(std::move(dir)) {
+    try {
+      mThread = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      // No threads to be had: each write is synced as it is made.
+    }
+  }
   ~Syncer() {
+    if (!mThread.joinable()) return;
     {
       std::lock_guard<std::mutex> lock(mMutex);
       mStop = true;
@@ -179,6 +187,13 @@ class FileRecords::Syncer {
   }
 
   void add(const std::string& path) {
+    if (!mThread.joinable()) {
+      syncNow({path});
+      std::lock_guard<std::mutex> lock(mMutex);
+      ++mFileSyncs;
+      ++mFolderSyncs;
+      return;
+    }
     {
       std::lock_guard<std::mutex> lock(mMutex);
       mPending.insert(path);
@@ -189,6 +204,7 @@ class FileRecords::Syncer {
   }
 
   void flush() {
+    if (!mThread.joinable()) return;
     std::unique_lock<std::mutex> lock(mMutex);
     const std::uint64_t target = mWritten;
     mFlushing = true;
@@ -223,22 +239,26 @@ class FileRecords::Syncer {
       files.swap(mPending);
       const std::uint64_t written = mWritten;
       lock.unlock();
-      for (const std::string& path : files) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;  // replaced or removed since: its own write is queued
-        ::fsync(fd);
-        ::close(fd);
-      }
-      const int dirFd = ::open(mDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-      }
+      syncNow(files);
       lock.lock();
       mFileSyncs += files.size();
       ++mFolderSyncs;
       mSynced = written;
       mDone.notify_all();
+    }
+  }
+
+  void syncNow(const std::set<std::string>& files) const {
+    for (const std::string& path : files) {
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;  // replaced or removed since: its own write is queued
+      ::fsync(fd);
+      ::close(fd);
+    }
+    const int dirFd = ::open(mDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+      ::fsync(dirFd);
+      ::close(dirFd);
     }
   }
 

@@ -48,6 +48,11 @@ void WebRecords::setAside(const std::string& name) {
   push();
 }
 
+void WebRecords::keepAside(const std::string& name, const std::string& why) {
+  mFiles->keepAside(name, why);
+  push();
+}
+
 void WebRecords::load(const std::string& dir, void (*ready)()) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

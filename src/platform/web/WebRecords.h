@@ -19,6 +19,11 @@ class WebRecords final : public Records {
   void setNoticeListener(std::function<void(const std::string&)> listener) override {
     mFiles->setNoticeListener(std::move(listener));
   }
+  [[nodiscard]] std::string lastWriteError() const override { return mFiles->lastWriteError(); }
+  void setWriteFailureListener(std::function<void(const std::string&)> listener) override {
+    mFiles->setWriteFailureListener(std::move(listener));
+  }
+  void keepAside(const std::string& name, const std::string& why) override;
 
   // Mounts IndexedDB at `dir` and reads what it holds into it; `ready` runs once
   // that is done (or failed: the records then start empty and are still kept).

@@ -15,7 +15,8 @@ Extra::Extra()
                           {BIG_INDEX, OFF},
                           {UPRIGHT, OFF},
                           {REDUCE_MOTION, OFF},
-                          {COACH, OFF}}) {
+                          {COACH, OFF},
+                          {HISTORY, OFF}}) {
   load();
 }
 

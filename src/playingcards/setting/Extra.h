@@ -24,6 +24,8 @@ class Extra final : public StoreBase<std::int32_t> {
   static constexpr StoreKey UPRIGHT{"upright", 8};
   static constexpr StoreKey REDUCE_MOTION{"reduceMotion", 9};
   static constexpr StoreKey COACH{"coach", 10};
+  // Hand history and statistics charts (records "History" and "GameLog").
+  static constexpr StoreKey HISTORY{"history", 11};
 
   static constexpr std::int32_t ON = 1;
   static constexpr std::int32_t OFF = 0;

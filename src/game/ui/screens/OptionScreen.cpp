@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "common/admediation/MyAdConfig.h"
 #include "display/AssetManager.h"
+#include "display/FontRegistry.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
 #include "game/EngineClient.h"
@@ -146,7 +147,7 @@ std::shared_ptr<display::DisplayObject> OptionScreen::hgroup(std::vector<std::sh
 }
 
 std::shared_ptr<display::DisplayObject> OptionScreen::smallLabel(const std::string& text, double size) {
-  auto label = CommonDisplay::createTextField(size, 0x000000, "MiguMix1PR", false);
+  auto label = CommonDisplay::createTextField(size, 0x000000, display::FontRegistry::REGULAR, false);
   label->setText(text);
   return label;
 }

@@ -3,7 +3,10 @@
 #include "Translate.h"
 #include "common/GameCenterService.h"
 #include "game/EngineClient.h"
+#include "game/ui/ScoreCharts.h"
 #include "game/ui/screens/ScoreRows.h"
+#include "playingcards/history/HandHistory.h"
+#include "playingcards/setting/Extra.h"
 #include "uikit/Button.h"
 #include "uikit/Header.h"
 
@@ -27,8 +30,32 @@ std::string ScoreScreen::valueText(const std::string& key) {
   return ScoreRows::format(key, client().score(key).value_or(0));
 }
 
+uikit::ListGroup ScoreScreen::chartGroup() {
+  uikit::ListGroup group{_("成績グラフ"), {}};
+  const RingRecord log = HandHistory::games();
+  const RingRecord::Contents games = log.read();
+  if (games.reset) {
+    auto notice = smallLabel(
+        _("成績グラフの記録が壊れていたため、リセットしました。元のファイルは別名で残してあります"), UNIT_SIZE);
+    notice->setName("gameLogReset");
+    group.rows.push_back({"", std::move(notice), nullptr, "gameLogResetRow"});
+    // Said once: the next opening shows the new log only.
+    log.acknowledgeReset();
+  }
+  const ScoreCharts::LabelMaker label = [](const std::string& text, double size) { return smallLabel(text, size); };
+  group.rows.push_back({"", ScoreCharts::money(games.entries, CHART_WIDTH, label), nullptr, "moneyChartRow"});
+  group.rows.push_back({"", ScoreCharts::firstShare(games.entries, CHART_WIDTH, label), nullptr, "shareChartRow"});
+  group.rows.push_back({"", ScoreCharts::places(games.entries, CHART_WIDTH, label), nullptr, "placeChartRow"});
+  auto open = button(
+      _("見る"), [this] { raise(SHOW_HISTORY); }, uikit::ButtonStyle::FORWARD);
+  open->setName("historyButton");
+  group.rows.push_back(row(_("ハンド履歴"), open, "historyRow"));
+  return group;
+}
+
 std::vector<uikit::ListGroup> ScoreScreen::buildGroups() {
   std::vector<uikit::ListGroup> groups;
+  if (client().extra(Extra::HISTORY.text) != 0) groups.push_back(chartGroup());
   for (const auto& spec : ScoreRows::groups(GameCenterService::gameCenterIsAvailable())) {
     uikit::ListGroup group{spec.header.empty() ? std::string() : _(spec.header), {}};
     for (const auto& r : spec.rows) {

@@ -17,6 +17,9 @@ class ScoreScreen : public OptionScreen {
  public:
   static constexpr double VALUE_SIZE = 15;
   static constexpr double UNIT_SIZE = 12;
+  static constexpr const char* SHOW_HISTORY = "showHistory";
+  // The charts' width inside a row's padding on the 320-unit-wide design.
+  static constexpr double CHART_WIDTH = 268;
 
   explicit ScoreScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
   ~ScoreScreen() override;
@@ -29,6 +32,8 @@ class ScoreScreen : public OptionScreen {
 
  private:
   [[nodiscard]] std::string valueText(const std::string& key);
+  // The charts of the game log and the row to the hand history (with the option "history" on).
+  [[nodiscard]] uikit::ListGroup chartGroup();
 
   std::shared_ptr<uikit::Button> mQuitButton;
 };

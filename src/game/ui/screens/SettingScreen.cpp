@@ -25,6 +25,7 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
       {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
       {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
+      {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
   };
   return texts;
 }
@@ -106,17 +107,19 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
   group.rows.push_back(resetRow(_("設定の初期化"), [this] { client().resetSettings(); }));
   for (auto& r : commonRows())
     group.rows.push_back(std::move(r));
-  return {group, aidsGroup()};
-}
-
-uikit::ListGroup SettingScreen::aidsGroup() {
   static constexpr std::pair<const char*, const char*> AIDS[] = {
       {Extra::AID_AMOUNTS, "ボタンに金額を表示"},    {Extra::AID_HAND_NAME, "自分の役を表示"},
       {Extra::AID_DRAWS, "交換枚数を表示"},          {Extra::AID_SHOWDOWN, "勝負の説明"},
       {Extra::AID_CONFIRM_FOLD, "フォールドの確認"}, {Extra::AID_SORT, "並べ替えボタン"},
   };
-  uikit::ListGroup group{_("表示とヒント"), {}};
-  for (const auto& [key, label] : AIDS) {
+  static constexpr std::pair<const char*, const char*> RECORDS[] = {{Extra::HISTORY, "ハンド履歴と成績グラフ"}};
+  return {group, toggleGroup(_("表示とヒント"), AIDS), toggleGroup(_("記録"), RECORDS)};
+}
+
+uikit::ListGroup SettingScreen::toggleGroup(const std::string& title,
+                                            std::span<const std::pair<const char*, const char*>> toggles) {
+  uikit::ListGroup group{title, {}};
+  for (const auto& [key, label] : toggles) {
     const std::string name = key;
     auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
     toggle->setName(name + "Toggle");

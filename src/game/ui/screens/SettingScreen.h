@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "game/ui/screens/OptionScreen.h"
 #include "playingcards/setting/StoreBase.h"
@@ -38,7 +40,9 @@ class SettingScreen : public OptionScreen {
   [[nodiscard]] const std::map<std::string, std::string>& helps() const override;
 
  private:
-  [[nodiscard]] uikit::ListGroup aidsGroup();
+  // A group of Extra switches: (key, label id) pairs.
+  [[nodiscard]] uikit::ListGroup toggleGroup(const std::string& title,
+                                             std::span<const std::pair<const char*, const char*>> toggles);
   [[nodiscard]] std::shared_ptr<display::DisplayObject> slider(StoreKey key, double minimum, double maximum,
                                                                const char* low, const char* high);
 

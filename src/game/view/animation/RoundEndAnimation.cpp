@@ -112,7 +112,7 @@ const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   b.setName("nextRoundButton");
   CommonDisplay::setPivot(&b, 0.5, 0.5);
   b.setScale(BUTTON_SCALE);
-  b.addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { table().events().onNextRound(); });
+  b.addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { table().events().onNextRound(); });
   // The round-end native ad is up while the button is.
   b.addEventListener(display::Event::ADDED_TO_STAGE, [](display::Event&) {
     const std::string slot = PokerAdConfig::NATIVE_AD_ROUND_END();

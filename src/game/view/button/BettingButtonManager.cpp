@@ -14,7 +14,7 @@ BettingButtonManager::BettingButtonManager(const TableStage& stage, const TableE
     mButtons[i] = createButton(_(ACTIONS[i].label));
     if (!mButtons[i]) continue;
     const std::string action = ACTIONS[i].action;
-    mButtons[i]->addEventListener(SpriteButtonCustom::CLICK, [this, action](display::Event&) {
+    mButtons[i]->addEventListener(display::SpriteButton::CLICK, [this, action](display::Event&) {
       if (action == "fold") {
         onFold();
       } else {

@@ -5,6 +5,7 @@
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
+#include "display/FontRegistry.h"
 #include "game/view/TableStage.h"
 
 namespace poker {
@@ -35,11 +36,11 @@ ButtonManager::ButtonManager(const TableStage& stage, const TableEvents& events,
   if (usePassButton) mPassButton = makeButton(_("パ  ス"));
   if (useCancelButton) mCancelButton = makeButton(_("キャンセル"));
   if (mExecuteButton)
-    mExecuteButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onExecuteButtonClick(); });
+    mExecuteButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { onExecuteButtonClick(); });
   if (mPassButton)
-    mPassButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onPassButtonClick(); });
+    mPassButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { onPassButtonClick(); });
   if (mCancelButton)
-    mCancelButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { onCancelButtonClick(); });
+    mCancelButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { onCancelButtonClick(); });
   ButtonManager::recalcLayout();
   for (const auto& b : {mExecuteButton, mPassButton, mCancelButton}) {
     if (!b) continue;
@@ -63,7 +64,7 @@ std::shared_ptr<ButtonCustom> ButtonManager::createActionButton(const std::strin
   button->setTouchable(true);
   button->setScaleWhenDown(1);
   button->setIsDownDark(true);
-  button->setFontName("MiguMix1PR");
+  button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(FONT_SIZE);
   button->setFontColor(0xFFFFFF);
   // A long label shrinks to fit inside the rounded ends, not up to the edge.

@@ -12,13 +12,13 @@ ChangeButtonManager::ChangeButtonManager(const TableStage& stage, const TableEve
   if (mPassButton) mPassButton->setText(_("交換しない"));
   mAllButton = createButton(_("全て交換"));
   if (mAllButton)
-    mAllButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { mEvents.onExchange("all"); });
+    mAllButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { mEvents.onExchange("all"); });
   mSortButton = createButton(_("並べ替え"));
   if (mSortButton) {
     mSortButton->setName("sortButton");
     mSortButton->setScaleX(mSortButton->scaleX() * SORT_SCALE);
     mSortButton->setScaleY(mSortButton->scaleY() * SORT_SCALE);
-    mSortButton->addEventListener(SpriteButtonCustom::CLICK, [this](display::Event&) { mEvents.onSortCards(); });
+    mSortButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { mEvents.onSortCards(); });
   }
   ChangeButtonManager::recalcLayout();
   ChangeButtonManager::reset();

@@ -4,6 +4,7 @@
 
 #include "common/CommonDisplay.h"
 #include "display/Filter.h"
+#include "display/FontRegistry.h"
 #include "display/Matrix.h"
 #include "playingcards/util/Common.h"
 
@@ -21,8 +22,9 @@ const std::shared_ptr<display::Filter>& panelOutline() {
 
 PlayerInfoView::PlayerInfoView()
     : mBackground(std::make_shared<display::Quad>(1, 1, BACKGROUND_COLOR)),
-      mName(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, "MiguMix1PB", true, panelOutline())),
-      mScore(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, "MiguMix1PB", true, panelOutline())) {
+      mName(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
+      mScore(
+          CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())) {
   setName("playerInfo");
   mBackground->setVisible(false);
   mName->setName("playerName");

@@ -1,7 +1,9 @@
-#include "common/PT.h"
+#include "console/PT.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/Utf8.h"
 
 namespace poker {
 
@@ -12,9 +14,7 @@ void PT::addRow(std::vector<std::string> cells) {
 }
 
 std::size_t PT::length(const std::string& text) {
-  // Continuation bytes (10xxxxxx) do not start a character.
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return platform::utf8::length(text);
 }
 
 std::string PT::pad(const std::string& text, std::size_t width) {

@@ -7,23 +7,23 @@
 #include "display/Sprite.h"
 #include "display/TouchEvent.h"
 
-namespace poker {
+namespace display {
 
-// A container that reacts to a tap like a button (display::Press): pressed
+// A container that reacts to a tap like a button (Press): pressed
 // when a touch begins on it, cancelled when the touch wanders more than
 // DRAG_LIMIT units outside its bounds, released when the touch ends. Events: "mouseDown",
 // "mouseOut" (cancel, and just before "click" on release), "click", and
-// "triggered", which bubbles. Event data is the `const display::TouchEvent*`.
-class SpriteButtonCustom : public display::Sprite {
+// "triggered", which bubbles. Event data is the `const TouchEvent*`.
+class SpriteButton : public Sprite {
  public:
   static constexpr const char* MOUSE_DOWN = "mouseDown";
   static constexpr const char* MOUSE_OUT = "mouseOut";
   static constexpr const char* MOUSE_UP = "mouseUp";
   static constexpr const char* CLICK = "click";
-  static constexpr double DRAG_LIMIT = display::Press::DRAG_LIMIT;
+  static constexpr double DRAG_LIMIT = Press::DRAG_LIMIT;
 
-  SpriteButtonCustom();
-  ~SpriteButtonCustom() override;
+  SpriteButton();
+  ~SpriteButton() override;
 
   [[nodiscard]] double scaleWhenDown() const { return mScaleWhenDown; }
   void setScaleWhenDown(double v) { mScaleWhenDown = v; }
@@ -43,7 +43,7 @@ class SpriteButtonCustom : public display::Sprite {
   void setScale(double v);
 
   // The darkening of a pressed button and of the toggle look.
-  [[nodiscard]] static const std::shared_ptr<display::ColorMatrixFilter>& darkFilter();
+  [[nodiscard]] static const std::shared_ptr<ColorMatrixFilter>& darkFilter();
 
  protected:
   // Whether touches are taken at all (a disabled button says no).
@@ -51,13 +51,13 @@ class SpriteButtonCustom : public display::Sprite {
   virtual void showPressed();
   // Back to the resting look.
   virtual void resetPress();
-  virtual void sendReleaseEvents(const display::TouchEvent& e);
+  virtual void sendReleaseEvents(const TouchEvent& e);
 
-  display::Press mPress;
+  Press mPress;
   double mScaleWhenDown = 1;
   bool mIsDownDark = false;
   double mOrigScaleX = 1;
   double mOrigScaleY = 1;
 };
 
-}  // namespace poker
+}  // namespace display

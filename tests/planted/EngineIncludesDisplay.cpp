@@ -1,0 +1,3 @@
+// The engine draws nothing: a display header does not compile in it.
+#include "display/DisplayObject.h"
+#include "playingcards/PokerGameEngine.h"

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Records.h"
+#include "platform/core/UniformRandom.h"
+#include "playingcards/PlayerManager.h"
+#include "playingcards/PokerGameEngine.h"
+#include "playingcards/StoreTestSupport.h"
+#include "playingcards/history/HandHistory.h"
+#include "playingcards/history/HandReplay.h"
+
+namespace poker {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+class HandHistoryTest : public test::FreshStores {
+ protected:
+  void SetUp() override {
+    FreshStores::SetUp();
+    platform::UniformRandom::install(std::make_shared<platform::MersenneRandom>(11));
+    send("setS", json::array({"playerNum", 8}));
+    send("setX", json::array({"history", 1}));
+  }
+  void TearDown() override {
+    platform::UniformRandom::install(nullptr);
+    FreshStores::TearDown();
+  }
+
+  JsonCmd send(const std::string& name, const json& params = nullptr) {
+    JsonCmd cmd = JsonCmd::create(name, params);
+    engine.recvCmd(cmd);
+    return cmd;
+  }
+
+  // A whole game of `rounds` rounds with every seat (the human's too) played by the strategy.
+  void playGame(int rounds, int seed) {
+    send("setR", json::array({"nR", rounds}));
+    ASSERT_TRUE(send("new_game", json::array({seed})).result);
+    for (int round = 0; round < rounds; ++round) {
+      ASSERT_TRUE(send("new_round", json::array({seed * 100 + round})).result);
+      ASSERT_TRUE(send("ante").result);
+      for (int guard = 0; guard < 500; ++guard) {
+        const std::string& state = engine.getState();
+        if (state == PokerGameEngine::STATE_WAIT_BETTING) {
+          ASSERT_TRUE(send("ba").result);
+        } else if (state == PokerGameEngine::STATE_WAIT_CHANGE) {
+          ASSERT_TRUE(send("change").result);
+        } else {
+          break;
+        }
+      }
+      const std::string& state = engine.getState();
+      ASSERT_TRUE(state == PokerGameEngine::STATE_ROUND_END || state == PokerGameEngine::STATE_GAME_END) << state;
+    }
+    ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_GAME_END);
+  }
+
+  static json rounds() { return HandHistory::rounds().read().entries; }
+
+  PokerGameEngine engine;
+};
+
+TEST_F(HandHistoryTest, EveryRoundOfAnEightSeatGameReplaysToItsMoney) {
+  ASSERT_TRUE(send("init").result);
+  playGame(3, 41);
+  const json history = rounds();
+  ASSERT_EQ(history.size(), 3U);
+  std::set<std::string> acts;
+  for (std::size_t r = 0; r < history.size(); ++r) {
+    const json& round = history[r];
+    EXPECT_EQ(round["game"], 1);
+    EXPECT_EQ(round["round"], r + 1);
+    ASSERT_EQ(round["seats"].size(), 8U);
+    std::vector<std::int64_t> end = round["end"].get<std::vector<std::int64_t>>();
+    EXPECT_EQ(HandReplay::endMoney(round), end) << "round " << r + 1;
+    if (r + 1 < history.size()) {
+      for (std::size_t s = 0; s < 8; ++s)
+        EXPECT_EQ(history[r + 1]["seats"][s]["money"], end[s]) << "round " << r + 2 << " seat " << s;
+    }
+    for (const json& action : round["actions"])
+      acts.insert(action["act"].get<std::string>());
+  }
+  // The replay is only a check when the rounds hold the actions that pay.
+  for (const char* act : {"ante", "call", "raise", "fold", "draw"})
+    EXPECT_TRUE(acts.count(act)) << act;
+  const auto& players = engine.getPlayerManager().getPlayers();
+  for (std::size_t s = 0; s < players.size(); ++s)
+    EXPECT_EQ(history.back()["end"][s], players[s]->getGameScore()) << "seat " << s;
+
+  const json games = HandHistory::games().read().entries;
+  ASSERT_EQ(games.size(), 1U);
+  EXPECT_EQ(games[0]["seats"], 8);
+  EXPECT_EQ(games[0]["rounds"], 3);
+  const Player* human = engine.getPlayerManager().getHumanPlayer();
+  EXPECT_EQ(games[0]["money"], human->getGameScore());
+  EXPECT_EQ(games[0]["place"], engine.getPlayerManager().getPlayersRank().getPosition(human->getId()) + 1);
+}
+
+// Every card text in `value`, with where it stands.
+void collectCards(const json& value, const std::string& path, std::vector<std::string>& found) {
+  static const std::regex CARD("[SHDCJ][0-9][0-9]");
+  if (value.is_string() && std::regex_match(value.get<std::string>(), CARD)) found.push_back(path);
+  if (value.is_structured()) {
+    for (const auto& item : value.items())
+      collectCards(item.value(), path + "/" + item.key(), found);
+  }
+}
+
+TEST_F(HandHistoryTest, HoldsNoCardOfAnOpponentTheShowdownDidNotShow) {
+  ASSERT_TRUE(send("init").result);
+  playGame(3, 41);
+  bool foldSeen = false;
+  for (json round : rounds()) {
+    const int human = round["human"];
+    const std::vector<bool> folded = HandReplay::steps(round).back().folded;
+    // What may name cards: the human's own, and the hands of seats still in at the showdown.
+    round["seats"][human].erase("dealt");
+    round.erase("hand");
+    for (json& action : round["actions"]) {
+      if (action["seat"] == human) {
+        action.erase("out");
+        action.erase("in");
+      }
+    }
+    for (json& shown : round["showdown"]) {
+      EXPECT_FALSE(folded[shown["seat"].get<std::size_t>()]) << shown.dump();
+      shown.erase("cards");
+    }
+    for (std::size_t s = 0; s < folded.size(); ++s)
+      foldSeen = foldSeen || (folded[s] && static_cast<int>(s) != human);
+    std::vector<std::string> found;
+    collectCards(round, "", found);
+    EXPECT_TRUE(found.empty()) << "round " << round["round"] << ": " << found.front();
+  }
+  EXPECT_TRUE(foldSeen);
+}
+
+TEST_F(HandHistoryTest, KeepsTheNewestRoundsWithinTheirSize) {
+  ASSERT_TRUE(send("init").result);
+  for (int game = 0; game < 3; ++game)
+    playGame(20, 7 + game);
+  const json history = rounds();
+  ASSERT_EQ(history.size(), HandHistory::MAX_ROUNDS);
+  EXPECT_EQ(history.back()["game"], 3);
+  EXPECT_EQ(history.back()["round"], 20);
+  EXPECT_EQ(history.front()["game"], 1);
+  EXPECT_EQ(history.front()["round"], 11);
+  std::size_t largest = 0;
+  for (const json& round : history)
+    largest = std::max(largest, round.dump().size());
+  EXPECT_LE(largest, HandHistory::MAX_ROUND_BYTES);
+  const std::size_t record = platform::Records::current().read(HandHistory::RECORD).dump().size();
+  std::cout << "50 rounds of 8 seats: " << record << " bytes, largest round " << largest << " bytes\n";
+  EXPECT_EQ(HandHistory::games().read().entries.size(), 3U);
+}
+
+TEST_F(HandHistoryTest, NothingIsRecordedWithTheOptionOff) {
+  send("setX", json::array({"history", 0}));
+  records->writes.clear();
+  ASSERT_TRUE(send("init").result);
+  playGame(2, 41);
+  for (const std::string& name : records->writes) {
+    EXPECT_NE(name, HandHistory::RECORD);
+    EXPECT_NE(name, HandHistory::GAME_LOG_RECORD);
+  }
+}
+
+TEST(RingRecordTest, ADamagedRecordIsSetAsideAndReadsAsReset) {
+  const fs::path dir = fs::temp_directory_path() / ("ring-record-" + std::to_string(::getpid()));
+  for (const char* stored : {"{not json", R"({"entries": 5})", R"({"entries": [1, 2]})"}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "History.json") << stored;
+    {
+      platform::Records::install(std::make_shared<platform::FileRecords>(dir.string()));
+      const RingRecord ring = HandHistory::rounds();
+      const RingRecord::Contents read = ring.read();
+      EXPECT_TRUE(read.reset) << stored;
+      EXPECT_TRUE(read.entries.empty()) << stored;
+      std::size_t aside = 0;
+      for (const auto& entry : fs::directory_iterator(dir))
+        aside += entry.path().filename().string().starts_with("History.json.corrupt-");
+      EXPECT_EQ(aside, 1U) << stored;
+      // The notice lasts until it was shown, appends included.
+      EXPECT_TRUE(ring.append({{"round", 1}}));
+      EXPECT_TRUE(ring.read().reset);
+      EXPECT_TRUE(ring.acknowledgeReset());
+      const RingRecord::Contents after = ring.read();
+      EXPECT_FALSE(after.reset);
+      EXPECT_EQ(after.entries.size(), 1U);
+      platform::Records::install(nullptr);
+    }
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace poker
