@@ -61,18 +61,34 @@ void RoundEndAnimation::showBanner(const std::string& words) {
 
 namespace {
 
-// The bounds (in `space`) of every text shown under `node`, `skip` left out.
-void shownTextBounds(const display::DisplayObject& node, const display::DisplayObject* skip,
-                     const display::DisplayObject& space, std::vector<display::Rectangle>& out) {
+// The bounds (in `space`) of every text and card shown under `node`, `skip` left out.
+void shownBounds(const display::DisplayObject& node, const display::DisplayObject* skip,
+                 const display::DisplayObject& space, std::vector<display::Rectangle>& out) {
   if (&node == skip || !node.visible() || node.alpha() <= 0) return;
   if (const auto* text = dynamic_cast<const display::TextField*>(&node)) {
     if (!text->text().empty()) out.push_back(text->getBounds(&space));
     return;
   }
+  if (dynamic_cast<const CardView*>(&node)) {
+    out.push_back(node.getBounds(&space));
+    return;
+  }
   if (const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node)) {
     for (const auto& child : container->children())
-      shownTextBounds(*child, skip, space, out);
+      shownBounds(*child, skip, space, out);
   }
+}
+
+// How wide a band from top to bottom may be around x without touching any of `taken`; 0 when x itself is taken.
+double freeWidth(const std::vector<display::Rectangle>& taken, double x, double top, double bottom, double width) {
+  double left = 0, right = width;
+  for (const auto& r : taken) {
+    if (r.bottom() <= top || r.y >= bottom) continue;
+    if (r.x <= x && r.right() >= x) return 0;
+    if (r.right() < x) left = std::max(left, r.right());
+    if (r.x > x) right = std::min(right, r.x);
+  }
+  return 2 * std::min(x - left, right - x);
 }
 
 }  // namespace
@@ -82,26 +98,36 @@ void RoundEndAnimation::placeBanner() {
   const auto& layer = table().stage().layer;
   mBanner->setScale(1);
   const display::Rectangle b = mBanner->getBounds(mBanner.get());
-  // A long line at a narrow table shrinks rather than leave the screen.
-  const double fit = b.width > 0 ? std::min(1.0, area.width * BANNER_WIDTH / b.width) : 1;
-  mBanner->setScale(fit);
   mBanner->setPivotX(b.width * 0.5);
   mBanner->setPivotY(b.height * 0.5);
   const double x = area.width * 0.5, y = area.height * BANNER_Y;
+  // A long line at a narrow table shrinks rather than leave the screen.
+  const double fit = b.width > 0 ? std::min(1.0, area.width * BANNER_WIDTH / b.width) : 1;
+  mBanner->setScale(fit);
   mBanner->setPosition(x, y);
-  // The table's middle when clear, else the nearest clear height above or below it.
-  std::vector<display::Rectangle> texts;
-  shownTextBounds(*layer, mBanner.get(), *layer, texts);
-  const double h = b.height * fit;
+  if (b.width <= 0) return;
+  // The table's middle when clear, else the nearest height above or below it
+  // where the banner, shrunk no further than BANNER_MIN_SCALE, covers no text or card.
+  std::vector<display::Rectangle> taken;
+  shownBounds(*layer, mBanner.get(), *layer, taken);
+  // Nowhere that wide: the height where it keeps the most of its size.
+  double bestScale = 0, bestY = y;
   for (double d = 0; d <= area.height * BANNER_SEARCH; d += BANNER_STEP) {
     for (const double at : {y - d, y + d}) {
-      const display::Rectangle place{x - b.width * fit * 0.5, at - h * 0.5, b.width * fit, h};
-      if (std::none_of(texts.begin(), texts.end(), [&](const auto& t) { return t.intersects(place); })) {
-        mBanner->setY(at);
-        return;
+      const double h = b.height * fit;
+      const double room = freeWidth(taken, x, at - h * 0.5, at + h * 0.5, area.width) - 2 * BANNER_GAP;
+      const double scale = std::min(fit, room / b.width);
+      if (scale > bestScale) {
+        bestScale = scale;
+        bestY = at;
       }
+      if (scale >= BANNER_MIN_SCALE) break;
     }
+    if (bestScale >= BANNER_MIN_SCALE) break;
   }
+  if (bestScale <= 0) return;
+  mBanner->setScale(bestScale);
+  mBanner->setY(bestY);
 }
 
 const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {

@@ -39,6 +39,9 @@ class RoundEndAnimation : public AnimationBase {
   // How far from the middle (a share of the area's height) and in what steps a clear place is looked for.
   static constexpr double BANNER_SEARCH = 0.3;
   static constexpr double BANNER_STEP = 2;
+  static constexpr double BANNER_MIN_SCALE = 0.75;
+  // Room kept between the banner and what is beside it.
+  static constexpr double BANNER_GAP = 2;
 
   explicit RoundEndAnimation(AnimationManager& manager);
   ~RoundEndAnimation() override;
