@@ -59,7 +59,7 @@ class BettingButtonManager : public ButtonManager {
   void updateLabels();
   void onFold();
   void closeFoldQuestion();
-  void layoutButtons();
+  void layoutButtons(bool resized = false);
 
   std::array<std::shared_ptr<ButtonCustom>, 5> mButtons;
   std::array<display::Point, 5> mPoints;
