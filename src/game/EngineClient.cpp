@@ -130,7 +130,7 @@ std::string EngineClient::handName(int seat) const {
   return joker ? formatText("{0}{1}", player->getHandName(), _("(ジョーカー)")) : player->getHandName();
 }
 
-std::string EngineClient::showdownWords() const {
+EngineClient::Showdown EngineClient::showdown() const {
   const PlayerManager& players = mEngine->getPlayerManager();
   const auto& winners = players.getWinnerPlayerIds();
   const Player* winner = winners.empty() ? nullptr : players.getPlayerById(winners.front());
@@ -143,7 +143,9 @@ std::string EngineClient::showdownWords() const {
   }
   // Everybody else folded: the hand is not compared.
   if (!loser) return {};
-  return ShowdownWords::explain(winner->getPokerHand(), loser->getPokerHand());
+  const PokerHand& won = winner->getPokerHand();
+  const PokerHand& lost = loser->getPokerHand();
+  return {ShowdownWords::explain(won, lost), ShowdownWords::decidingCards(won, lost)};
 }
 
 int EngineClient::setting(std::string_view key) {

@@ -81,9 +81,13 @@ class EngineClient {
   [[nodiscard]] TurnCosts turnCosts(int seat) const;
   // The seat's hand as evaluated now: the category's name, "(joker)" added when it holds one.
   [[nodiscard]] std::string handName(int seat) const;
-  // The showdown in two lines: the first winner's hand and why it beats the best
-  // losing hand; empty when no hand was shown.
-  [[nodiscard]] std::string showdownWords() const;
+  // The showdown in two lines (the first winner's hand and why it beats the best
+  // other hand) and the winner's cards that decide it; empty when no hand was shown.
+  struct Showdown {
+    std::string words;
+    std::vector<std::string> decidingCards;
+  };
+  [[nodiscard]] Showdown showdown() const;
 
   // The stores; a refused read gives 0.
   [[nodiscard]] int setting(std::string_view key);

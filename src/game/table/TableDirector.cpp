@@ -191,7 +191,7 @@ void TableDirector::reset(bool endEngine) {
   if (mSkipTimer) platform::Timers::current().cancel(mSkipTimer);
   mSkipTimer = 0;
   change(Change::RESET);
-  mShowdownWords.clear();
+  mShowdown = {};
   updateSetting();
   mSkipButtons->reset();
   mAnimations->reset();
@@ -395,7 +395,8 @@ void TableDirector::showOwnHand() {
 void TableDirector::readShowdown() {
   const std::string& state = mClient->state();
   const bool ended = state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END;
-  mShowdownWords = mAids.showdown && ended ? mClient->showdownWords() : std::string();
+  const auto read = mAids.showdown && ended ? mClient->showdown() : EngineClient::Showdown{};
+  mShowdown = {read.words, read.decidingCards};
 }
 
 void TableDirector::showTurnAids(PlayerView& human) {

@@ -159,7 +159,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] const TableStage& stage() const override { return mStage; }
   [[nodiscard]] const TableEvents& events() const override { return mEvents; }
   [[nodiscard]] const TableAids& aids() const override { return mAids; }
-  [[nodiscard]] const std::string& showdownWords() const override { return mShowdownWords; }
+  [[nodiscard]] const std::string& showdownWords() const override { return mShowdown.words; }
+  [[nodiscard]] const std::vector<std::string>& showdownCards() const override { return mShowdown.decidingCards; }
   void moveShown() override { offerSkip(); }
   void showdown() override { endSkip(); }
   void gameOver() override;
@@ -194,7 +195,11 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   std::unique_ptr<AnimationManager> mAnimations;
   Settings mSettings;
   TableAids mAids;
-  std::string mShowdownWords;
+  // Read from the engine when a round ends with that aid on.
+  struct {
+    std::string words;
+    std::vector<std::string> decidingCards;
+  } mShowdown;
   State mState = State::ENDED;
   // The state a pause returns to.
   State mResumeTo = State::ENDED;

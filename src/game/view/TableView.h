@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace poker {
 
@@ -27,6 +28,8 @@ class TableView {
   // The showdown in words (the winner's hand and why it beats the best losing
   // one), fetched when the round ended and that aid is on; else empty.
   [[nodiscard]] virtual const std::string& showdownWords() const = 0;
+  // The winner's cards that decide it, outlined with the banner.
+  [[nodiscard]] virtual const std::vector<std::string>& showdownCards() const = 0;
 
   // A move has been shown: the human who folded may skip the rest of the round.
   virtual void moveShown() = 0;

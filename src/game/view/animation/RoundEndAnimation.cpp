@@ -197,7 +197,14 @@ void RoundEndAnimation::execute() {
   auto hands = TimeLineCustom::create("RoundEndHands", {}, nullptr);
   hands->insertCallback([this] { showHands(); }, HAND_TIME);
   if (view->aids().showdown) {
-    hands->insertCallback([this, view] { showBanner(view->showdownWords()); }, HAND_TIME);
+    hands->insertCallback(
+        [this, view] {
+          showBanner(view->showdownWords());
+          for (const auto& str : view->showdownCards()) {
+            if (auto card = view->cards().getCardViewFromString(str)) card->setHighlight(true);
+          }
+        },
+        HAND_TIME);
   }
   hands->insertCallback(
       [view, info] {
