@@ -172,15 +172,16 @@ TEST(SeatGeometryTest, LabelPlacerPlacesInOrderKeepsTheReachAndFallsBackToTheOth
   EXPECT_EQ(moves[1].by.x, 0);
   EXPECT_NEAR(moves[1].by.y, -(12 + geo::LABEL_GAP), 1e-9) << "up, the nearer way";
   EXPECT_TRUE(moves[1].clear);
-  // Beyond its reach an index stays covered; a text is cleared even so.
-  geo::LabelBox near{{50, 50, 20, 10}, {1, 0}};
-  near.reach = 5;
-  moves = geo::placeLabels({{{40, 50, 40, 10}, {0, 0}, true, true}, near}, area);
-  EXPECT_EQ(moves[1].by.x, 0);
-  EXPECT_FALSE(moves[1].clearOfAll);
-  moves = geo::placeLabels({{{40, 50, 40, 10}, {0, 0}, true}, near}, area);
-  EXPECT_NEAR(std::abs(moves[1].by.x), 30 + geo::LABEL_GAP, 1e-9);
-  EXPECT_TRUE(moves[1].clear);
+  // An index is cleared by going farther when a text does not stand there;
+  // with no room on the area it stays covered, a text never.
+  geo::LabelBox wide{{50, 50, 20, 10}, {1, 0}};
+  moves = geo::placeLabels({{{40, 50, 40, 10}, {0, 0}, true, true}, {{15, 50, 90, 10}, {0, 0}, true}, wide}, area);
+  EXPECT_NEAR(moves[2].by.x, 105 + geo::LABEL_GAP - 50, 1e-9) << "past the text, to the right";
+  EXPECT_TRUE(moves[2].clearOfAll);
+  moves = geo::placeLabels({{{0, 50, 200, 10}, {0, 0}, true, true}, {{40, 50, 20, 10}, {0, 0}, true}, wide}, area);
+  EXPECT_NEAR(moves[2].by.x, 60 + geo::LABEL_GAP - 50, 1e-9);
+  EXPECT_TRUE(moves[2].clear);
+  EXPECT_FALSE(moves[2].clearOfAll);
 }
 
 }  // namespace

@@ -72,9 +72,6 @@ display::Rectangle textsOnStage(display::DisplayObject& o) {
   return all;
 }
 
-// How far a seat label may move from its place.
-constexpr double LABEL_REACH = 80;
-
 // The rank index in a card's corner, as a part of its face.
 constexpr double INDEX_WIDTH = 0.24;
 constexpr double INDEX_HEIGHT = 0.34;
@@ -253,7 +250,7 @@ void PlayerViewManager::arrangeLabels() {
     auto& panel = human->getPlayerInfoView();
     moving.push_back(&panel);
     dropWhenFull.push_back(false);
-    boxes.push_back({textsOnStage(panel), seatAxis(*human, {1, 0}), false, false, {0, 0}, LABEL_REACH});
+    boxes.push_back({textsOnStage(panel), seatAxis(*human, {1, 0}), false, false});
   }
   // The fold labels last: they say least and are the largest.
   for (const bool folds : {false, true}) {
@@ -273,7 +270,7 @@ void PlayerViewManager::arrangeLabels() {
       for (display::DisplayObject* label : kinds) {
         if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
         moving.push_back(label);
-        boxes.push_back({textsOnStage(*label), axis, false, false, line, LABEL_REACH});
+        boxes.push_back({textsOnStage(*label), axis, false, false, line});
         dropWhenFull.push_back(folds && seat->getHandView().visible());
       }
     }

@@ -133,28 +133,23 @@ std::vector<LabelMove> placeLabels(const std::vector<LabelBox>& boxes, const dis
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const LabelBox& box = boxes[i];
     if (inTheWay[i]) continue;
-    // The least move along `axis` clear of what counts (everything, or all
-    // but the soft boxes), within its reach or anywhere on the area.
-    auto along = [&](display::Point axis, bool withSoft, bool withinReach) -> std::optional<display::Point> {
+    // The least move along `axis` clear of everything, or of all but the soft boxes.
+    auto along = [&](display::Point axis, bool withSoft) -> std::optional<display::Point> {
       if (axis.x == 0 && axis.y == 0) return std::nullopt;
       std::vector<Range> blocked;
       for (std::size_t j = 0; j < boxes.size(); ++j) {
         if (j == i || !inTheWay[j] || placed[j].isEmpty() || (boxes[j].soft && !withSoft)) continue;
         blocked.push_back(blockedRange(box.bounds, axis, placed[j].inflated(LABEL_GAP, LABEL_GAP)));
       }
-      Range range = insideRange(box.bounds, axis, area);
-      if (withinReach) range = {std::max(range.lo, -box.reach), std::min(range.hi, box.reach)};
-      const std::optional<double> t = leastClearMove(blocked, range);
+      const std::optional<double> t = leastClearMove(blocked, insideRange(box.bounds, axis, area));
       if (!t) return std::nullopt;
       return display::Point{*t * axis.x, *t * axis.y};
     };
     std::optional<display::Point> move;
-    // Clear of everything near its place; then clear of the texts; a text
-    // lying on another is worse than a label away from its seat.
-    for (const auto& [withSoft, withinReach] :
-         {std::pair{true, true}, std::pair{false, true}, std::pair{false, false}}) {
+    // A text lying on another is worse than a label on a card's index.
+    for (const bool withSoft : {true, false}) {
       for (const display::Point axis : {box.axis, box.fallbackAxis}) {
-        if (!move) move = along(axis, withSoft, withinReach);
+        if (!move) move = along(axis, withSoft);
       }
       if (!move) moves[i].clearOfAll = false;
     }

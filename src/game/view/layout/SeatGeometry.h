@@ -80,17 +80,14 @@ struct LabelBox {
   bool soft = false;
   // Tried when nothing along `axis` clears the texts.
   display::Point fallbackAxis{0, 0};
-  // The farthest it may go from its place: a label far from its seat reads as another's.
-  double reach = std::numeric_limits<double>::infinity();
 };
 // Room kept between placed texts.
 constexpr double LABEL_GAP = 1;
 // How far each box moves (nothing for fixed ones). In list order each movable
-// box takes the least move along its axis that clears every fixed box and
-// every box placed before it and keeps it inside `area` and its reach; failing
-// that, the least such move that clears all but the soft ones, then the same
-// beyond its reach; then the same along its fallback axis; failing that it
-// stays at its place, moved only as far as the area needs.
+// box takes the least move along its axis, then along its fallback axis, that
+// clears every fixed box and every box placed before it and keeps it inside
+// `area`; failing that, the least such move that clears all but the soft ones;
+// failing that it stays at its place, moved only as far as the area needs.
 struct LabelMove {
   display::Point by;
   // False when it still lies on a text that is not soft.
