@@ -143,6 +143,10 @@ void RoundEndAnimation::putNextRoundButton() {
   table().stage().layer->addChild(button);
 }
 
+void RoundEndAnimation::recalcLayout() {
+  if (mNextRoundButton && mNextRoundButton->parent()) putNextRoundButton();
+}
+
 void RoundEndAnimation::reset() {
   if (mNextRoundButton) mNextRoundButton->removeFromParent();
 }
