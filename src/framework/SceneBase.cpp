@@ -9,12 +9,12 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
-#include "common/admediation/AdMediation.h"
 #include "display/DisplayTween.h"
 #include "display/Filter.h"
 #include "display/FontRegistry.h"
 #include "display/Stage.h"
 #include "framework/SceneManager.h"
+#include "framework/SceneServices.h"
 #include "playingcards/util/WebLinks.h"
 #include "tween/Ease.h"
 #include "widgets/ButtonCustom.h"
@@ -231,23 +231,7 @@ void SceneBase::popScene() {
 }
 
 void SceneBase::openWebView(const std::string& url, const std::string& title) {
-  auto mediation = CommonApp::adMediation;
-  if (!mediation) return;
-  AdANE& ane = mediation->getAdANE();
-  if (ane.isIOS()) {
-    std::weak_ptr<display::DisplayObject> weak = weakSelf();
-    auto openId = std::make_shared<AdANE::ListenerId>(0);
-    auto closeId = std::make_shared<AdANE::ListenerId>(0);
-    *openId = ane.addEventListener("onWebViewOpen", [&ane, weak, openId](const AdANEEvent&) {
-      ane.removeEventListener(*openId);
-      if (auto s = std::dynamic_pointer_cast<SceneBase>(weak.lock())) s->onHide();
-    });
-    *closeId = ane.addEventListener("onWebViewClose", [&ane, weak, closeId](const AdANEEvent&) {
-      ane.removeEventListener(*closeId);
-      if (auto s = std::dynamic_pointer_cast<SceneBase>(weak.lock())) s->onShow();
-    });
-  }
-  ane.openWebView(url, title);
+  if (auto* services = SceneManager::instance().services()) services->openWebView(*this, url, title);
 }
 
 void SceneBase::onKeyDown(display::KeyboardEvent& e) {

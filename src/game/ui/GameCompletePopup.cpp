@@ -7,7 +7,6 @@
 #include "Translate.h"
 #include "common/CommonDisplay.h"
 #include "common/Share.h"
-#include "common/admediation/Config/PokerAdConfig.h"
 #include "display/DisplayEngine.h"
 #include "display/PixelOps.h"
 #include "platform/core/DeviceManufacturer.h"
@@ -200,10 +199,6 @@ void GameCompletePopup::recalcLayout() {
     y += b.height;
   }
   background()->setSize(w, y + MARGIN);
-}
-
-std::string GameCompletePopup::nativeAdSlot() const {
-  return PokerAdConfig::NATIVE_AD_GAME_END();
 }
 
 void GameCompletePopup::onSocialButtonClick(const std::string& name) {

@@ -56,7 +56,6 @@ class GameCompletePopup : public Popup {
 
  protected:
   void recalcLayout() override;
-  [[nodiscard]] std::string nativeAdSlot() const override;
 
  private:
   void buildTitle(const std::string& title);
