@@ -106,11 +106,11 @@ Popup::Popup(const std::string& title, const std::string& message, const std::st
 
 Popup::~Popup() = default;
 
-std::shared_ptr<ButtonCustom> Popup::createButton(const std::string& text, std::uint32_t textColor,
-                                                  std::uint32_t backColor, Callback callback, double width,
-                                                  double height) {
+std::shared_ptr<display::ButtonCustom> Popup::createButton(const std::string& text, std::uint32_t textColor,
+                                                           std::uint32_t backColor, Callback callback, double width,
+                                                           double height) {
   const double scale = display::contentScaleFactor() > 0 ? display::contentScaleFactor() : 2;
-  auto button = ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
+  auto button = display::ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
   button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(14);
   button->setFontColor(textColor);
@@ -234,7 +234,7 @@ void Popup::toggleVisible() {
 void Popup::onTap(const display::TouchEvent* e) {
   if (e) {
     for (display::DisplayObject* o = e->touch().target; o; o = o->parent()) {
-      if (dynamic_cast<ButtonCustom*>(o)) return;
+      if (dynamic_cast<display::ButtonCustom*>(o)) return;
       if (o == this) break;
     }
   }

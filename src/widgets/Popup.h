@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "display/ButtonCustom.h"
 #include "display/Quad.h"
 #include "display/SpriteButton.h"
 #include "display/TextField.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -77,14 +77,14 @@ class Popup : public display::SpriteButton {
   void setTitleTextField(std::shared_ptr<display::TextField> field);
   [[nodiscard]] const std::shared_ptr<display::TextField>& messageTextField() const { return mMessageTextField_; }
   [[nodiscard]] const std::shared_ptr<display::Quad>& background() const { return mBackground_; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& okButton() const { return mOKButton_; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& cancelButton() const { return mCancelButton_; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& okButton() const { return mOKButton_; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& cancelButton() const { return mCancelButton_; }
   [[nodiscard]] double minWidth() const { return mMinWidth_; }
   void setBackgroundColor(std::uint32_t rgb);
 
-  static std::shared_ptr<ButtonCustom> createButton(const std::string& text, std::uint32_t textColor,
-                                                    std::uint32_t backColor, Callback callback, double width = 100,
-                                                    double height = 30);
+  static std::shared_ptr<display::ButtonCustom> createButton(const std::string& text, std::uint32_t textColor,
+                                                             std::uint32_t backColor, Callback callback,
+                                                             double width = 100, double height = 30);
 
   // The stack, top last, and the shared dimmed background.
   [[nodiscard]] static const std::vector<std::shared_ptr<Popup>>& popups();
@@ -110,8 +110,8 @@ class Popup : public display::SpriteButton {
   std::shared_ptr<display::TextField> mTitleTextField_;
   std::shared_ptr<display::TextField> mMessageTextField_;
   std::shared_ptr<display::Quad> mBackground_;
-  std::shared_ptr<ButtonCustom> mOKButton_;
-  std::shared_ptr<ButtonCustom> mCancelButton_;
+  std::shared_ptr<display::ButtonCustom> mOKButton_;
+  std::shared_ptr<display::ButtonCustom> mCancelButton_;
   bool mIsModal = false;
   bool mIsAutoHide = false;
   std::weak_ptr<display::DisplayObject> mPopupParent;

@@ -152,7 +152,7 @@ void GameCompletePopup::buildShareButtons() {
   auto* store = CommonDisplay::mainAssets.get();
   double x = 0;
   for (const char* name : SHARE_BUTTON_NAMES) {
-    auto button = store ? ButtonCustom::create(store->getTexture(std::string(name) + "_button")) : nullptr;
+    auto button = store ? display::ButtonCustom::create(store->getTexture(std::string(name) + "_button")) : nullptr;
     // A missing picture leaves its button out; the others keep their places.
     if (button) {
       button->setName(name);

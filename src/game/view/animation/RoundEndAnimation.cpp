@@ -29,7 +29,7 @@ RoundEndAnimation::~RoundEndAnimation() {
   if (mNextRoundButton) mNextRoundButton->removeFromParent();
 }
 
-const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
+const std::shared_ptr<display::ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
   mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
   if (!mNextRoundButton) return mNextRoundButton;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "display/ButtonCustom.h"
 #include "game/view/animation/AnimationBase.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -37,13 +37,13 @@ class RoundEndAnimation : public AnimationBase {
   void end() override;
 
   // Created on first use.
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& nextRoundButton();
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& nextRoundButton();
 
  private:
   void showHands();
   void putNextRoundButton();
 
-  std::shared_ptr<ButtonCustom> mNextRoundButton;
+  std::shared_ptr<display::ButtonCustom> mNextRoundButton;
   // Bumped by every root and every end, so a root forced to complete after
   // its animation ended does not end it again.
   std::uint64_t mRootRun = 0;

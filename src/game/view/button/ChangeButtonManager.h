@@ -21,7 +21,7 @@ class ChangeButtonManager : public ButtonManager {
   void reset() override;
   [[nodiscard]] bool isButtonArea(display::Point pt) const override;
 
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& allButton() const { return mAllButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& allButton() const { return mAllButton; }
 
  protected:
   void onExecuteButtonClick() override;
@@ -30,7 +30,7 @@ class ChangeButtonManager : public ButtonManager {
 
  private:
   const ExchangeSelection& mSelection;
-  std::shared_ptr<ButtonCustom> mAllButton;
+  std::shared_ptr<display::ButtonCustom> mAllButton;
 };
 
 }  // namespace poker
