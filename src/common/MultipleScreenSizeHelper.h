@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/FeltEdge.h"
 #include "display/DisplayObjectContainer.h"
 #include "display/Rectangle.h"
 
@@ -28,7 +29,7 @@ class MultipleScreenSizeHelper {
   // app area at that shape, centred.
   static constexpr double MAX_WIDTH_PER_HEIGHT = 0.75;
   // Around such an app area: the colour of the felt's edge.
-  static constexpr std::uint32_t SURROUND_COLOR = 0x1A5F34;
+  static constexpr std::uint32_t SURROUND_COLOR = FELT_EDGE_COLOR;
   // The fewest pixels per design unit pictures and labels are made at.
   static constexpr double MIN_TEXTURE_SCALE = 1;
   // The name of the paint rectangle initScreenSize puts into the root.

@@ -115,6 +115,7 @@ DebugConsole::DebugConsole(display::DisplayEngine* engine, double width, double 
   registerProcessor("pcat", *this, "Print category [info/enable/disable] [category].");
   registerProcessor("color", *this, "Generate a random color.");
   registerProcessor("copy2clipboard", *this, "Copy console output to clipboard.");
+  if (mEngine) setMaxTextureSize(mEngine->window().maxTextureWidth(), mEngine->window().maxTextureHeight());
   layoutCommandLine();
   if (mEngine) mEngine->setOverlay(this);
 }
@@ -265,21 +266,37 @@ void DebugConsole::println(const std::string& value, const std::string& category
   std::size_t start = 0;
   while (true) {
     const std::size_t end = shown.find('\n', start);
-    OutputLine line;
-    line.text = shown.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    const std::string expanded = expandTabs(line.text);
-    // An empty line is still a line high.
-    line.field = monoField(OUTPUT_FONT_SIZE, color & 0xFFFFFF);
-    line.field->setAutoSize(display::AutoSize::VERTICAL);
-    line.field->setRenderScale(mUnitScale);
-    line.field->setText(expanded.empty() ? " " : expanded);
-    placeLine(line);
-    mOutput->addChild(line.field);
-    mOutputLines.push_back(std::move(line));
+    addOutputLine(shown.substr(start, end == std::string::npos ? std::string::npos : end - start), color);
     if (end == std::string::npos) break;
     start = end + 1;
   }
   setOutputY(visibleHeight() - mOutputHeight);
+}
+
+void DebugConsole::addOutputLine(const std::string& text, std::uint32_t color) {
+  OutputLine line;
+  line.text = text;
+  const std::string expanded = expandTabs(text);
+  // An empty line is still a line high.
+  line.field = monoField(OUTPUT_FONT_SIZE, color & 0xFFFFFF);
+  line.field->setAutoSize(display::AutoSize::VERTICAL);
+  line.field->setRenderScale(mUnitScale);
+  line.field->setText(expanded.empty() ? " " : expanded);
+  // A picture taller than the renderer takes would not be drawn: such a line
+  // is shown as two halves, each cut again until it fits.
+  if (mMaxTextureHeight > 0 && line.field->textBounds().height * mUnitScale > mMaxTextureHeight) {
+    std::size_t half = expanded.size() / 2;
+    while (half > 0 && (static_cast<unsigned char>(expanded[half]) & 0xC0) == 0x80)
+      --half;
+    if (half > 0) {
+      addOutputLine(expanded.substr(0, half), color);
+      addOutputLine(expanded.substr(half), color);
+      return;
+    }
+  }
+  placeLine(line);
+  mOutput->addChild(line.field);
+  mOutputLines.push_back(std::move(line));
 }
 
 void DebugConsole::placeLine(OutputLine& line) {
@@ -477,15 +494,46 @@ void DebugConsole::updateHint() {
   mAutoCompletionBackground->setVisible(shown);
 }
 
+void DebugConsole::setMaxTextureSize(int width, int height) {
+  mMaxTextureWidth = std::max(0, width);
+  mMaxTextureHeight = std::max(0, height);
+  layoutCommandLine();
+}
+
+void DebugConsole::showLineEnd(double room) {
+  const std::string& line = mEditor.line();
+  if (mNarrowAdvance <= 0) {
+    mInputField->setText("0000000000");
+    mNarrowAdvance = std::max(1.0, mInputField->textBounds().width / 10);
+  }
+  // One picture of a long line would be wider than the renderer takes and
+  // not be drawn at all: only its end that fits the console is drawn.
+  auto codePoints = static_cast<std::size_t>(std::ceil(room / mNarrowAdvance)) + 2;
+  for (;;) {
+    std::size_t start = line.size();
+    for (std::size_t n = 0; start > 0 && n < codePoints; ++n) {
+      do
+        --start;
+      while (start > 0 && (static_cast<unsigned char>(line[start]) & 0xC0) == 0x80);
+    }
+    mInputField->setText(line.substr(start));
+    const double pixels = mInputField->textBounds().width * mUnitScale;
+    if (mMaxTextureWidth == 0 || pixels <= mMaxTextureWidth || codePoints <= 1) return;
+    codePoints = std::max<std::size_t>(1, static_cast<std::size_t>(codePoints * mMaxTextureWidth / pixels * 0.9));
+  }
+}
+
 void DebugConsole::layoutCommandLine() {
   const double top = mGameHeight - INPUT_HEIGHT;
   ++mCommandLineLayouts;
-  mInputField->setText(mEditor.line());
-  mInputField->setHeight(INPUT_HEIGHT);
-  const display::Rectangle typed = mInputField->textBounds();
   // A line longer than the console keeps its end in view.
   const double right = mWidth - MARKER_WIDTH - HINT_GAP;
-  mInputField->setPosition(std::min(0.0, right - (typed.x + typed.width)), top);
+  showLineEnd(right);
+  mInputField->setHeight(INPUT_HEIGHT);
+  const display::Rectangle typed = mInputField->textBounds();
+  const bool cut = mInputField->text().size() < mEditor.line().size();
+  const double left = right - (typed.x + typed.width);
+  mInputField->setPosition(cut ? left : std::min(0.0, left), top);
   const double end = mInputField->x() + typed.x + typed.width;
   const bool hint = mAutoCompletionField->visible();
   mAutoCompletionField->setHeight(INPUT_HEIGHT);
@@ -495,6 +543,14 @@ void DebugConsole::layoutCommandLine() {
   mAutoCompletionBackground->setPosition(mAutoCompletionField->x() + hinted.x, top + hinted.y);
   mCharMarker->setColor(hint ? 0x000000 : DEFAULT_COLOR);
   mCharMarker->setPosition(end, top + typed.y + typed.height);
+}
+
+const std::string& DebugConsole::drawnCommandLine() const {
+  return mInputField->text();
+}
+
+double DebugConsole::drawnCommandLinePixels() const {
+  return mInputField->textBounds().width * mUnitScale;
 }
 
 std::string DebugConsole::hintText() const {
@@ -511,6 +567,13 @@ double DebugConsole::outputY() const {
 
 double DebugConsole::outputTextHeight() const {
   return mOutputHeight;
+}
+
+std::vector<double> DebugConsole::outputLinePixels() const {
+  std::vector<double> heights;
+  for (const auto& line : mOutputLines)
+    heights.push_back(line.field->textBounds().height * mUnitScale);
+  return heights;
 }
 
 std::vector<std::string> DebugConsole::visibleLines() const {

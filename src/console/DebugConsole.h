@@ -126,6 +126,15 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   [[nodiscard]] const LineEditor& lineEditor() const { return mEditor; }
   // How often the command line was laid out (it is only when it changed).
   [[nodiscard]] std::size_t commandLineLayouts() const { return mCommandLineLayouts; }
+  // The part of the command line drawn (its end) and that picture's width in
+  // surface pixels.
+  [[nodiscard]] const std::string& drawnCommandLine() const;
+  [[nodiscard]] double drawnCommandLinePixels() const;
+  // The largest picture the renderer takes, in pixels (0: no limit); read
+  // from the engine's renderer.
+  void setMaxTextureSize(int width, int height);
+  // Each output line's picture height in surface pixels, top to bottom.
+  [[nodiscard]] std::vector<double> outputLinePixels() const;
   [[nodiscard]] std::string hintText() const;
   [[nodiscard]] bool hintVisible() const;
   [[nodiscard]] double outputY() const;
@@ -158,10 +167,14 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   void completeCommandWord();
   void updateHint();
   void layoutCommandLine();
+  // Sets the command line's field to the line's end, `room` units of it or
+  // less when the renderer's texture limit is narrower.
+  void showLineEnd(double room);
   void layout();
   void setOutputY(double y);
   // Wraps the line at the console's width and puts it below the others.
   void placeLine(OutputLine& line);
+  void addOutputLine(const std::string& text, std::uint32_t color);
   void clearOutput();
   void printBanner();
   void pcat(const std::vector<std::string>& params);
@@ -183,6 +196,9 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   // the text event of the same key, which must not be typed again.
   std::string mSwallowText;
   double mUnitScale = 1;
+  int mMaxTextureWidth = 0;
+  int mMaxTextureHeight = 0;
+  double mNarrowAdvance = 0;
 
   std::shared_ptr<display::DisplayObjectContainer> mRoot;
   std::shared_ptr<display::Quad> mBackground;

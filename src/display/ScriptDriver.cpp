@@ -15,6 +15,8 @@
 #include "display/TextField.h"
 #include "platform/EventPump.h"
 #include "platform/QuitSignals.h"
+#include "platform/core/Clock.h"
+#include "platform/core/UniformRandom.h"
 #include "platform/core/Utf8.h"
 
 namespace display {
@@ -330,6 +332,16 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
     mEngine.layOut();
     out << mEngine.dumpTree().dump(1) << '\n';
     if (!out) return "cannot write " + w[1];
+    return std::nullopt;
+  }
+  if (cmd == "seed") {
+    if (auto e = needArgs(1)) return e;
+    const auto n = toNumber(w[1]);
+    if (!n || *n < 1 || *n > 0x7fffffff || *n != std::floor(*n))
+      return "bad seed \"" + w[1] + "\" (a whole number from 1 to 2147483647)";
+    // The deals and the computer seats' choices both.
+    platform::Clock::fixSeeds(static_cast<std::int64_t>(*n));
+    platform::UniformRandom::install(std::make_shared<platform::MersenneRandom>(static_cast<std::uint64_t>(*n)));
     return std::nullopt;
   }
   if (cmd == "quit") {

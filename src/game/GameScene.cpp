@@ -33,6 +33,8 @@ constexpr double AREA_HEADROOM = 50;
 constexpr double AREA_CUT = 40;
 constexpr double PROMO_MIN_HEIGHT = 440;
 constexpr double PROMO_GAP = 6;
+// The promotion line's height below the game area.
+constexpr double PROMO_Y = 15;
 constexpr double HEADER_COVER_ALPHA = 0.03;
 constexpr double HEADER_COVER_SCALE = 1.2;
 constexpr const char* BACK_SOUND = "kachi03.mp3";
@@ -251,8 +253,8 @@ void GameScene::showMyAdText() {
   mMyAdText.reset();
   if (!CommonApp::myAdConfig) return;
   auto self = std::static_pointer_cast<display::DisplayObjectContainer>(shared_from_this());
-  mMyAdText =
-      std::make_unique<MyAdText>(*CommonApp::myAdConfig, 14, 0xFFFFFF, display::Point{8, mGameArea.height + 15}, self);
+  mMyAdText = std::make_unique<MyAdText>(*CommonApp::myAdConfig, 14, 0xFFFFFF,
+                                         display::Point{8, mGameArea.height + PROMO_Y}, self);
   mMyAdText->show();
   fitMyAdText();
 }
@@ -260,11 +262,16 @@ void GameScene::showMyAdText() {
 void GameScene::fitMyAdText() {
   const auto& text = mMyAdText ? mMyAdText->textField() : nullptr;
   if (!text || !mDirector) return;
+  // Below the game area, which a resize changes.
+  text->setY(mGameArea.height + PROMO_Y);
   // A long line would run under the round label that shares the strip.
   text->setScale(1);
   const double room = mDirector->getPlayerViewManager().getRoundText().getBounds(this).x - PROMO_GAP - text->x();
   const double width = text->getBounds(text->parent()).width;
   if (room > 0 && width > room) text->setScale(room / width);
+  // A squat screen has no strip below the table: the line would be cut off.
+  const double screen = MultipleScreenSizeHelper::appRect().height;
+  text->setVisible(screen <= 0 || text->getBounds(this).bottom() <= screen);
 }
 
 bool GameScene::onChildClickCustom(display::DisplayObject& /*element*/, const SceneParam& param) {

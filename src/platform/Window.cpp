@@ -263,6 +263,16 @@ std::string Window::rendererName() const {
   return info.name;
 }
 
+int Window::maxTextureWidth() const {
+  SDL_RendererInfo info;
+  return mRenderer && SDL_GetRendererInfo(mRenderer, &info) == 0 ? info.max_texture_width : 0;
+}
+
+int Window::maxTextureHeight() const {
+  SDL_RendererInfo info;
+  return mRenderer && SDL_GetRendererInfo(mRenderer, &info) == 0 ? info.max_texture_height : 0;
+}
+
 double Window::pointScaleX() const {
   int w = 0, h = 0;
   if (!mWindow) return 1;

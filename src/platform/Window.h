@@ -81,6 +81,10 @@ class Window {
   [[nodiscard]] double pointScaleY() const;
   // The renderer's name: "software", "opengl", "opengles2"...
   [[nodiscard]] std::string rendererName() const;
+  // The widest and tallest texture the renderer takes, in pixels (0: no limit
+  // it reports, as SDL's software renderer does).
+  [[nodiscard]] int maxTextureWidth() const;
+  [[nodiscard]] int maxTextureHeight() const;
   // What OpenGL named itself when a GL renderer was tried ("" when none was).
   [[nodiscard]] const std::string& glRenderer() const { return mGlRenderer; }
 

@@ -47,7 +47,7 @@ std::string localDate() {
 std::int32_t PokerGameEngine::readSeed(const JsonCmd& cmd) {
   if (const auto seed = cmd.paramInt(0); seed && *seed != 0) return *seed;
   // Positive, as a seed from the clock always was; 0 would read as "no seed".
-  const auto seed = static_cast<std::int32_t>(platform::Clock::current().seedMillis() & 0x7fffffff);
+  const auto seed = static_cast<std::int32_t>(platform::Clock::nextSeed() & 0x7fffffff);
   return seed == 0 ? 1 : seed;
 }
 

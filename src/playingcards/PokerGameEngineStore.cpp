@@ -117,7 +117,8 @@ bool PokerGameEngine::setExtra(JsonCmd& cmd) {
 }
 
 bool PokerGameEngine::resetExtra(JsonCmd&) {
-  return Extra::i().resetExtra();
+  Extra::i().resetExtra();
+  return kept(*this, Extra::i());
 }
 
 bool PokerGameEngine::listExtra(JsonCmd&) {

@@ -405,3 +405,65 @@ TEST(DebugConsoleOverlay, WideScreensScaleTheConsoleUp) {
   console.fitTo(0, 0, 480, 800);
   EXPECT_DOUBLE_EQ(console.width(), 480) << "never below one pixel a unit";
 }
+
+// A line far wider than the renderer's largest texture is drawn by its end
+// only, so the caret's surroundings stay on screen; the prompt scrolls away.
+TEST(DebugConsoleOverlay, ALineWiderThanTheLargestTextureShowsItsEnd) {
+  struct Case {
+    int width, height, maxTexture;
+  };
+  for (const Case c : {Case{640, 1136, 16384}, Case{1536, 2048, 16384}, Case{1536, 2048, 1000}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " px wide, textures up to " + std::to_string(c.maxTexture) + " px");
+    testsupport::HeadlessHarness h(c.width, c.height, 320);
+    DebugConsole console(&h.engine(), c.width, c.height, true);
+    console.fitTo(0, 0, c.width, c.height);
+    console.setMaxTextureSize(c.maxTexture, c.maxTexture);
+    console.activate();
+    std::string typed;
+    for (int i = 0; typed.size() < 3990; ++i)
+      typed.append(1, 'w').append(std::to_string(i)).append(1, ' ');
+    typed += "the-end";
+    console.paste(typed);
+    ASSERT_EQ(console.lineEditor().typed(), typed);
+
+    const std::string& drawn = console.drawnCommandLine();
+    const std::string& line = console.commandLine();
+    ASSERT_GE(drawn.size(), 20u);
+    ASSERT_LE(drawn.size(), line.size());
+    EXPECT_EQ(line.substr(line.size() - drawn.size()), drawn) << "the line's end is drawn";
+    EXPECT_LE(console.drawnCommandLinePixels(), c.maxTexture);
+    const double consolePixels = console.width() * DebugConsole::unitScale(c.width);
+    if (c.maxTexture > consolePixels) {
+      EXPECT_GE(console.drawnCommandLinePixels(), consolePixels * 0.95) << "the whole console's width is drawn";
+    }
+
+    // Text-coloured pixels just before the caret on the input row.
+    auto picture = h.capture();
+    const int row = c.height - static_cast<int>(DebugConsole::INPUT_HEIGHT / 2 * DebugConsole::unitScale(c.width));
+    int lit = 0;
+    for (int x = c.width - 200; x < c.width - 20; ++x) {
+      for (int y = row - 8; y <= row + 8; ++y) {
+        const SDL_Color p = testsupport::HeadlessHarness::pixel(picture.get(), x, y);
+        if (p.r > 160 && p.g > 160 && p.b < 100) ++lit;
+      }
+    }
+    EXPECT_GT(lit, 20) << "the end of the line is on screen";
+  }
+}
+
+// An output line whose wrapped picture would be taller than the renderer
+// takes is shown in pieces that fit, nothing of it lost.
+TEST(DebugConsoleOverlay, AnOutputLineTallerThanTheLargestTextureIsShownInPieces) {
+  DebugConsole console(nullptr, 1, 1, true);
+  console.fitTo(0, 0, 1536, 2048);
+  console.setMaxTextureSize(4000, 4000);
+  std::string text;
+  for (int i = 0; text.size() < 30000; ++i)
+    text.append("word").append(std::to_string(i)).append(1, ' ');
+  console.println(text);
+  const auto heights = console.outputLinePixels();
+  ASSERT_GT(heights.size(), 1u);
+  for (const double h : heights)
+    EXPECT_LE(h, 4000);
+  EXPECT_TRUE(console.getOutput().ends_with("\n" + text + "\n")) << "the output keeps the line whole";
+}

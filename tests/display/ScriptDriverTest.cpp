@@ -20,7 +20,9 @@
 #include "display/TextField.h"
 #include "display/TextureAtlas.h"
 #include "platform/QuitSignals.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Timers.h"
+#include "platform/core/UniformRandom.h"
 #include "support/HeadlessHarness.h"
 #include "support/TestImages.h"
 #include "tween/Juggler.h"
@@ -139,6 +141,18 @@ TEST(ScriptDriver, WaitAdvancesTimelinesExactly) {
   EXPECT_NEAR(s.marker->x(), 200, 1e-9);
 }
 
+TEST(ScriptDriver, SeedFixesTheSeedsOfTheDealsThatFollow) {
+  testsupport::HeadlessHarness h(320, 480, 320);
+  ASSERT_TRUE(h.runScript("seed 41\n").ok);
+  EXPECT_EQ(platform::Clock::nextSeed(), 41);
+  EXPECT_EQ(platform::Clock::nextSeed(), 42) << "each deal its own seed";
+  const double first = platform::UniformRandom::current().next();
+  ASSERT_TRUE(h.runScript("seed 41\n").ok);
+  EXPECT_EQ(platform::UniformRandom::current().next(), first) << "the same choices again";
+  platform::Clock::fixSeeds(std::nullopt);
+  platform::UniformRandom::install(nullptr);
+}
+
 TEST(ScriptDriver, ABadLineFailsWithItsLineNumber) {
   struct Case {
     const char* script;
@@ -158,6 +172,8 @@ TEST(ScriptDriver, ABadLineFailsWithItsLineNumber) {
       {"wait 1\ntap x 2\n", 2, "bad coordinates"},
       {"key NoSuchKey\n", 1, "unknown key"},
       {"resize 0 10\n", 1, "bad size"},
+      {"seed 0\n", 1, "bad seed"},
+      {"seed 1.5\n", 1, "bad seed"},
       {"\n\nshot /nonexistent-dir/x.png\n", 3, "cannot write"},
   };
   for (const auto& c : cases) {

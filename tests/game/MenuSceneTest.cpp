@@ -1,6 +1,9 @@
 #include "game/MenuScene.h"
 
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "EmbeddedAssets.h"
 #include "Translate.h"
@@ -259,6 +262,29 @@ TEST_F(MenuSceneTest, ALandscapeWindowCentresTheAppArea) {
     EXPECT_GE(b.x, 0) << name;
     EXPECT_LE(b.x + b.width, 320) << name;
     previousBottom = b.y + b.height;
+  }
+}
+
+// Beside a landscape app area the surround meets the felt without a seam: at
+// every height the felt's edge has the surround's colour.
+TEST_F(MenuSceneTest, TheSurroundMeetsTheFeltWithoutASeam) {
+  ASSERT_TRUE(harness->runScript("resize 1280 800\n").ok);
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  harness->wait(0.6);
+  const auto& viewport = harness->engine().viewport();
+  auto shot = harness->capture();
+  ASSERT_TRUE(shot);
+  const int left = static_cast<int>(viewport.x), right = static_cast<int>(viewport.x + viewport.width);
+  for (int y : {30, 200, 400, 600, 770}) {
+    for (const auto& [outside, inside] : {std::pair{left - 2, left + 2}, std::pair{right + 1, right - 3}}) {
+      const SDL_Color a = testsupport::HeadlessHarness::pixel(shot.get(), outside, y);
+      const SDL_Color b = testsupport::HeadlessHarness::pixel(shot.get(), inside, y);
+      SCOPED_TRACE("y " + std::to_string(y) + ", x " + std::to_string(outside) + " and " + std::to_string(inside));
+      EXPECT_LE(std::abs(a.r - b.r), 2);
+      EXPECT_LE(std::abs(a.g - b.g), 2);
+      EXPECT_LE(std::abs(a.b - b.b), 2);
+    }
   }
 }
 

@@ -109,3 +109,79 @@ TEST(SeatGeometryTest, TopPanelsMoveInFromTheSidesAndASidePanelTheyRunIntoIsMirr
 }
 
 }  // namespace
+
+namespace {
+
+// One movable label of 20 x 10 at (100, 100) sliding along x, among fixed
+// boxes, on an area 200 x 200: where it goes and whether it is clear.
+TEST(SeatGeometryTest, LabelPlacerTakesTheLeastMoveAlongTheAxisThatClearsTheOthers) {
+  using display::Rectangle;
+  const Rectangle area{0, 0, 200, 200};
+  const Rectangle label{100, 100, 20, 10};
+  const double gap = geo::LABEL_GAP;
+  struct Case {
+    const char* what;
+    std::vector<geo::LabelBox> others;
+    display::Point by;
+    bool clear, clearOfAll;
+  };
+  const Case cases[] = {
+      {"clear where it is", {{{130, 100, 10, 10}, {0, 0}, true}}, {0, 0}, true, true},
+      {"a text over its right end: to the left", {{{115, 95, 30, 10}, {0, 0}, true}}, {-5 - gap, 0}, true, true},
+      {"a text over its left end: to the right", {{{90, 105, 15, 10}, {0, 0}, true}}, {5 + gap, 0}, true, true},
+      {"the nearer way is off the area", {{{5, 100, 120, 10}, {0, 0}, true}}, {25 + gap, 0}, true, true},
+      {"a rank index is kept clear when it can be",
+       {{{110, 100, 10, 10}, {0, 0}, true, true}},
+       {-10 - gap, 0},
+       true,
+       true},
+      {"an index it cannot leave is covered, a text is not",
+       {{{0, 100, 200, 10}, {0, 0}, true, true}, {{115, 100, 10, 10}, {0, 0}, true}},
+       {-5 - gap, 0},
+       true,
+       false},
+      {"nothing clears: it stays", {{{0, 95, 200, 20}, {0, 0}, true}}, {0, 0}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<geo::LabelBox> boxes = c.others;
+    boxes.push_back({label, {1, 0}});
+    const auto moves = geo::placeLabels(boxes, area);
+    ASSERT_EQ(moves.size(), boxes.size());
+    EXPECT_NEAR(moves.back().by.x, c.by.x, 1e-9);
+    EXPECT_NEAR(moves.back().by.y, c.by.y, 1e-9);
+    EXPECT_EQ(moves.back().clear, c.clear);
+    EXPECT_EQ(moves.back().clearOfAll, c.clearOfAll);
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i)
+      EXPECT_EQ(moves[i].by.x, 0) << "a fixed box stays";
+  }
+}
+
+TEST(SeatGeometryTest, LabelPlacerPlacesInOrderKeepsTheReachAndFallsBackToTheOtherAxis) {
+  using display::Rectangle;
+  const Rectangle area{0, 0, 200, 200};
+  // Two labels at the same place: the second makes way for the first.
+  auto moves = geo::placeLabels({{{50, 50, 20, 10}, {0, 1}}, {{50, 50, 20, 10}, {0, 1}}}, area);
+  EXPECT_EQ(moves[0].by.y, 0);
+  EXPECT_NEAR(std::abs(moves[1].by.y), 10 + geo::LABEL_GAP, 1e-9);
+  // The whole row is taken along x: it goes along its fallback axis instead.
+  geo::LabelBox row{{0, 48, 200, 20}, {0, 0}, true};
+  geo::LabelBox label{{50, 50, 20, 10}, {1, 0}};
+  label.fallbackAxis = {0, 1};
+  moves = geo::placeLabels({row, label}, area);
+  EXPECT_EQ(moves[1].by.x, 0);
+  EXPECT_NEAR(moves[1].by.y, -(12 + geo::LABEL_GAP), 1e-9) << "up, the nearer way";
+  EXPECT_TRUE(moves[1].clear);
+  // An index is cleared by going farther when a text does not stand there;
+  // with no room on the area it stays covered, a text never.
+  geo::LabelBox wide{{50, 50, 20, 10}, {1, 0}};
+  moves = geo::placeLabels({{{40, 50, 40, 10}, {0, 0}, true, true}, {{15, 50, 90, 10}, {0, 0}, true}, wide}, area);
+  EXPECT_NEAR(moves[2].by.x, 105 + geo::LABEL_GAP - 50, 1e-9) << "past the text, to the right";
+  EXPECT_TRUE(moves[2].clearOfAll);
+  moves = geo::placeLabels({{{0, 50, 200, 10}, {0, 0}, true, true}, {{40, 50, 20, 10}, {0, 0}, true}, wide}, area);
+  EXPECT_NEAR(moves[2].by.x, 60 + geo::LABEL_GAP - 50, 1e-9);
+  EXPECT_TRUE(moves[2].clear);
+  EXPECT_FALSE(moves[2].clearOfAll);
+}
+
+}  // namespace

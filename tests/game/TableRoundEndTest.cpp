@@ -268,6 +268,106 @@ TEST_F(TableRoundEndTest, ResumedRoundEndShowsTheNextRoundButtonAtOnce) {
   EXPECT_TRUE(runToHumanInput(poker::HumanInput::BETTING, 30)) << "the next round is played";
 }
 
+// Seven and eight places on squat screens: the popup is fitted to the screen,
+// shown there or carried over by a resize.
+TEST_F(TableRoundEndTest, ResultPopupOfSevenAndEightPlacesFitsSquatScreens) {
+  for (const int n : {7, 8}) {
+    for (const char* size : {"1536 2048", "768 1024", "640 960"}) {
+      SCOPED_TRACE(testing::Message() << n << " seats at " << size);
+      freshStart();
+      setSetting(poker::Setting::PLAYER_NUM, n);
+      auto scene = openQuiet();
+      ASSERT_TRUE(scene);
+      ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.05\n").ok);
+      auto info = std::make_shared<poker::RecvDataSubGameInfo>();
+      std::vector<std::int32_t> ids, scores;
+      for (int i = 0; i < n; ++i) {
+        ids.push_back(i);
+        scores.push_back(5000 - 100 * i);
+      }
+      info->rankIds = ids;
+      info->gameScoreListByRank = scores;
+      info->totalScore = 5000;
+      auto& am = scene->director().getAnimationManager();
+      am.execute({am.gameEndAnimation()}, reply(PokerGameEngine::STATE_GAME_END, info), nullptr);
+      harness->wait(1.2);
+      auto popup = am.gameEndAnimation()->popup();
+      ASSERT_TRUE(popup);
+      ASSERT_EQ(popup->rows().size(), static_cast<std::size_t>(n));
+      const double w = harness->stage().stageWidth(), h = harness->stage().stageHeight();
+      auto inside = [&](const display::DisplayObject& o, const std::string& what) {
+        const display::Rectangle b = o.getBounds(nullptr);
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.right() <= w && b.bottom() <= h)
+            << what << " at " << b.x << ", " << b.y << " to " << b.right() << ", " << b.bottom() << " on " << w << "x"
+            << h;
+      };
+      inside(*popup->background(), "the popup");
+      inside(*popup->titleTextField(), "the title");
+      for (const auto& row : popup->rows())
+        inside(*row[0], row[0]->text());
+      inside(*popup->okButton(), "the score button");
+      inside(*popup->cancelButton(), "the next-game button");
+    }
+  }
+}
+
+// A resize at the round's end and the game's end: the next-round button, the
+// stock and the result popup's buttons follow the new screen.
+TEST_F(TableRoundEndTest, RoundEndAndGameEndFollowAResize) {
+  setRule(poker::Rule::ROUND_NUM, 2);
+  setSetting(poker::Setting::PLAYER_NUM, 8);
+  setSetting(poker::Setting::GAME_SPEED, 300);
+  auto scene = openTable();
+  ASSERT_TRUE(scene);
+  auto& director = scene->director();
+  auto& am = director.getAnimationManager();
+  auto tapOffer = [&] {
+    for (const auto i : {poker::BettingButtonManager::CHECK, poker::BettingButtonManager::CALL}) {
+      const auto* b = director.getBettingButtonManager().button(i).get();
+      if (shown(b) && b->touchable() && !director.getUITimeline()->hasPending()) harness->tapOn(*b);
+    }
+    const auto* keep = director.getChangeButtonManager().passButton().get();
+    if (shown(keep) && keep->touchable() && !director.getUITimeline()->hasPending()) harness->tapOn(*keep);
+  };
+  ASSERT_TRUE(runUntil(
+      [&] {
+        tapOffer();
+        return shown(am.roundEndAnimation()->nextRoundButton().get());
+      },
+      120));
+  // The stock: the cards left on the game layer.
+  auto stockTop = [&]() -> const display::DisplayObject* {
+    for (const auto& card : director.getCardViewManager().getCards()) {
+      if (card->parent() == scene->getGameLayer().get()) return card.get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(stockTop());
+  const double stockBefore = stockTop()->y();
+  ASSERT_TRUE(harness->runScript("resize 640 960\nwait 0.05\n").ok);
+  const double h = harness->stage().stageHeight();
+  const auto next = am.roundEndAnimation()->nextRoundButton()->getBounds(nullptr);
+  EXPECT_LE(next.bottom(), h) << "the next-round button stays on the screen";
+  EXPECT_LT(stockTop()->y(), stockBefore) << "the stock moves up with the shorter game area";
+  harness->tapOn(*am.roundEndAnimation()->nextRoundButton());
+
+  ASSERT_TRUE(harness->runScript("resize 640 1136\nwait 0.05\n").ok);
+  ASSERT_TRUE(runUntil(
+      [&] {
+        tapOffer();
+        const auto popup = am.gameEndAnimation()->popup();
+        return popup && popup->getPopupParent() && popup->alpha() == 1;
+      },
+      120));
+  ASSERT_TRUE(harness->runScript("resize 1536 2048\nwait 0.05\n").ok);
+  const auto popup = am.gameEndAnimation()->popup();
+  for (const auto* b : {popup->okButton().get(), popup->cancelButton().get()}) {
+    const auto at = b->getBounds(nullptr);
+    EXPECT_LE(at.bottom(), harness->stage().stageHeight()) << b->text() << " is cut off";
+    EXPECT_GE(at.y, 0) << b->text();
+  }
+}
+
 }  // namespace
 
 namespace {

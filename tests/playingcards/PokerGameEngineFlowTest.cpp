@@ -156,6 +156,20 @@ TEST_F(FlowTest, SeedParameterMissingZeroOrNotANumberTakesTheClock) {
   EXPECT_EQ(engine.getGameSeed(), -9);
 }
 
+TEST_F(FlowTest, FixedSeedsReplaceTheClockOneAfterAnother) {
+  auto clock = std::make_shared<platform::ManualClock>();
+  clock->set(4242);
+  platform::Clock::install(clock);
+  platform::Clock::fixSeeds(100);
+  ASSERT_TRUE(send("init").result);
+  EXPECT_EQ(RecvDataNewGame::get(send("new_game").recvData)->gameSeed, 100);
+  EXPECT_EQ(RecvDataNewRound::get(send("new_round").recvData)->roundSeed, 101);
+  EXPECT_EQ(RecvDataNewGame::get(send("new_game", json::array({7})).recvData)->gameSeed, 7) << "a given seed wins";
+  EXPECT_EQ(RecvDataNewRound::get(send("new_round").recvData)->roundSeed, 102);
+  platform::Clock::fixSeeds(std::nullopt);
+  EXPECT_EQ(RecvDataNewGame::get(send("new_game").recvData)->gameSeed, 4242);
+}
+
 TEST_F(FlowTest, NewGameNeedsInitAndStartsFromEndAndGameEnd) {
   JsonCmd early = send("new_game", json::array({1}));
   EXPECT_FALSE(early.result);

@@ -176,6 +176,7 @@ TEST_F(PokerGameEngineStoreCommandsTest, AChangeThatIsNotWrittenSaysItIsNotKept)
       {"resetR", nullptr, [] { return Rule::i().get("nR") == 10; }},
       {"resetS", nullptr, [] { return Setting::i().get("gSpeed") != 300; }},
       {"resetSc", nullptr, [] { return Score::i().get("mGScore") == 0; }},
+      {"resetX", nullptr, [] { return true; }},
   };
   records->failWrites = true;
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "playingcards/history/HandHistory.h"
 #include "playingcards/history/HandReplay.h"
 #include "screens/ScreenFixture.h"
+#include "screens/StrategyGames.h"
 #include "uikit/Slider.h"
 
 namespace {
@@ -26,33 +27,6 @@ class HistoryScreenTest : public ScreenFixture {
   }
 
   // One game of three rounds at eight seats, every seat played by its strategy.
-  static void playGame() {
-    poker::PokerGameEngine engine;
-    auto send = [&engine](const std::string& name, const json& params = nullptr) {
-      poker::JsonCmd cmd = poker::JsonCmd::create(name, params);
-      engine.recvCmd(cmd);
-      return cmd.result;
-    };
-    send("setS", json::array({"playerNum", 8}));
-    send("setR", json::array({"nR", 3}));
-    ASSERT_TRUE(send("init"));
-    ASSERT_TRUE(send("new_game", json::array({41})));
-    for (int round = 1; round <= 3; ++round) {
-      ASSERT_TRUE(send("new_round", json::array({round})));
-      ASSERT_TRUE(send("ante"));
-      for (int guard = 0; guard < 500; ++guard) {
-        const std::string& state = engine.getState();
-        if (state == poker::PokerGameEngine::STATE_WAIT_BETTING) {
-          ASSERT_TRUE(send("ba"));
-        } else if (state == poker::PokerGameEngine::STATE_WAIT_CHANGE) {
-          ASSERT_TRUE(send("change"));
-        } else {
-          break;
-        }
-      }
-    }
-  }
-
   std::shared_ptr<HistoryScreen> openHistory() { return open<HistoryScreen>("ScoreScene", "History", "History"); }
 
   std::vector<display::DisplayObject*> all(const std::string& name, display::DisplayObject& root) {
@@ -79,7 +53,7 @@ TEST_F(HistoryScreenTest, RoundsNewestFirstAndTheReplayerStepsThroughOne) {
   for (const char* lang : {"ja", "en"}) {
     SCOPED_TRACE(lang);
     useLanguage(lang);
-    playGame();
+    poker::test::playStrategyGames(1, 8, 3);
     const json rounds = poker::HandHistory::rounds().read().entries;
     ASSERT_EQ(rounds.size(), 3U);
     auto screen = openHistory();

@@ -9,6 +9,7 @@
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/history/HandHistory.h"
 #include "screens/ScreenFixture.h"
+#include "screens/StrategyGames.h"
 
 namespace {
 
@@ -21,25 +22,6 @@ class ScoreChartsTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     poker::Extra::i().set(poker::Extra::HISTORY, poker::Extra::ON);
-  }
-
-  static void playGames(int games) {
-    poker::PokerGameEngine engine;
-    auto send = [&engine](const std::string& name, const json& params = nullptr) {
-      poker::JsonCmd cmd = poker::JsonCmd::create(name, params);
-      engine.recvCmd(cmd);
-      return cmd.result;
-    };
-    send("setS", json::array({"playerNum", 8}));
-    send("setR", json::array({"nR", 1}));
-    ASSERT_TRUE(send("init"));
-    for (int game = 0; game < games; ++game) {
-      ASSERT_TRUE(send("new_game", json::array({game + 3})));
-      ASSERT_TRUE(send("new_round", json::array({game + 9})));
-      ASSERT_TRUE(send("ante"));
-      for (int guard = 0; guard < 500 && engine.getState() != poker::PokerGameEngine::STATE_GAME_END; ++guard)
-        ASSERT_TRUE(send(engine.getState() == poker::PokerGameEngine::STATE_WAIT_BETTING ? "ba" : "change"));
-    }
   }
 
   // Every dumped node below the node named `root`, depth first.
@@ -63,7 +45,7 @@ TEST_F(ScoreChartsTest, ThreeGamesDrawThreePointsAndBarsSummingToThree) {
   for (const char* lang : {"ja", "en"}) {
     SCOPED_TRACE(lang);
     useLanguage(lang);
-    playGames(3);
+    poker::test::playStrategyGames(3, 8, 1);
     ASSERT_EQ(poker::HandHistory::games().read().entries.size(), 3U);
     ASSERT_TRUE(openScores());
     const json dump = harness->dump();

@@ -1,8 +1,11 @@
 #include "MenuArt.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+
+#include "common/FeltEdge.h"
 
 namespace assetgen {
 
@@ -50,13 +53,32 @@ void MenuArt::drawFelt(Canvas& canvas, double scale) const {
   cairo_paint(cr);
   cairo_pattern_destroy(g);
   cairo_restore(cr);
+  // At every side the pool fades into a flat band of the colour the app
+  // paints where the felt does not reach (beside a narrow app area, below a short one).
+  const Rgba edge = hex(poker::FELT_EDGE_COLOR);
+  const Rgba clear = hex(poker::FELT_EDGE_COLOR, 0);
+  const double inner = poker::FELT_EDGE_BAND + poker::FELT_EDGE_FADE;
+  struct Side {
+    double x0, y0, x1, y1;
+  };
+  for (const Side& side :
+       {Side{0, 0, inner, 0}, Side{w, 0, w - inner, 0}, Side{0, 0, 0, inner}, Side{0, h, 0, h - inner}}) {
+    cairo_pattern_t* band = cairo_pattern_create_linear(side.x0, side.y0, side.x1, side.y1);
+    addStop(band, 0, edge);
+    addStop(band, poker::FELT_EDGE_BAND / inner, edge);
+    addStop(band, 1, clear);
+    cairo_set_source(cr, band);
+    cairo_paint(cr);
+    cairo_pattern_destroy(band);
+  }
   // A faint inner edge, like the rail of a table.
   roundedRect(cr, 6, 6, w - 12, h - 12, 26);
   strokeWith(cr, hex(0xFFFFFF, 0.06), 1.2);
   roundedRect(cr, 7.5, 7.5, w - 15, h - 15, 25);
   strokeWith(cr, hex(0x000000, 0.12), 1.2);
   cairo_restore(cr);
-  // Cloth texture: fine fibres of low contrast (fixed seed, same picture every build).
+  // Cloth texture: fine fibres of low contrast (fixed seed, same picture every
+  // build), none on the flat band and faded in with the felt beside it.
   std::uint32_t seed = 0x9E3779B9u;
   for (int y = 0; y < canvas.height(); ++y) {
     std::uint32_t* row = canvas.row(y);
@@ -64,7 +86,9 @@ void MenuArt::drawFelt(Canvas& canvas, double scale) const {
       seed = seed * 1664525u + 1013904223u;
       const int n = static_cast<int>((seed >> 24) % 7) - 3;
       const int weave = ((x + y) % 4 == 0) ? 2 : (((x - y) % 4 == 0) ? -1 : 0);
-      const int d = n + weave;
+      const double fromEdge = std::min({x + 0.5, canvas.width() - x - 0.5, y + 0.5, canvas.height() - y - 0.5}) / scale;
+      const double felt = std::clamp((fromEdge - poker::FELT_EDGE_BAND) / poker::FELT_EDGE_FADE, 0.0, 1.0);
+      const int d = static_cast<int>(std::lround((n + weave) * felt));
       std::uint32_t p = row[x];
       int r = static_cast<int>((p >> 16) & 0xFF) + d, gg = static_cast<int>((p >> 8) & 0xFF) + d,
           b = static_cast<int>(p & 0xFF) + d;

@@ -549,6 +549,8 @@ void TableDirector::recalcLayout() {
   mBettingButtons->recalcLayout();
   mChangeButtons->recalcLayout();
   mSkipButtons->recalcLayout();
+  mCards->recalcLayout();
+  mAnimations->recalcLayout();
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {

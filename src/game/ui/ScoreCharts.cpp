@@ -58,13 +58,19 @@ class Chart {
       : mSprite(std::make_shared<display::Sprite>()), mWidth(width), mLabel(label) {
     mSprite->setName(name);
     mSprite->setTouchable(false);
+    // Not drawn: holds the chart's width when it has only its texts (a row places its accessory by its bounds).
+    auto area = std::make_shared<display::Quad>(width, 1, 0xFFFFFF);
+    area->setAlpha(0);
+    area->setName("chartArea");
+    mSprite->addChild(area);
   }
 
   // The title and, below it, the plot's box; returns the plot's top.
   double title(const std::string& text) {
     auto t = add(mLabel(text, ScoreCharts::TITLE_SIZE), 0, 0);
     t->setName(mSprite->name() + "Title");
-    mTop = t->height() + GAP;
+    // Room for an axis value centred on the plot's top line.
+    mTop = t->height() + GAP + ScoreCharts::AXIS_SIZE / 2;
     return mTop;
   }
   std::shared_ptr<display::DisplayObject> add(std::shared_ptr<display::DisplayObject> object, double x, double y) {
@@ -215,7 +221,7 @@ std::shared_ptr<display::Sprite> ScoreCharts::places(const Json& games, double w
     if (place >= 1 && place <= PLACES) ++counts[static_cast<std::size_t>(place - 1)];
   }
   const int most = std::max(*std::max_element(counts.begin(), counts.end()), 1);
-  const double top = chart.top() + AXIS_SIZE + 2;
+  const double top = chart.top() + AXIS_SIZE * 2;
   const double bottom = top + PLOT_HEIGHT - AXIS_SIZE;
   const double slot = width / PLACES;
   const double barWidth = slot * 0.6;
@@ -230,10 +236,8 @@ std::shared_ptr<display::Sprite> ScoreCharts::places(const Json& games, double w
       bar->setTouchable(false);
       chart.add(bar, x, bottom - h);
     }
-    chart.addLabel(std::to_string(count), x + barWidth / 2, bottom - h - AXIS_SIZE / 2 - 2, Chart::Align::CENTRE,
-                   "placeCount");
-    chart.addLabel(std::to_string(p + 1), x + barWidth / 2, bottom + AXIS_SIZE / 2 + 2, Chart::Align::CENTRE,
-                   "placeNumber");
+    chart.addLabel(std::to_string(count), x + barWidth / 2, bottom - h - AXIS_SIZE, Chart::Align::CENTRE, "placeCount");
+    chart.addLabel(std::to_string(p + 1), x + barWidth / 2, bottom + AXIS_SIZE, Chart::Align::CENTRE, "placeNumber");
   }
   return chart.sprite();
 }

@@ -118,6 +118,7 @@ display::Point CardViewManager::getCardScaleDeal() const {
 void CardViewManager::layoutCards(int jokerNum) {
   const int count = std::min<int>(static_cast<int>(mCards.size()), CARD_NUM - (JOKERS - std::clamp(jokerNum, 0, 2)));
   const display::Point stock = getCardPositionDeal();
+  mStockAt = stock;
   const display::Point scale = getCardScaleDeal();
   auto& layer = *mStage.layer;
   for (int i = 0; i < count; ++i) {
@@ -126,6 +127,17 @@ void CardViewManager::layoutCards(int jokerNum) {
     card->setScaleX(scale.x);
     card->setScaleY(scale.y);
     layer.addChild(card);
+  }
+}
+
+void CardViewManager::recalcLayout() {
+  const display::Point stock = getCardPositionDeal();
+  const double dx = stock.x - mStockAt.x, dy = stock.y - mStockAt.y;
+  mStockAt = stock;
+  if (dx == 0 && dy == 0) return;
+  const auto* layer = mStage.layer.get();
+  for (const auto& card : mCards) {
+    if (card->parent() == layer) card->setPosition(card->x() + dx, card->y() + dy);
   }
 }
 

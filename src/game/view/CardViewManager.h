@@ -48,6 +48,8 @@ class CardViewManager {
   [[nodiscard]] display::Point getCardScaleDeal() const;
   // The stock pile for a round with 0 to 2 jokers.
   void layoutCards(int jokerNum);
+  // The stock (the cards lying on the game layer) moves to its place on the resized game area.
+  void recalcLayout();
 
  private:
   void scheduleBatch();
@@ -60,6 +62,8 @@ class CardViewManager {
   bool mCreated = false;
   std::uint64_t mTimer = 0;
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+  // Where the stock was last laid out.
+  display::Point mStockAt;
 };
 
 }  // namespace poker

@@ -178,6 +178,15 @@ void PlayerView::hidePlayerViewInfo() {
 }
 
 void PlayerView::placeLabel(display::DisplayObject& label, seat_geometry::Label kind) {
+  putLabel(label, kind);
+  labelsPlaced();
+}
+
+void PlayerView::labelsPlaced() {
+  if (mOnLabelsPlaced) mOnLabelsPlaced();
+}
+
+void PlayerView::putLabel(display::DisplayObject& label, seat_geometry::Label kind) {
   const auto& layer = mStage.layer;
   const display::Point local = layer->globalToLocal(localToGlobal(seat_geometry::labelPoint(kind, isHuman())));
   label.setPosition(local.x, local.y);
@@ -237,10 +246,26 @@ void PlayerView::hideFoldView() {
 }
 
 void PlayerView::updateLabels() {
-  if (mBetView->visible()) showBetView();
-  if (mBettingActionView->visible()) showBettingActionView();
-  if (mFoldView->visible()) showFoldView();
-  if (mHandView->visible()) showHandView();
+  placeLabelsHome();
+  labelsPlaced();
+}
+
+void PlayerView::placeLabelsHome() {
+  if (mBetView->visible()) putLabel(*mBetView, Label::BET);
+  if (mBettingActionView->visible()) putLabel(*mBettingActionView, Label::ACTION);
+  if (mFoldView->visible()) putLabel(*mFoldView, Label::FOLD);
+  if (mHandView->visible()) putLabel(*mHandView, Label::HAND);
+}
+
+std::vector<display::DisplayObject*> PlayerView::shownLabels() const {
+  std::vector<display::DisplayObject*> shown;
+  for (display::DisplayObject* label :
+       {static_cast<display::DisplayObject*>(mBetView.get()),
+        static_cast<display::DisplayObject*>(mBettingActionView.get()),
+        static_cast<display::DisplayObject*>(mFoldView.get()), static_cast<display::DisplayObject*>(mHandView.get())}) {
+    if (label->visible() && label->parent()) shown.push_back(label);
+  }
+  return shown;
 }
 
 std::string PlayerView::getBettingActionText(const std::string& action) {

@@ -69,6 +69,12 @@ class PlayerView : public display::Sprite {
   void hideFoldView();
   // Puts the shown labels back at the seat after it has moved (a new layout).
   void updateLabels();
+  // Puts the shown labels at their own places, telling no one.
+  void placeLabelsHome();
+  // The labels shown now (bet, action, fold, hand name).
+  [[nodiscard]] std::vector<display::DisplayObject*> shownLabels() const;
+  // Called whenever a label is shown or put back: the labels are arranged again.
+  void setOnLabelsPlaced(std::function<void()> f) { mOnLabelsPlaced = std::move(f); }
 
   [[nodiscard]] static std::string getBettingActionText(const std::string& action);
   [[nodiscard]] static std::uint32_t getBettingActionColor(const std::string& action);
@@ -110,6 +116,8 @@ class PlayerView : public display::Sprite {
  private:
   // Puts a label on top of the game layer at a point of the seat, turned like the seat.
   void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
+  void putLabel(display::DisplayObject& label, seat_geometry::Label kind);
+  void labelsPlaced();
   void updateInfoName();
 
   const TableStage& mStage;
@@ -123,6 +131,7 @@ class PlayerView : public display::Sprite {
   std::shared_ptr<BettingActionView> mBettingActionView;
   std::shared_ptr<BettingActionView> mFoldView;
   std::shared_ptr<PokerHandView> mHandView;
+  std::function<void()> mOnLabelsPlaced;
 };
 
 }  // namespace poker

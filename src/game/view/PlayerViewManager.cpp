@@ -1,6 +1,7 @@
 #include "game/view/PlayerViewManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Translate.h"
 #include "common/CommonDisplay.h"
@@ -12,15 +13,80 @@
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/TableStage.h"
+#include "game/view/infoView/BetView.h"
+#include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/BotView.h"
 #include "game/view/infoView/PlayerInfoView.h"
+#include "game/view/infoView/PokerHandView.h"
 #include "game/view/layout/PlayerViewLayout.h"
 #include "game/view/layout/SeatGeometry.h"
 #include "playingcards/json/recvData/sub/RecvDataSubPlayerInfo.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 
 namespace {
+
+using seat_geometry::LabelBox;
+
+// A rectangle of `object`'s own space on the stage, as an upright box.
+display::Rectangle onStage(const display::DisplayObject& object, const display::Rectangle& r) {
+  return object.getTransformationMatrix(nullptr).transformRect(r);
+}
+
+bool shownOnStage(const display::DisplayObject& o) {
+  for (const display::DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible() || p->alpha() <= 0) return false;
+  }
+  return true;
+}
+
+// The texts shown under `root`, except those of `skip` and of popups (which
+// lie over the table and are not part of it), as fixed boxes.
+void collectTexts(display::DisplayObject& o, const std::vector<display::DisplayObject*>& skip,
+                  std::vector<LabelBox>& out) {
+  if (!o.visible() || o.alpha() <= 0 || dynamic_cast<Popup*>(&o)) return;
+  if (std::find(skip.begin(), skip.end(), &o) != skip.end()) return;
+  if (auto* text = dynamic_cast<display::TextField*>(&o)) {
+    if (!text->text().empty()) out.push_back({onStage(*text, text->glyphBounds()), {0, 0}, true, false});
+    return;
+  }
+  if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children())
+      collectTexts(*child, skip, out);
+  }
+}
+
+// Where the texts under `o` are drawn on the stage.
+display::Rectangle textsOnStage(display::DisplayObject& o) {
+  if (auto* text = dynamic_cast<display::TextField*>(&o)) return onStage(*text, text->glyphBounds());
+  display::Rectangle all;
+  if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o)) {
+    for (const auto& child : c->children()) {
+      const display::Rectangle r = textsOnStage(*child);
+      if (r.isEmpty()) continue;
+      all = all.isEmpty() ? r : all.united(r);
+    }
+  }
+  return all;
+}
+
+// The rank index in a card's corner, as a part of its face.
+constexpr double INDEX_WIDTH = 0.24;
+constexpr double INDEX_HEIGHT = 0.34;
+
+display::Rectangle rankIndex(const CardView& card) {
+  const display::Rectangle face = card.getBounds(&card);
+  return onStage(card, {face.x, face.y, face.width * INDEX_WIDTH, face.height * INDEX_HEIGHT});
+}
+
+// A direction of the seat's own space on the stage, as a unit vector.
+display::Point seatAxis(const display::DisplayObject& seat, display::Point along) {
+  const display::Point o = seat.localToGlobal({0, 0}), x = seat.localToGlobal(along);
+  const double len = std::hypot(x.x - o.x, x.y - o.y);
+  return len > 0 ? display::Point{(x.x - o.x) / len, (x.y - o.y) / len} : display::Point{1, 0};
+}
+
 constexpr double BOT_X = 0.5;
 constexpr double BOT_Y = 0.25;
 constexpr double ROUND_X = 0.85;
@@ -48,7 +114,11 @@ PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& c
   reset();
 }
 
-PlayerViewManager::~PlayerViewManager() = default;
+PlayerViewManager::~PlayerViewManager() {
+  // The seats may outlive the manager on the game layer.
+  for (const auto& p : mPlayers)
+    p->setOnLabelsPlaced(nullptr);
+}
 
 void PlayerViewManager::reset() {
   mCurrentPlayerView.reset();
@@ -68,8 +138,10 @@ void PlayerViewManager::createPlayers(const PlayerRecords& playersArr) {
     mPlayers.back()->removeFromParent();
     mPlayers.pop_back();
   }
-  while (mPlayers.size() < playersArr.size())
+  while (mPlayers.size() < playersArr.size()) {
     mPlayers.push_back(std::make_shared<PlayerView>(mStage));
+    mPlayers.back()->setOnLabelsPlaced([this] { arrangeLabels(); });
+  }
   for (std::size_t i = 0; i < playersArr.size(); ++i)
     mPlayers[i]->setPlayerInfo(playersArr[i]);
   // The human first, then the others in table order.
@@ -143,6 +215,7 @@ void PlayerViewManager::showPlayerViewInfo() {
   for (const auto& p : mPlayers)
     p->showPlayerViewInfo(getPlayersNum());
   keepPanelsApart();
+  arrangeLabels();
 }
 
 void PlayerViewManager::keepPanelsApart() {
@@ -160,6 +233,84 @@ void PlayerViewManager::keepPanelsApart() {
     if (moves[i].shift != 0) shown[i]->movePlayerViewInfo(layer, moves[i].shift);
     if (moves[i].mirror) shown[i]->mirrorPlayerViewInfo();
   }
+}
+
+void PlayerViewManager::arrangeLabels() {
+  auto* root = mStage.root;
+  if (mArranging || !root || !root->stage()) return;
+  mArranging = true;
+  std::vector<display::DisplayObject*> moving;
+  std::vector<LabelBox> boxes;
+  std::vector<bool> dropWhenFull;
+  auto human = getHumanPlayer();
+  // The human's panel first: it keeps clear of the raised cards' indices.
+  if (human && human->getPlayerInfoView().visible() && human->getPlayerInfoView().parent()) {
+    human->placePlayerViewInfo(getPlayersNum());
+    auto& panel = human->getPlayerInfoView();
+    moving.push_back(&panel);
+    dropWhenFull.push_back(false);
+    boxes.push_back({textsOnStage(panel), seatAxis(*human, {1, 0}), false, false});
+  }
+  // The fold labels last: they say least and are the largest.
+  for (const bool folds : {false, true}) {
+    for (const auto& seat : mPlayers) {
+      if (!folds) seat->placeLabelsHome();
+      // The human's labels slide along the fan and the buttons, the others'
+      // towards or away from the table's centre.
+      const display::Point axis = seatAxis(*seat, seat->isHuman() ? display::Point{1, 0} : display::Point{0, 1});
+      // Where that is full, a seat's labels may go along its line.
+      const display::Point line = seat->isHuman() ? display::Point{0, 0} : seatAxis(*seat, {1, 0});
+      // The hand name nearest its cards, then what was won or bet.
+      const std::vector<display::DisplayObject*> kinds =
+          folds ? std::vector<display::DisplayObject*>{&seat->getFoldView()}
+                : std::vector<display::DisplayObject*>{&seat->getHandView(), &seat->getBetView(),
+                                                       &seat->getBettingActionView()};
+      const auto shown = seat->shownLabels();
+      for (display::DisplayObject* label : kinds) {
+        if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
+        moving.push_back(label);
+        boxes.push_back({textsOnStage(*label), axis, false, false, line});
+        dropWhenFull.push_back(folds && seat->getHandView().visible());
+      }
+    }
+  }
+  if (!moving.empty()) {
+    std::vector<LabelBox> others;
+    collectTexts(*root, moving, others);
+    for (const auto& seat : mPlayers) {
+      for (const auto& card : seat->getCards()) {
+        if (!card->getFaceUp() || !shownOnStage(*card)) continue;
+        const display::Rectangle at = rankIndex(*card);
+        others.push_back({at, {0, 0}, true, true});
+        // Where it rises to when selected for an exchange.
+        const display::Point now = seat->localToGlobal({card->x(), card->y()});
+        const display::Point raised = seat->localToGlobal({card->mSelectedX, card->mSelectedY});
+        if (seat->isHuman() && mStage.humanInput && mStage.humanInput() == HumanInput::CHANGE &&
+            (now.x != raised.x || now.y != raised.y))
+          others.push_back(
+              {{at.x + raised.x - now.x, at.y + raised.y - now.y, at.width, at.height}, {0, 0}, true, true});
+      }
+    }
+    const std::size_t first = others.size();
+    others.insert(others.end(), boxes.begin(), boxes.end());
+    const display::Stage& screen = *root->stage();
+    const auto moves = seat_geometry::placeLabels(others, {0, 0, screen.stageWidth(), screen.stageHeight()});
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+      const display::Point d = moves[first + i].by;
+      display::DisplayObject& o = *moving[i];
+      // At the showdown the hand label names a fold too: a fold label with no
+      // room off the texts and the turned cards' indices gives way.
+      if (!moves[first + i].clearOfAll && dropWhenFull[i]) {
+        o.setVisible(false);
+        continue;
+      }
+      if (d.x == 0 && d.y == 0) continue;
+      const display::Point g = o.parent()->localToGlobal({o.x(), o.y()});
+      const display::Point to = o.parent()->globalToLocal({g.x + d.x, g.y + d.y});
+      o.setPosition(to.x, to.y);
+    }
+  }
+  mArranging = false;
 }
 
 void PlayerViewManager::hideBetViewAll() {
@@ -242,12 +393,14 @@ void PlayerViewManager::recalcLayout() {
   for (const auto& p : mPlayers) {
     // Placed afresh: whether panels crowd each other depends on the screen's shape.
     if (p->getPlayerInfoView().visible()) p->placePlayerViewInfo(getPlayersNum());
-    p->updateLabels();
+    p->placeLabelsHome();
   }
   keepPanelsApart();
   const auto& area = mStage.gameArea();
   mBotView->setPosition(area.width * BOT_X, area.height * BOT_Y);
   placeRoundText(area.height <= SHORT_AREA ? area.height * ROUND_Y : area.height * ROUND_Y_TALL);
+  // Last: the labels keep clear of everything else in its new place.
+  arrangeLabels();
 }
 
 void PlayerViewManager::placeRoundText(double y) {
@@ -257,6 +410,7 @@ void PlayerViewManager::placeRoundText(double y) {
   const double scale = MultipleScreenSizeHelper::contentScaleFactor();
   const double screenHeight = scale > 0 ? MultipleScreenSizeHelper::appScreenRect().height / scale : area.height;
   if (y + mRoundText->height() * 0.5 > screenHeight) y = area.height * ROUND_Y;
+  y = std::min(y, screenHeight - mRoundText->height() * 0.5 - 1);
   mRoundText->setPosition(area.width * ROUND_X, y);
 }
 

@@ -63,6 +63,10 @@ class PlayerViewManager {
   // The human's card under a stage point, the topmost first.
   [[nodiscard]] std::shared_ptr<CardView> getMouseDownCard(display::Point globalPt) const;
   void recalcLayout();
+  // Every shown seat label (and the human's panel) at its own place when that
+  // is clear, else moved along its seat's line the least that clears the
+  // other texts on the scene and, where it can, the cards' rank indices.
+  void arrangeLabels();
 
   [[nodiscard]] BotView& getBotView() const { return *mBotView; }
   [[nodiscard]] display::TextField& getRoundText() const { return *mRoundText; }
@@ -78,6 +82,7 @@ class PlayerViewManager {
   std::shared_ptr<BotView> mBotView;
   std::shared_ptr<display::TextField> mRoundText;
   std::unique_ptr<PlayerViewLayout> mPlayerViewLayout;
+  bool mArranging = false;
 };
 
 }  // namespace poker

@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 
 #include <chrono>
+#include <optional>
 
 #include "platform/core/ServiceSlot.h"
 
@@ -21,6 +22,8 @@ std::int64_t programStartNanos() {
 [[maybe_unused]] const std::int64_t gProgramStart = programStartNanos();
 
 using Slot = ServiceSlot<Clock, SteadyClock>;
+
+std::optional<std::int64_t> gFixedSeed;
 }  // namespace
 
 SteadyClock::SteadyClock() : mStartNanos(programStartNanos()) {}
@@ -36,6 +39,15 @@ std::int64_t SteadyClock::seedMillis() const {
 Clock& Clock::current() {
   return Slot::current();
 }
+std::int64_t Clock::nextSeed() {
+  if (gFixedSeed) return (*gFixedSeed)++;
+  return current().seedMillis();
+}
+
+void Clock::fixSeeds(std::optional<std::int64_t> first) {
+  gFixedSeed = first;
+}
+
 void Clock::install(std::shared_ptr<Clock> clock) {
   Slot::install(std::move(clock));
 }

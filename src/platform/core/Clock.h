@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -17,6 +18,13 @@ class Clock {
 
   static Clock& current();
   static void install(std::shared_ptr<Clock> clock);
+
+  // The seed of the next deal: seedMillis() of the current clock, or once
+  // seeds are fixed (a script's `seed`) the fixed seed, one more each time,
+  // so a run deals the same cards each time it is played.
+  [[nodiscard]] static std::int64_t nextSeed();
+  // nullopt: from the clock again.
+  static void fixSeeds(std::optional<std::int64_t> first);
 };
 
 // The real clock: steady time since the program started.

@@ -25,6 +25,8 @@ class AnimationBase {
 
   virtual void reset() {}
   virtual void execute() {}
+  // The screen has changed size: what the step shows follows it.
+  virtual void recalcLayout() {}
   // Tells the manager this step is done; overrides clean up first.
   virtual void end();
 

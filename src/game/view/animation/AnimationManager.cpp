@@ -78,6 +78,14 @@ void AnimationManager::doEnd(const JsonCmd& param, const Callback& callback) {
   if (callback) callback(param);
 }
 
+void AnimationManager::recalcLayout() {
+  for (AnimationBase* a : List{mRoundStartAnimation.get(), mStartAnimation.get(), mAnteActionAnimation.get(),
+                               mBettingActionAnimation.get(), mChangeActionAnimation.get(), mRoundEndAnimation.get(),
+                               mGameEndAnimation.get(), mRoundSkipAnimation.get()}) {
+    a->recalcLayout();
+  }
+}
+
 void AnimationManager::reset() {
   mIsConpleteForcing = false;
   mAnimations.reset();

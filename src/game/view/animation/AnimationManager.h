@@ -44,6 +44,8 @@ class AnimationManager {
   void resume();
   void completeForce();
   void timeScale(double value);
+  // The titles, the next-round button and the result popup follow a resize.
+  void recalcLayout();
 
   [[nodiscard]] TableView& table() const { return *mTable; }
   [[nodiscard]] const JsonCmd& param() const { return mParam; }

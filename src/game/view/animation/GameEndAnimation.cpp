@@ -1,6 +1,9 @@
 #include "game/view/animation/GameEndAnimation.h"
 
+#include <algorithm>
+
 #include "Translate.h"
+#include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
@@ -56,7 +59,7 @@ void GameEndAnimation::execute() {
   if (mPopup) mPopup->hide();
   mPopup = getShowPopup(*info);
   mPopup->setIsModal(false);
-  mPopup->show(POPUP_Y, table().stage().root);
+  showPopup();
   mPopup->setAlpha(0);
 
   // No spacer and no end: the sequence stays open until the next reset.
@@ -86,6 +89,25 @@ void GameEndAnimation::stopListening() {
   if (!mToggleListener) return;
   table().stage().root->removeEventListener(mToggleListener);
   mToggleListener = 0;
+}
+
+void GameEndAnimation::showPopup() {
+  mPopup->setScale(1);
+  mPopup->show(POPUP_Y, table().stage().root);
+  // Eight places are taller than a squat screen: the popup is scaled down to
+  // fit, then moved up or down so that all of it is inside.
+  const display::Rectangle& screen = MultipleScreenSizeHelper::appRect();
+  const auto& back = *mPopup->background();
+  const double w = back.quadWidth(), h = back.quadHeight();
+  if (w <= 0 || h <= 0 || screen.height <= 0) return;
+  const double scale = std::min({1.0, (screen.height - 2 * SCREEN_MARGIN) / h, (screen.width - 2 * SCREEN_MARGIN) / w});
+  mPopup->setScale(scale);
+  const double half = h * scale * 0.5;
+  mPopup->setY(std::clamp(mPopup->y(), SCREEN_MARGIN + half, screen.height - SCREEN_MARGIN - half));
+}
+
+void GameEndAnimation::recalcLayout() {
+  if (mPopup && mPopup->getPopupParent()) showPopup();
 }
 
 void GameEndAnimation::reset() {

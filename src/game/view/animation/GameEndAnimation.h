@@ -18,6 +18,8 @@ class GameEndAnimation : public AnimationBase {
   static constexpr double POPUP_Y = 0.45;
   static constexpr double POPUP_DELAY = 1;
   static constexpr double FADE_TIME = 0.01;
+  // Room kept between the popup and the screen's edges.
+  static constexpr double SCREEN_MARGIN = 4;
 
   explicit GameEndAnimation(AnimationManager& manager);
   ~GameEndAnimation() override;
@@ -25,6 +27,8 @@ class GameEndAnimation : public AnimationBase {
   void execute() override;
   // Hides the popup, if there is one.
   void reset() override;
+  // The popup shown again at its place, fitted to the new screen.
+  void recalcLayout() override;
   // Stops following touches on the table, then ends.
   void end() override;
 
@@ -36,6 +40,8 @@ class GameEndAnimation : public AnimationBase {
   [[nodiscard]] std::shared_ptr<GameCompletePopup> getShowPopup(const RecvDataSubGameInfo& info);
 
  private:
+  // Shows the popup centred, scaled down and moved to lie inside the screen.
+  void showPopup();
   void listenForToggle();
   void stopListening();
 

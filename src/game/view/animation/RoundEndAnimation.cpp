@@ -141,6 +141,12 @@ void RoundEndAnimation::putNextRoundButton() {
   const auto& area = table().stage().gameArea();
   button->setPosition(BUTTON_X * area.width, BUTTON_Y * area.height);
   table().stage().layer->addChild(button);
+  // The labels of the showdown make way for it.
+  table().seats().arrangeLabels();
+}
+
+void RoundEndAnimation::recalcLayout() {
+  if (mNextRoundButton && mNextRoundButton->parent()) putNextRoundButton();
 }
 
 void RoundEndAnimation::reset() {

@@ -34,6 +34,7 @@ class RoundEndAnimation : public AnimationBase {
   void execute() override;
   // Takes the next-round button off the table.
   void reset() override;
+  void recalcLayout() override;
   void end() override;
 
   // Created on first use.

@@ -50,4 +50,8 @@ void RoundStartAnimation::execute() {
   playRoot(root);
 }
 
+void RoundStartAnimation::recalcLayout() {
+  StartAnimation::replaceTitle(mText.get(), table().stage().gameArea());
+}
+
 }  // namespace poker

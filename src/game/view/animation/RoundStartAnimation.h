@@ -12,6 +12,7 @@ class RoundStartAnimation : public AnimationBase {
  public:
   using AnimationBase::AnimationBase;
   void execute() override;
+  void recalcLayout() override;
   [[nodiscard]] const std::shared_ptr<display::TextField>& text();
 
  private:

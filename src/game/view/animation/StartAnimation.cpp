@@ -40,6 +40,14 @@ void StartAnimation::placeTitle(display::TextField& text, const std::string& val
   text.setPosition(area.width * 0.5, area.height * 0.3 + 20);
 }
 
+void StartAnimation::replaceTitle(display::TextField* text, const display::Rectangle& area) {
+  if (text && text->parent()) placeTitle(*text, text->text(), area);
+}
+
+void StartAnimation::recalcLayout() {
+  replaceTitle(mText.get(), table().stage().gameArea());
+}
+
 std::shared_ptr<tween::Tween> StartAnimation::fade(const std::shared_ptr<display::TextField>& text, double time,
                                                    double alpha) {
   return display::DisplayTween::to(display::DisplayTween::create(text, time), *text,

@@ -15,6 +15,7 @@ class StartAnimation : public AnimationBase {
  public:
   using AnimationBase::AnimationBase;
   void execute() override;
+  void recalcLayout() override;
   // The title timeline for any text (the showdown uses it too).
   std::shared_ptr<TimeLineCustom> getTextAnimationTimeLine(const std::string& text);
   [[nodiscard]] const std::shared_ptr<display::TextField>& text();
@@ -22,6 +23,8 @@ class StartAnimation : public AnimationBase {
   // The title texts of the round and phase animations: size 25, yellow, centred.
   [[nodiscard]] static std::shared_ptr<display::TextField> createTitleText(const std::string& name);
   static void placeTitle(display::TextField& text, const std::string& value, const display::Rectangle& area);
+  // A title shown now back at its place on the game area.
+  static void replaceTitle(display::TextField* text, const display::Rectangle& area);
   [[nodiscard]] static std::shared_ptr<tween::Tween> fade(const std::shared_ptr<display::TextField>& text, double time,
                                                           double alpha);
 

@@ -56,7 +56,7 @@ void BettingButtonManager::updateButtons() {
   }
 }
 
-void BettingButtonManager::layoutButtons() {
+void BettingButtonManager::layoutButtons(bool resized) {
   const double y = mExecutePt.y;
   for (auto& p : mPoints)
     p.y = y;
@@ -70,7 +70,8 @@ void BettingButtonManager::layoutButtons() {
   double x = (w - b * n) * 0.5 + b * 0.5;
   for (const Index i : mVisible) {
     mPoints[i].x = x;
-    if (mButtons[i]) mButtons[i]->setPosition(x, mButtons[i]->visible() ? mButtons[i]->y() : y);
+    // A button sliding in keeps its height, unless the screen has changed under it.
+    if (mButtons[i]) mButtons[i]->setPosition(x, mButtons[i]->visible() && !resized ? mButtons[i]->y() : y);
     x += b;
   }
 }
@@ -89,7 +90,7 @@ void BettingButtonManager::reset() {
 
 void BettingButtonManager::recalcLayout() {
   ButtonManager::recalcLayout();
-  layoutButtons();
+  layoutButtons(true);
 }
 
 bool BettingButtonManager::isButtonArea(display::Point pt) const {

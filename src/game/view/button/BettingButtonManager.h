@@ -39,7 +39,7 @@ class BettingButtonManager : public ButtonManager {
 
  private:
   void updateButtons();
-  void layoutButtons();
+  void layoutButtons(bool resized = false);
 
   std::array<std::shared_ptr<display::ButtonCustom>, 5> mButtons;
   std::array<display::Point, 5> mPoints;

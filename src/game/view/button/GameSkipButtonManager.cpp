@@ -22,6 +22,7 @@ void GameSkipButtonManager::recalcLayout() {
   const auto area = mStage.gameArea();
   mExecutePt = {POINT_X * area.width, POINT_Y * area.height};
   if (mExecuteButton) mExecuteButton->setPosition(mExecutePt.x, mExecutePt.y);
+  if (mPopup && mPopup->getPopupParent()) showPopup();
 }
 
 void GameSkipButtonManager::show() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace poker::seat_geometry {
 
@@ -63,7 +65,107 @@ double fanSpacing(int n) {
   return 0.3 - n * 0.0053;
 }
 
+struct Range {
+  double lo, hi;
+};
+constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr Range EMPTY{INF, -INF};
+
+// Narrows `r` to the moves t between n1 / a and n2 / a along one coordinate;
+// without a component along it (a == 0) the move keeps what `atRest` says.
+void narrow(Range& r, double a, double n1, double n2, bool atRest) {
+  if (a == 0) {
+    if (!atRest) r = EMPTY;
+    return;
+  }
+  const double t1 = std::min(n1 / a, n2 / a), t2 = std::max(n1 / a, n2 / a);
+  r.lo = std::max(r.lo, t1);
+  r.hi = std::min(r.hi, t2);
+}
+
+// The open range of moves t along `axis` for which `box` moved by t lies on `other`.
+Range blockedRange(const display::Rectangle& box, display::Point axis, const display::Rectangle& other) {
+  Range r{-INF, INF};
+  narrow(r, axis.x, other.x - box.right(), other.right() - box.x, box.x < other.right() && box.right() > other.x);
+  narrow(r, axis.y, other.y - box.bottom(), other.bottom() - box.y, box.y < other.bottom() && box.bottom() > other.y);
+  return r;
+}
+
+// The closed range of moves that keep `box` inside `area`.
+Range insideRange(const display::Rectangle& box, display::Point axis, const display::Rectangle& area) {
+  Range r{-INF, INF};
+  narrow(r, axis.x, area.x - box.x, area.right() - box.right(), box.x >= area.x && box.right() <= area.right());
+  narrow(r, axis.y, area.y - box.y, area.bottom() - box.bottom(), box.y >= area.y && box.bottom() <= area.bottom());
+  return r;
+}
+
+// The least move (by size) outside every blocked range and inside `inside`.
+std::optional<double> leastClearMove(const std::vector<Range>& blocked, Range inside) {
+  std::vector<double> candidates{0};
+  for (const Range& b : blocked) {
+    if (b.lo >= b.hi) continue;
+    candidates.push_back(b.lo);
+    candidates.push_back(b.hi);
+  }
+  std::sort(candidates.begin(), candidates.end(),
+            [](double a, double b) { return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a > b); });
+  for (double t : candidates) {
+    if (!std::isfinite(t) || t < inside.lo || t > inside.hi) continue;
+    const bool clear =
+        std::none_of(blocked.begin(), blocked.end(), [t](const Range& b) { return t > b.lo && t < b.hi; });
+    if (clear) return t;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<LabelMove> placeLabels(const std::vector<LabelBox>& boxes, const display::Rectangle& area) {
+  std::vector<LabelMove> moves(boxes.size());
+  // Where each box ends up, the fixed ones first.
+  std::vector<display::Rectangle> placed(boxes.size());
+  std::vector<bool> inTheWay(boxes.size(), false);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    placed[i] = boxes[i].bounds;
+    inTheWay[i] = boxes[i].fixed || (boxes[i].axis.x == 0 && boxes[i].axis.y == 0);
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const LabelBox& box = boxes[i];
+    if (inTheWay[i]) continue;
+    // The least move along `axis` clear of everything, or of all but the soft boxes.
+    auto along = [&](display::Point axis, bool withSoft) -> std::optional<display::Point> {
+      if (axis.x == 0 && axis.y == 0) return std::nullopt;
+      std::vector<Range> blocked;
+      for (std::size_t j = 0; j < boxes.size(); ++j) {
+        if (j == i || !inTheWay[j] || placed[j].isEmpty() || (boxes[j].soft && !withSoft)) continue;
+        blocked.push_back(blockedRange(box.bounds, axis, placed[j].inflated(LABEL_GAP, LABEL_GAP)));
+      }
+      const std::optional<double> t = leastClearMove(blocked, insideRange(box.bounds, axis, area));
+      if (!t) return std::nullopt;
+      return display::Point{*t * axis.x, *t * axis.y};
+    };
+    std::optional<display::Point> move;
+    // A text lying on another is worse than a label on a card's index.
+    for (const bool withSoft : {true, false}) {
+      for (const display::Point axis : {box.axis, box.fallbackAxis}) {
+        if (!move) move = along(axis, withSoft);
+      }
+      if (!move) moves[i].clearOfAll = false;
+    }
+    if (!move) {
+      // Nothing clears: at least it stays on the screen.
+      const Range inside = insideRange(box.bounds, box.axis, area);
+      const double t = inside.lo <= inside.hi ? std::clamp(0.0, inside.lo, inside.hi) : 0;
+      move = display::Point{t * box.axis.x, t * box.axis.y};
+      moves[i].clear = false;
+    }
+    moves[i].by = *move;
+    placed[i].x += move->x;
+    placed[i].y += move->y;
+    inTheWay[i] = true;
+  }
+  return moves;
+}
 
 double linePos(double length, double lineScale, int num, int k) {
   return length * lineScale * k / (num + 1) + (length - length * lineScale) * 0.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "display/Point.h"
@@ -64,6 +65,36 @@ constexpr double EDGE_GAP = 2;
 // A top panel that would run off a side of a layer `width` wide moves in along
 // the top; then a side panel that a top panel runs into is mirrored.
 [[nodiscard]] std::vector<PanelMove> keepPanelsApart(const std::vector<Panel>& panels, double width);
+
+// One rectangle for the label placer, in one coordinate space for all.
+struct LabelBox {
+  // Where it is drawn at its own place.
+  display::Rectangle bounds;
+  // The direction it may slide along (either way); a zero axis keeps it where it is.
+  display::Point axis{0, 0};
+  // Only in the way of others (a name panel, the header, a button that stays).
+  bool fixed = false;
+  // In the way only if it can be avoided: a card's rank index, which a label
+  // may still cover when nothing else clears.
+  bool soft = false;
+  // Tried when nothing along `axis` clears the texts.
+  display::Point fallbackAxis{0, 0};
+};
+// Room kept between placed texts.
+constexpr double LABEL_GAP = 1;
+// How far each box moves (nothing for fixed ones). In list order each movable
+// box takes the least move along its axis, then along its fallback axis, that
+// clears every fixed box and every box placed before it and keeps it inside
+// `area`; failing that, the least such move that clears all but the soft ones;
+// failing that it stays at its place, moved only as far as the area needs.
+struct LabelMove {
+  display::Point by;
+  // False when it still lies on a text that is not soft.
+  bool clear = true;
+  // False when it still lies on anything.
+  bool clearOfAll = true;
+};
+[[nodiscard]] std::vector<LabelMove> placeLabels(const std::vector<LabelBox>& boxes, const display::Rectangle& area);
 
 }  // namespace seat_geometry
 
