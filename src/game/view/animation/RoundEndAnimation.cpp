@@ -130,7 +130,7 @@ void RoundEndAnimation::placeBanner() {
   mBanner->setY(bestY);
 }
 
-const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
+const std::shared_ptr<display::ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
   mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
   if (!mNextRoundButton) return mNextRoundButton;

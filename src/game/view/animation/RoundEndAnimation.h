@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "display/ButtonCustom.h"
 #include "display/Sprite.h"
 #include "game/view/animation/AnimationBase.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -53,7 +53,7 @@ class RoundEndAnimation : public AnimationBase {
   void end() override;
 
   // Created on first use.
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& nextRoundButton();
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& nextRoundButton();
   // The showdown in words while it is on the table; nullptr otherwise.
   [[nodiscard]] std::shared_ptr<display::Sprite> banner() const;
 
@@ -64,7 +64,7 @@ class RoundEndAnimation : public AnimationBase {
   // The banner's place: the table's middle, as wide as it reads.
   void placeBanner();
 
-  std::shared_ptr<ButtonCustom> mNextRoundButton;
+  std::shared_ptr<display::ButtonCustom> mNextRoundButton;
   std::shared_ptr<display::Sprite> mBanner;
   // Bumped by every root and every end, so a root forced to complete after
   // its animation ended does not end it again.

@@ -52,7 +52,7 @@ class BettingButtonManager : public ButtonManager {
   [[nodiscard]] bool isButtonArea(display::Point pt) const override;
 
   // By Index; nullptr for a button whose picture is missing.
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& button(Index i) const { return mButtons[i]; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& button(Index i) const { return mButtons[i]; }
 
  private:
   void updateButtons();
@@ -61,7 +61,7 @@ class BettingButtonManager : public ButtonManager {
   void closeFoldQuestion();
   void layoutButtons(bool resized = false);
 
-  std::array<std::shared_ptr<ButtonCustom>, 5> mButtons;
+  std::array<std::shared_ptr<display::ButtonCustom>, 5> mButtons;
   std::array<display::Point, 5> mPoints;
   std::vector<Index> mVisible;
   std::shared_ptr<RecvDataSubGameInfo> mGameInfo;

@@ -21,8 +21,8 @@ class ChangeButtonManager : public ButtonManager {
   void reset() override;
   [[nodiscard]] bool isButtonArea(display::Point pt) const override;
 
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& allButton() const { return mAllButton; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& sortButton() const { return mSortButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& allButton() const { return mAllButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& sortButton() const { return mSortButton; }
   // The sort button joins the bar while set.
   void setSortButton(bool shown) { mSortShown = shown; }
   void recalcLayout() override;
@@ -36,8 +36,8 @@ class ChangeButtonManager : public ButtonManager {
 
  private:
   const ExchangeSelection& mSelection;
-  std::shared_ptr<ButtonCustom> mAllButton;
-  std::shared_ptr<ButtonCustom> mSortButton;
+  std::shared_ptr<display::ButtonCustom> mAllButton;
+  std::shared_ptr<display::ButtonCustom> mSortButton;
   display::Point mSortPt;
   bool mSortShown = false;
 };
