@@ -36,10 +36,10 @@ class TableTextsTest : public TableSceneFixture {
   void collect(display::DisplayObject& o, const display::DisplayObject* group, bool label, std::vector<Shown>& out) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (dynamic_cast<poker::Popup*>(&o) || dynamic_cast<poker::PlayerInfoView*>(&o) ||
-        dynamic_cast<poker::ButtonCustom*>(&o))
+        dynamic_cast<display::ButtonCustom*>(&o))
       group = &o;
     if (dynamic_cast<poker::BetView*>(&o) || dynamic_cast<poker::BettingActionView*>(&o) ||
-        dynamic_cast<poker::PokerHandView*>(&o) || dynamic_cast<poker::ButtonCustom*>(&o))
+        dynamic_cast<poker::PokerHandView*>(&o) || dynamic_cast<display::ButtonCustom*>(&o))
       label = true;
     if (auto* info = dynamic_cast<poker::PlayerInfoView*>(&o)) {
       label = label || info->parent() == human().get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Translate.h"
 #include "common/CommonDisplay.h"
@@ -267,7 +268,7 @@ void PlayerViewManager::arrangeLabels() {
       const std::vector<display::DisplayObject*> kinds =
           folds ? std::vector<display::DisplayObject*>{&seat->getFoldView()}
                 : std::vector<display::DisplayObject*>{&seat->getHandView(), &seat->getBetView(),
-                                                       &seat->getBettingActionView()};
+                                                       &seat->getBettingActionView(), &seat->getOwnHandView()};
       const auto shown = seat->shownLabels();
       for (display::DisplayObject* label : kinds) {
         if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
@@ -331,7 +332,8 @@ void PlayerViewManager::arrangeLabels() {
 void PlayerViewManager::hideBetViewAll() {
   for (const auto& p : mPlayers) {
     p->hideBetView();
-    p->hideBettingActionView();
+    // The last exchange stays until the seat's next betting action.
+    if (!p->showsDrawText()) p->hideBettingActionView();
   }
 }
 
@@ -385,6 +387,39 @@ void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr
     card->mNextX = card->mUnSelectedX;
     card->mNextY = card->mUnSelectedY;
     moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+  }
+  const auto& shared = mStage.animationTimeline();
+  shared->insert(moves, 0);
+  shared->startT();
+}
+
+namespace {
+
+// Aces high; a joker after every natural card.
+int sortRank(const CardView& card) {
+  const std::string& s = card.mCardStr;
+  if (s.size() < 2 || s[0] == 'J') return 0;
+  const int number = std::atoi(s.c_str() + 1);
+  return number == 1 ? 14 : number;
+}
+
+}  // namespace
+
+void PlayerViewManager::sortHumanCards(const std::vector<std::shared_ptr<CardView>>& raised) {
+  auto human = getHumanPlayer();
+  if (!human) return;
+  auto& cards = human->getCards();
+  std::stable_sort(cards.begin(), cards.end(),
+                   [](const auto& a, const auto& b) { return sortRank(*a) > sortRank(*b); });
+  human->updateCardsOrder();
+  (void)human->calcCardsLayout();
+  auto moves = TimeLineCustom::create("sort", {}, nullptr);
+  for (const auto& card : cards) {
+    if (std::find(raised.begin(), raised.end(), card) != raised.end()) {
+      card->mNextX = card->mSelectedX;
+      card->mNextY = card->mSelectedY;
+    }
+    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);

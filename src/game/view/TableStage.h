@@ -48,6 +48,8 @@ struct TableEvents {
   std::function<void()> onCancelSelection;
   // The selection changed: the exchange buttons and the grayed cards follow it.
   std::function<void()> onSelectionChanged;
+  // The human's cards put in rank order on the table (the hand's order stays the engine's).
+  std::function<void()> onSortCards;
   std::function<void()> onSkip;
   std::function<void()> onNextRound;
   std::function<void()> onNextGame;

@@ -34,6 +34,7 @@ constexpr double RAISE_X = 1.05;
 constexpr display::Point BET_POINT{0, -85}, BET_POINT_HUMAN{0, -75};
 constexpr display::Point ACTION_POINT{0, -60}, ACTION_POINT_HUMAN{0, -57};
 constexpr display::Point FOLD_POINT{0, -20}, FOLD_POINT_HUMAN{0, 0};
+constexpr display::Point OWN_HAND_POINT{0, -95};
 
 constexpr double degrees(double d) {
   return d * std::numbers::pi / 180;
@@ -289,6 +290,8 @@ display::Point labelPoint(Label label, bool human) {
       return human ? BET_POINT_HUMAN : BET_POINT;
     case Label::FOLD:
       return human ? FOLD_POINT_HUMAN : FOLD_POINT;
+    case Label::OWN_HAND:
+      return OWN_HAND_POINT;
     case Label::ACTION:
     case Label::HAND:
       break;

@@ -45,7 +45,8 @@ struct FanCard {
 // The name panel's centre relative to its seat (seat coordinates) for the seat count.
 [[nodiscard]] display::Point panelOffset(int seats, Line line, bool human);
 
-enum class Label { BET, ACTION, HAND, FOLD };
+// OWN_HAND: the human's hand name above the fan while the round is played.
+enum class Label { BET, ACTION, HAND, FOLD, OWN_HAND };
 // The point of a seat label in the seat's coordinates.
 [[nodiscard]] display::Point labelPoint(Label label, bool human);
 
