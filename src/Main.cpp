@@ -16,7 +16,9 @@
 #include "console/DebugConsole.h"
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
+#include "game/AppAds.h"
 #include "game/AppRoot.h"
+#include "game/AppSceneServices.h"
 #include "game/ui/SaveFailurePopup.h"
 #include "platform/core/Timers.h"
 
@@ -37,6 +39,8 @@ Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
   };
   services.onAppStoreOpen = [] { SceneManager::instance().onHide(); };
   services.onAppStoreClose = [] { SceneManager::instance().onShow(); };
+  SceneManager::instance().setServices(std::make_shared<AppSceneServices>());
+  Popup::setObserver(std::make_shared<AppAds>());
   AppRoot::registerScenes();
   mSaveFailure = std::make_unique<SaveFailurePopup>();
 }

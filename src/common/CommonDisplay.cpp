@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/MultipleScreenSizeHelper.h"
+#include "display/Anchor.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 
@@ -31,16 +32,7 @@ const std::shared_ptr<display::GlowFilter>& CommonDisplay::sharedOutline() {
 }
 
 void CommonDisplay::setPivot(display::DisplayObject* object, double anchorX, double anchorY) {
-  if (!object) return;
-  const double rotation = object->rotation(), sx = object->scaleX(), sy = object->scaleY();
-  object->setRotation(0);
-  object->setScaleX(1);
-  object->setScaleY(1);
-  object->setPivotX(object->width() * anchorX);
-  object->setPivotY(object->height() * anchorY);
-  object->setRotation(rotation);
-  object->setScaleX(sx);
-  object->setScaleY(sy);
+  display::setAnchor(object, anchorX, anchorY);
 }
 
 std::shared_ptr<display::TextField> CommonDisplay::createTextField(double size, std::uint32_t color,

@@ -32,9 +32,7 @@ class CommonDisplay {
   // blur 2 x 2, strength 128.
   [[nodiscard]] static const std::shared_ptr<display::GlowFilter>& sharedOutline();
 
-  // Nothing for no object. Otherwise the anchor becomes (width x anchorX,
-  // height x anchorY) in the object's own units, measured with rotation 0 and
-  // scale 1; rotation and scales are kept.
+  // display::setAnchor.
   static void setPivot(display::DisplayObject* object, double anchorX = 0.5, double anchorY = 0.5);
 
   // A bold label that sizes itself to its text. With isOutline the given

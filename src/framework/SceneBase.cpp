@@ -4,20 +4,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "Translate.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
-#include "common/MultipleScreenSizeHelper.h"
-#include "common/SoundManager.h"
-#include "common/admediation/AdMediation.h"
+#include "display/Anchor.h"
+#include "display/ButtonCustom.h"
 #include "display/DisplayTween.h"
 #include "display/Filter.h"
 #include "display/FontRegistry.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "framework/SceneManager.h"
-#include "playingcards/util/WebLinks.h"
+#include "framework/SceneServices.h"
 #include "tween/Ease.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -35,9 +31,30 @@ std::shared_ptr<display::Filter> labelShadow() {
   return filter;
 }
 
+// Stands in while the app gave no services: no language, pictures or sounds.
+class NoServices final : public SceneServices {
+ public:
+  [[nodiscard]] const std::string& lang() const override { return mNoLang; }
+  [[nodiscard]] std::shared_ptr<display::Texture> findTexture(const std::string&) const override { return nullptr; }
+  void playSound(const std::string&, double) override {}
+  [[nodiscard]] double designWidth() const override { return 0; }
+  [[nodiscard]] double designHeight() const override { return 0; }
+  void openWebView(SceneBase&, const std::string&, const std::string&) override {}
+  void openHelp(SceneBase&, const std::string&) override {}
+
+ private:
+  std::string mNoLang;
+};
+
 }  // namespace
 
-SceneBase::SceneBase() : sceneMC_(std::make_shared<display::Sprite>()), langPostfix_("_" + CommonApp::lang()) {
+SceneServices& SceneBase::services() {
+  static NoServices none;
+  SceneServices* given = SceneManager::instance().services();
+  return given ? *given : none;
+}
+
+SceneBase::SceneBase() : sceneMC_(std::make_shared<display::Sprite>()), langPostfix_("_" + services().lang()) {
   sceneMC_->setName("sceneMC");
 }
 
@@ -77,18 +94,20 @@ std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam
   std::shared_ptr<display::TextField> label;
   if (p.text) {
     auto holder = std::make_shared<display::SpriteButton>();
-    label = CommonDisplay::createTextField(p.fontSize, p.fontColor, display::FontRegistry::BOLD, true, labelShadow());
+    label = std::make_shared<display::TextField>(0, 0, "", display::FontRegistry::BOLD, p.fontSize, p.fontColor);
+    label->setAutoSize(display::AutoSize::BOTH_DIRECTIONS);
+    label->setBold(true);
+    label->setFilter(labelShadow());
     label->setText(*p.text);
     holder->addChild(label);
     element = holder;
   } else {
-    auto store = CommonDisplay::mainAssets;
-    if (!store) return nullptr;
+    const SceneServices& app = services();
     const std::string base = textureNameFor(p.name);
-    auto texture = store->findTexture(base + langPostfix_);
-    if (!texture) texture = store->findTexture(base);
+    auto texture = app.findTexture(base + langPostfix_);
+    if (!texture) texture = app.findTexture(base);
     if (!texture) return nullptr;
-    element = ButtonCustom::create(texture);
+    element = display::ButtonCustom::create(texture);
   }
   if (!p.action.empty()) {
     display::DisplayObject* raw = element.get();
@@ -109,7 +128,7 @@ std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam
     mLabels.push_back({element, label, p});
     placeLabel(mLabels.back());
   } else {
-    CommonDisplay::setPivot(element.get(), p.pivotX, p.pivotY);
+    display::setAnchor(element.get(), p.pivotX, p.pivotY);
   }
   return element;
 }
@@ -129,8 +148,8 @@ void SceneBase::placeLabel(const LabelPlace& place) {
   const double inkRight = inkLeft + glyphs.width * sx;
   double x = p.x;
   if (inkLeft < p.edgeMargin) x += p.edgeMargin - inkLeft;
-  if (inkRight > MultipleScreenSizeHelper::DESIGN_WIDTH - p.edgeMargin)
-    x -= inkRight - (MultipleScreenSizeHelper::DESIGN_WIDTH - p.edgeMargin);
+  const double designWidth = services().designWidth();
+  if (inkRight > designWidth - p.edgeMargin) x -= inkRight - (designWidth - p.edgeMargin);
   holder.setX(x);
 }
 
@@ -152,9 +171,7 @@ std::shared_ptr<display::DisplayObject> SceneBase::element(const std::string& na
 }
 
 double SceneBase::designHeight() {
-  const double scale = MultipleScreenSizeHelper::contentScaleFactor();
-  if (scale <= 0) return 0;
-  return MultipleScreenSizeHelper::appScreenRect().height / scale;
+  return services().designHeight();
 }
 
 void SceneBase::recalcLayout() {
@@ -185,14 +202,14 @@ void SceneBase::onChildClick(display::DisplayObject& element) {
   auto keep = shared_from_this();
   const std::string sound = p.sound.empty() ? DEFAULT_SOUND : p.sound;
   const double volume = p.volume != 0 ? p.volume : DEFAULT_VOLUME;
-  if (sound != "none") SoundManager::play(sound, volume, SoundManager::TAG_SYSTEM);
+  if (sound != "none") services().playSound(sound, volume);
   if (onChildClickCustom(element, p)) return;
   if (p.action == "replaceScene") {
     replaceScene(p.nextScene, p.sceneParam);
   } else if (p.action == "pushScene") {
     pushScene(p.nextScene, p.sceneParam);
   } else if (p.action == "help") {
-    openWebView(p.helpUrl.empty() ? std::string(WebLinks::MAKER_SITE) : p.helpUrl, _("ヘルプ"));
+    services().openHelp(*this, p.helpUrl);
   }
 }
 
@@ -231,29 +248,13 @@ void SceneBase::popScene() {
 }
 
 void SceneBase::openWebView(const std::string& url, const std::string& title) {
-  auto mediation = CommonApp::adMediation;
-  if (!mediation) return;
-  AdANE& ane = mediation->getAdANE();
-  if (ane.isIOS()) {
-    std::weak_ptr<display::DisplayObject> weak = weakSelf();
-    auto openId = std::make_shared<AdANE::ListenerId>(0);
-    auto closeId = std::make_shared<AdANE::ListenerId>(0);
-    *openId = ane.addEventListener("onWebViewOpen", [&ane, weak, openId](const AdANEEvent&) {
-      ane.removeEventListener(*openId);
-      if (auto s = std::dynamic_pointer_cast<SceneBase>(weak.lock())) s->onHide();
-    });
-    *closeId = ane.addEventListener("onWebViewClose", [&ane, weak, closeId](const AdANEEvent&) {
-      ane.removeEventListener(*closeId);
-      if (auto s = std::dynamic_pointer_cast<SceneBase>(weak.lock())) s->onShow();
-    });
-  }
-  ane.openWebView(url, title);
+  services().openWebView(*this, url, title);
 }
 
 void SceneBase::onKeyDown(display::KeyboardEvent& e) {
   if (!isCurrentScene() || mLeaving || !e.isBack()) return;
   if (canPopScene) {
-    SoundManager::play(DEFAULT_SOUND, DEFAULT_VOLUME, SoundManager::TAG_SYSTEM);
+    services().playSound(DEFAULT_SOUND, DEFAULT_VOLUME);
     popScene();
   }
 }

@@ -18,6 +18,8 @@ class TextField;
 
 namespace poker {
 
+class SceneServices;
+
 // One fixed element of a scene, as a scene's template lists it.
 struct SceneParam {
   std::string name;
@@ -127,6 +129,8 @@ class SceneBase : public display::SpriteButton {
   [[nodiscard]] bool isCurrentScene() const;
   // The design height of the app area (the scene's height for transitions).
   [[nodiscard]] static double designHeight();
+  // The scene manager's services, or ones that do nothing while it has none.
+  [[nodiscard]] static SceneServices& services();
 
   std::shared_ptr<display::Sprite> sceneMC_;
   std::map<std::string, std::shared_ptr<display::DisplayObject>> sceneDic_;

@@ -4,6 +4,7 @@
 
 #include "display/Stage.h"
 #include "framework/SceneBase.h"
+#include "framework/SceneServices.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
 

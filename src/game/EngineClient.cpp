@@ -1,8 +1,14 @@
 #include "game/EngineClient.h"
 
+#include <algorithm>
+
+#include "Translate.h"
+
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
+#include "playingcards/PlayerManager.h"
 #include "playingcards/PokerGameEngine.h"
+#include "playingcards/ShowdownWords.h"
 #include "playingcards/json/recvData/RecvDataCanSelect.h"
 #include "playingcards/json/recvData/RecvDataGetExtra.h"
 #include "playingcards/json/recvData/RecvDataGetRule.h"
@@ -10,6 +16,7 @@
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
+#include "playingcards/setting/Rule.h"
 
 namespace poker {
 
@@ -105,6 +112,40 @@ std::optional<std::vector<std::string>> EngineClient::sortBySuit(const std::stri
   auto sorted = RecvDataSortSelectedCardsBySuit::get(reply.recvData);
   if (!reply.result || !sorted) return std::nullopt;
   return sorted->cards;
+}
+
+EngineClient::TurnCosts EngineClient::turnCosts(int seat) const {
+  const PlayerManager& players = mEngine->getPlayerManager();
+  const Player* player = players.getPlayerById(seat);
+  if (!player) return {};
+  const int stake = player->getCurrentBet();
+  return {std::max(players.getBettedScoreTotal() - stake, 0), Rule::i().get(Rule::BET), stake};
+}
+
+std::string EngineClient::handName(int seat) const {
+  const Player* player = mEngine->getPlayerManager().getPlayerById(seat);
+  if (!player) return {};
+  const auto& cards = player->getCards();
+  const bool joker = std::any_of(cards.begin(), cards.end(), [](const auto& c) { return c && c->isJoker(); });
+  return joker ? formatText("{0}{1}", player->getHandName(), _("(ジョーカー)")) : player->getHandName();
+}
+
+EngineClient::Showdown EngineClient::showdown() const {
+  const PlayerManager& players = mEngine->getPlayerManager();
+  const auto& winners = players.getWinnerPlayerIds();
+  const Player* winner = winners.empty() ? nullptr : players.getPlayerById(winners.front());
+  if (!winner) return {};
+  // The best other hand: a second winner for a split pot.
+  const Player* loser = nullptr;
+  for (const auto& p : players.getPlayers()) {
+    if (p->isFold() || p.get() == winner) continue;
+    if (!loser || Player::compareTotalRanks(*p, *loser) > 0) loser = p.get();
+  }
+  // Everybody else folded: the hand is not compared.
+  if (!loser) return {};
+  const PokerHand& won = winner->getPokerHand();
+  const PokerHand& lost = loser->getPokerHand();
+  return {ShowdownWords::explain(won, lost), ShowdownWords::decidingCards(won, lost)};
 }
 
 int EngineClient::setting(std::string_view key) {

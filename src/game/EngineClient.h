@@ -71,6 +71,24 @@ class EngineClient {
   // The selection put in the order of the suit to discard; nothing when refused.
   [[nodiscard]] std::optional<std::vector<std::string>> sortBySuit(const std::string& selection);
 
+  // What the seat at its betting turn pays for each move and has staked in this betting round.
+  struct TurnCosts {
+    int call = 0;
+    // A bet, and a raise on top of what is to be called.
+    int raise = 0;
+    int stake = 0;
+  };
+  [[nodiscard]] TurnCosts turnCosts(int seat) const;
+  // The seat's hand as evaluated now: the category's name, "(joker)" added when it holds one.
+  [[nodiscard]] std::string handName(int seat) const;
+  // The showdown in two lines (the first winner's hand and why it beats the best
+  // other hand) and the winner's cards that decide it; empty when no hand was shown.
+  struct Showdown {
+    std::string words;
+    std::vector<std::string> decidingCards;
+  };
+  [[nodiscard]] Showdown showdown() const;
+
   // The stores; a refused read gives 0.
   [[nodiscard]] int setting(std::string_view key);
   void setSetting(std::string_view key, int value);

@@ -1,6 +1,7 @@
 #include "game/GameScene.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Config.h"
 #include "Translate.h"
@@ -40,6 +41,7 @@ constexpr double HEADER_COVER_SCALE = 1.2;
 constexpr const char* BACK_SOUND = "kachi03.mp3";
 constexpr double BACK_VOLUME = 0.8;
 constexpr double HEADER_EDGE_MARGIN = 4;
+constexpr std::array<const char*, 4> HEADER_ITEMS{"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"};
 
 SceneParam headerText(const char* name, const std::string& text, double x, const char* action) {
   SceneParam p;
@@ -82,15 +84,15 @@ std::vector<SceneParam> GameScene::newSceneMCParams() {
   bg.name = "bgMC";
   list.push_back(bg);
 
-  SceneParam menu = headerText("menuButtonMC", _("メニュー"), 25, "replaceScene");
+  SceneParam menu = headerText(HEADER_ITEMS[0], _("メニュー"), 25, "replaceScene");
   menu.nextScene = "MenuScene";
   list.push_back(menu);
-  list.push_back(headerText("newButtonMC", _("新規"), 75, "new"));
-  SceneParam rule = headerText("settingButton2MC", _("ルール"), 245, "pushScene");
+  list.push_back(headerText(HEADER_ITEMS[1], _("新規"), 75, "new"));
+  SceneParam rule = headerText(HEADER_ITEMS[2], _("ルール"), 245, "pushScene");
   rule.nextScene = "SettingScene";
   rule.sceneParam = "Rule";
   list.push_back(rule);
-  SceneParam help = headerText("helpButton2MC", _("ヘルプ"), 295, "help");
+  SceneParam help = headerText(HEADER_ITEMS[3], _("ヘルプ"), 295, "help");
   help.helpUrl = std::string(WebLinks::MAKER_SITE) + Config::APP_NAME + "/";
   list.push_back(help);
 
@@ -115,6 +117,13 @@ void GameScene::initScene() {
   stage.layer = mGameLayer;
   stage.area = &mGameArea;
   stage.buttonTemplate = element(ButtonManager::TEMPLATE_NAME);
+  stage.headerBottom = [this] {
+    double bottom = 0;
+    for (const char* name : HEADER_ITEMS) {
+      if (auto item = element(name); item && item->visible()) bottom = std::max(bottom, item->getBounds(this).bottom());
+    }
+    return bottom;
+  };
   std::weak_ptr<bool> alive = mAlive;
   TableDirector::SceneHooks hooks;
   hooks.roundStarting = [this] { showMyAdText(); };

@@ -4,13 +4,13 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "display/AssetManager.h"
+#include "display/ButtonCustom.h"
 #include "display/FontRegistry.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
 #include "uikit/Theme.h"
-#include "widgets/ButtonCustom.h"
 #include "widgets/ScreenDrawers.h"
 #include "widgets/webview/WebView.h"
 
@@ -29,10 +29,10 @@ WebViewScene::WebViewScene(std::string url) : mUrl(std::move(url)) {
 
 WebViewScene::~WebViewScene() = default;
 
-std::shared_ptr<ButtonCustom> WebViewScene::makeButton(const std::string& text, double centreX) {
+std::shared_ptr<display::ButtonCustom> WebViewScene::makeButton(const std::string& text, double centreX) {
   const double scale =
       MultipleScreenSizeHelper::contentScaleFactor() > 0 ? MultipleScreenSizeHelper::contentScaleFactor() : 1.0;
-  auto button = ButtonCustom::create(
+  auto button = display::ButtonCustom::create(
       display::Texture::solid(BUTTON_WIDTH, BUTTON_HEIGHT * BUTTON_SCALE, 0xFFFFFF, 1, scale), text);
   if (!button) return nullptr;
   button->setFontName(display::FontRegistry::REGULAR);

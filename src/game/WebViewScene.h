@@ -6,12 +6,12 @@
 #include "framework/SceneBase.h"
 
 namespace display {
+class ButtonCustom;
 class DisplayObject;
-}
+}  // namespace display
 
 namespace poker {
 
-class ButtonCustom;
 class WebView;
 
 // A web page under a drawn header bar with a back and a close button.
@@ -27,20 +27,20 @@ class WebViewScene : public SceneBase {
 
   [[nodiscard]] const std::shared_ptr<WebView>& webView() const { return mWebView; }
   [[nodiscard]] const std::shared_ptr<display::DisplayObject>& header() const { return mHeader; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& backButton() const { return mBackButton; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& closeButton() const { return mCloseButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& backButton() const { return mBackButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& closeButton() const { return mCloseButton; }
 
  protected:
   void initScene() override;
 
  private:
-  std::shared_ptr<ButtonCustom> makeButton(const std::string& text, double centreX);
+  std::shared_ptr<display::ButtonCustom> makeButton(const std::string& text, double centreX);
 
   std::string mUrl;
   std::shared_ptr<WebView> mWebView;
   std::shared_ptr<display::DisplayObject> mHeader;
-  std::shared_ptr<ButtonCustom> mBackButton;
-  std::shared_ptr<ButtonCustom> mCloseButton;
+  std::shared_ptr<display::ButtonCustom> mBackButton;
+  std::shared_ptr<display::ButtonCustom> mCloseButton;
 };
 
 }  // namespace poker

@@ -176,6 +176,19 @@ int ShowdownWords::decidingPlace(const PokerHand& winner, const PokerHand& loser
   return -1;
 }
 
+std::vector<std::string> ShowdownWords::decidingCards(const PokerHand& winner, const PokerHand& loser) {
+  const int place = decidingPlace(winner, loser);
+  const auto byRank = winner.getCardsByRank();
+  const Codes codes = winner.getCardRanks();
+  if (place < 0 || !byRank || byRank->size() != codes.size()) return {};
+  const std::int32_t rank = codes[static_cast<std::size_t>(place)] >> 4;
+  CardList deciding;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] >> 4 == rank) deciding.push_back((*byRank)[i]);
+  }
+  return Card::getCardStringArray(deciding);
+}
+
 std::string ShowdownWords::beats(const PokerHand& winner, const PokerHand& loser) {
   if (PokerHand::compareTotalRanks(winner, loser) == 0) return _("引き分け:同じ強さの役");
   const std::string lost = describe(loser, false);

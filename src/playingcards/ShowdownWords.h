@@ -20,6 +20,10 @@ class ShowdownWords {
   // The first ranking place whose code decides between the hands (they have
   // the same category); -1 when the category decides or they are equal.
   [[nodiscard]] static int decidingPlace(const PokerHand& winner, const PokerHand& loser);
+  // The winner's cards that play the rank of the deciding place (both cards of
+  // a deciding pair, a kicker), as card strings; none when the category decides
+  // or the hands are equal.
+  [[nodiscard]] static std::vector<std::string> decidingCards(const PokerHand& winner, const PokerHand& loser);
   // Why winner beats loser: "beats Kings and Threes: second pair 5 over 3",
   // "beats Two Pair" when the category decides, "Split: equal hands" for equal hands.
   [[nodiscard]] static std::string beats(const PokerHand& winner, const PokerHand& loser);

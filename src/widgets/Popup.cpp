@@ -6,12 +6,9 @@
 #include "Translate.h"
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "common/admediation/Config/PokerAdConfig.h"
-#include "common/admediation/NativeAdManager.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 #include "display/FontRegistry.h"
-#include "platform/core/DeviceManufacturer.h"
 
 namespace poker {
 
@@ -25,6 +22,11 @@ std::vector<std::shared_ptr<Popup>>& stack() {
 std::shared_ptr<display::SpriteButton>& modalBg() {
   static std::shared_ptr<display::SpriteButton> bg;
   return bg;
+}
+
+std::shared_ptr<PopupObserver>& observer() {
+  static std::shared_ptr<PopupObserver> o;
+  return o;
 }
 
 // The app area in design units; the design width until the screen was fitted.
@@ -104,11 +106,11 @@ Popup::Popup(const std::string& title, const std::string& message, const std::st
 
 Popup::~Popup() = default;
 
-std::shared_ptr<ButtonCustom> Popup::createButton(const std::string& text, std::uint32_t textColor,
-                                                  std::uint32_t backColor, Callback callback, double width,
-                                                  double height) {
+std::shared_ptr<display::ButtonCustom> Popup::createButton(const std::string& text, std::uint32_t textColor,
+                                                           std::uint32_t backColor, Callback callback, double width,
+                                                           double height) {
   const double scale = display::contentScaleFactor() > 0 ? display::contentScaleFactor() : 2;
-  auto button = ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
+  auto button = display::ButtonCustom::create(display::Texture::solid(width, height, backColor, 1, scale), "");
   button->setFontName(display::FontRegistry::REGULAR);
   button->setFontSize(14);
   button->setFontColor(textColor);
@@ -186,15 +188,6 @@ void Popup::recalcLayout() {
   }
 }
 
-std::string Popup::nativeAdSlot() const {
-  return mIsModal ? PokerAdConfig::NATIVE_AD_POPUP_MODAL() : std::string();
-}
-
-double Popup::nativeAdHeight() {
-  const bool ios = platform::DeviceManufacturer::current().isIOS();
-  return ios && NativeAdManager::i().useFB() ? 100 : 115;
-}
-
 bool Popup::isShownOnTop() const {
   return !stack().empty() && stack().back().get() == this;
 }
@@ -215,53 +208,33 @@ void Popup::show(double offsetY, display::DisplayObjectContainer* parentContaine
   if (!target) return;
   mPopupParent = target->weakSelf();
   addPopup(std::static_pointer_cast<Popup>(shared_from_this()));
-  mUnitID = nativeAdSlot();
-  if (mUnitID.empty()) return;
-  const auto& maker = platform::DeviceManufacturer::current();
-  if (maker.isIOS() || maker.isAndroid()) {
-    const double a = nativeAdHeight();
-    const double excess = y() + h / 2 + a - area.height;
+  // Kept: the observer may be replaced meanwhile.
+  auto heard = observer();
+  if (!heard) return;
+  const double room = heard->roomBelow(*this);
+  if (room > 0) {
+    const double excess = y() + h / 2 + room - area.height;
     if (excess > 0) setY(y() - excess - MOVE_UP_SPARE);
   }
-  placeNativeAd();
-}
-
-void Popup::placeNativeAd() {
-  if (mUnitID.empty()) return;
-  const double w = mBackground_->quadWidth(), h = mBackground_->quadHeight();
-  const display::Point left = localToGlobal({0, h});
-  const display::Point right = localToGlobal({w, h});
-  auto& manager = NativeAdManager::i();
-  manager.nativeAdLoad(mUnitID);
-  manager.nativeAdShow(mUnitID, static_cast<int>(left.x), static_cast<int>(left.y),
-                       static_cast<int>(std::lround(right.x - left.x)), static_cast<int>(nativeAdHeight()), 0.7,
-                       "000080");
+  heard->popupShown(*this);
 }
 
 void Popup::hide() {
   auto keep = shared_from_this();
   deletePopup(this);
   mPopupParent.reset();
-  const std::string unit = mUnitID.empty() ? nativeAdSlot() : mUnitID;
-  if (!unit.empty()) {
-    NativeAdManager::i().nativeAdHide(unit);
-    NativeAdManager::i().nativeAdLoad(unit);
-  }
+  if (auto heard = observer()) heard->popupHidden(*this);
 }
 
 void Popup::toggleVisible() {
   setVisible(!visible());
-  if (visible()) {
-    placeNativeAd();
-  } else if (!mUnitID.empty()) {
-    NativeAdManager::i().nativeAdHide(mUnitID);
-  }
+  if (auto heard = observer()) heard->popupToggled(*this);
 }
 
 void Popup::onTap(const display::TouchEvent* e) {
   if (e) {
     for (display::DisplayObject* o = e->touch().target; o; o = o->parent()) {
-      if (dynamic_cast<ButtonCustom*>(o)) return;
+      if (dynamic_cast<display::ButtonCustom*>(o)) return;
       if (o == this) break;
     }
   }
@@ -273,6 +246,10 @@ const std::vector<std::shared_ptr<Popup>>& Popup::popups() {
 }
 const std::shared_ptr<display::SpriteButton>& Popup::modalBackground() {
   return modalBg();
+}
+
+void Popup::setObserver(std::shared_ptr<PopupObserver> o) {
+  observer() = std::move(o);
 }
 
 void Popup::hideAll() {

@@ -7,18 +7,34 @@
 #include <string>
 #include <vector>
 
+#include "display/ButtonCustom.h"
 #include "display/Quad.h"
 #include "display/SpriteButton.h"
 #include "display/TextField.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
 // A message box with a title, a message and zero ("popup"), one ("ok") or two
 // ("okCancel") buttons, shown centred over the app. Popups form one stack of
 // which only the top is on screen; a modal top popup has the shared dimmed
-// background beneath it and a native-ad slot below itself. A button does not
-// close its popup: its callback decides.
+// background beneath it. A button does not close its popup: its callback
+// decides. What the app puts beside a popup (its ads) is the observer's.
+class Popup;
+
+// Hears every popup shown, hidden or toggled.
+class PopupObserver {
+ public:
+  virtual ~PopupObserver() = default;
+  // The height the observer will fill below a popup about to show; the popup
+  // moves up to leave it on screen. 0 for none.
+  [[nodiscard]] virtual double roomBelow(const Popup& popup) = 0;
+  // The popup is on the stack and placed.
+  virtual void popupShown(Popup& popup) = 0;
+  virtual void popupHidden(Popup& popup) = 0;
+  // Its visibility was toggled.
+  virtual void popupToggled(Popup& popup) = 0;
+};
+
 class Popup : public display::SpriteButton {
  public:
   using Callback = std::function<void()>;
@@ -54,7 +70,6 @@ class Popup : public display::SpriteButton {
   // Where the popup is shown; nullptr while hidden (or once that container is gone).
   [[nodiscard]] display::DisplayObjectContainer* getPopupParent() const;
   [[nodiscard]] const std::string& mode() const { return mMode; }
-  [[nodiscard]] const std::string& unitID() const { return mUnitID; }
   // On the stack and the top of it.
   [[nodiscard]] bool isShownOnTop() const;
 
@@ -62,18 +77,20 @@ class Popup : public display::SpriteButton {
   void setTitleTextField(std::shared_ptr<display::TextField> field);
   [[nodiscard]] const std::shared_ptr<display::TextField>& messageTextField() const { return mMessageTextField_; }
   [[nodiscard]] const std::shared_ptr<display::Quad>& background() const { return mBackground_; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& okButton() const { return mOKButton_; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& cancelButton() const { return mCancelButton_; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& okButton() const { return mOKButton_; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& cancelButton() const { return mCancelButton_; }
   [[nodiscard]] double minWidth() const { return mMinWidth_; }
   void setBackgroundColor(std::uint32_t rgb);
 
-  static std::shared_ptr<ButtonCustom> createButton(const std::string& text, std::uint32_t textColor,
-                                                    std::uint32_t backColor, Callback callback, double width = 100,
-                                                    double height = 30);
+  static std::shared_ptr<display::ButtonCustom> createButton(const std::string& text, std::uint32_t textColor,
+                                                             std::uint32_t backColor, Callback callback,
+                                                             double width = 100, double height = 30);
 
   // The stack, top last, and the shared dimmed background.
   [[nodiscard]] static const std::vector<std::shared_ptr<Popup>>& popups();
   [[nodiscard]] static const std::shared_ptr<display::SpriteButton>& modalBackground();
+  // One for the app; nullptr for none.
+  static void setObserver(std::shared_ptr<PopupObserver> observer);
   // Hides every popup (tests, and leaving the app).
   static void hideAll();
 
@@ -81,13 +98,8 @@ class Popup : public display::SpriteButton {
 
  protected:
   virtual void recalcLayout();
-  // The native-ad slot for this popup: the modal-popup slot when modal.
-  [[nodiscard]] virtual std::string nativeAdSlot() const;
-  // The native ad's height below the popup.
-  [[nodiscard]] static double nativeAdHeight();
 
  private:
-  void placeNativeAd();
   void onTap(const display::TouchEvent* e);
   static void addPopup(const std::shared_ptr<Popup>& popup);
   static void deletePopup(const Popup* popup);
@@ -98,12 +110,11 @@ class Popup : public display::SpriteButton {
   std::shared_ptr<display::TextField> mTitleTextField_;
   std::shared_ptr<display::TextField> mMessageTextField_;
   std::shared_ptr<display::Quad> mBackground_;
-  std::shared_ptr<ButtonCustom> mOKButton_;
-  std::shared_ptr<ButtonCustom> mCancelButton_;
+  std::shared_ptr<display::ButtonCustom> mOKButton_;
+  std::shared_ptr<display::ButtonCustom> mCancelButton_;
   bool mIsModal = false;
   bool mIsAutoHide = false;
   std::weak_ptr<display::DisplayObject> mPopupParent;
-  std::string mUnitID;
   double mMinWidth_ = 0;
 };
 

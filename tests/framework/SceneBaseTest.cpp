@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include "display/ButtonCustom.h"
 #include "display/ContentScale.h"
 #include "display/TextField.h"
 #include "framework/SceneFixture.h"
-#include "widgets/ButtonCustom.h"
 
 using poker::SceneParam;
 
@@ -55,10 +55,10 @@ TEST_F(SceneBaseTest, TemplateChoosesTheLanguageTextureLeavesOutMissingOnesAndFi
   EXPECT_EQ(scene->sceneDic().count("missingMC"), 0u);
   EXPECT_EQ(scene->sceneMC()->numChildren(), 3u);
 
-  auto bg = std::dynamic_pointer_cast<poker::ButtonCustom>(scene->element("bgMC"));
+  auto bg = std::dynamic_pointer_cast<display::ButtonCustom>(scene->element("bgMC"));
   ASSERT_TRUE(bg);
   EXPECT_EQ(bg->upState(), store->findTexture("BgMC_ja"));
-  auto logo = std::dynamic_pointer_cast<poker::ButtonCustom>(scene->element("logoMC"));
+  auto logo = std::dynamic_pointer_cast<display::ButtonCustom>(scene->element("logoMC"));
   ASSERT_TRUE(logo);
   EXPECT_EQ(logo->upState(), store->findTexture("LogoMC"));
   EXPECT_FALSE(logo->touchable()) << "no action: ignores touches";
@@ -74,7 +74,7 @@ TEST_F(SceneBaseTest, WithoutTheLanguageTextureThePlainOneIsUsed) {
   poker::CommonApp::setLang("en");
   auto scene = placeFirst({picture("bgMC", 0, 0)});
   EXPECT_EQ(scene->langPostfix(), "_en");
-  auto bg = std::dynamic_pointer_cast<poker::ButtonCustom>(scene->element("bgMC"));
+  auto bg = std::dynamic_pointer_cast<display::ButtonCustom>(scene->element("bgMC"));
   ASSERT_TRUE(bg);
   EXPECT_EQ(bg->upState(), store->findTexture("BgMC"));
   poker::CommonApp::setLang("ja");

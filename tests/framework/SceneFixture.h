@@ -14,6 +14,7 @@
 #include "display/Quad.h"
 #include "framework/SceneBase.h"
 #include "framework/SceneManager.h"
+#include "game/AppSceneServices.h"
 #include "platform/core/Records.h"
 #include "sound/FakeAudioDevice.h"
 #include "support/HeadlessHarness.h"
@@ -60,7 +61,7 @@ class TestScene : public poker::SceneBase {
 };
 
 // A 320 x 480 design area on a headless stage, a root for the scenes, scenes
-// "A", "B", "C" registered by name, sounds going to a fake device.
+// "A", "B", "C" registered by name, the app's services, sounds going to a fake device.
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,6 +77,7 @@ class SceneFixture : public ::testing::Test {
     root = std::make_shared<display::Sprite>();
     harness->stage().addChild(root);
     poker::SceneManager::instance().reset();
+    poker::SceneManager::instance().setServices(std::make_shared<poker::AppSceneServices>());
     poker::SceneManager::instance().setRootSprite(root);
     for (const char* id : {"A", "B", "C"}) {
       poker::SceneBase::registerScene(id, [this, id](const std::optional<std::string>& param) {
@@ -92,6 +94,7 @@ class SceneFixture : public ::testing::Test {
   }
   void TearDown() override {
     poker::SceneManager::instance().reset();
+    poker::SceneManager::instance().setServices(nullptr);
     poker::SoundManager::setDevice(nullptr);
     poker::CommonDisplay::mainAssets.reset();
     poker::CommonDisplay::setDisplayEngine(nullptr);

@@ -10,6 +10,7 @@
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
 #include "game/AppRoot.h"
+#include "game/AppSceneServices.h"
 #include "platform/core/Records.h"
 #include "playingcards/gettext/GetText.h"
 #include "sound/FakeAudioDevice.h"
@@ -23,6 +24,8 @@ class AppFixture : public ::testing::Test {
     harness = std::make_unique<testsupport::HeadlessHarness>(640, 1136, 320);
     sound = std::make_shared<FakeAudioDevice>();
     poker::SoundManager::setDevice(sound);
+    // Scenes made before (or without) the app's set-up answer to its services too.
+    poker::SceneManager::instance().setServices(std::make_shared<poker::AppSceneServices>());
     useLanguage("ja");
   }
   void TearDown() override {

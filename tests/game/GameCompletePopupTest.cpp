@@ -143,7 +143,7 @@ TEST_F(GameCompletePopupTest, AreasAreStackedCentredWithTheirGapsAndTheButtonsSi
   EXPECT_EQ(cancel.text(), "次のゲーム");
   EXPECT_NEAR(cancel.x(), (ok.width() + cancel.width()) * 1.1 - cancel.width(), 1e-9);
   EXPECT_EQ(p->messageTextField()->parent(), nullptr);
-  EXPECT_EQ(p->unitID(), PokerAdConfig::NATIVE_AD_GAME_END());
+  EXPECT_EQ(ads->unitOf(*p), PokerAdConfig::NATIVE_AD_GAME_END());
 
   harness->tapOn(ok);
   harness->tapOn(cancel);

@@ -184,4 +184,38 @@ TEST(SeatGeometryTest, LabelPlacerPlacesInOrderKeepsTheReachAndFallsBackToTheOth
   EXPECT_FALSE(moves[2].clearOfAll);
 }
 
+TEST(SeatGeometryTest, LabelPlacerShrinksALabelWithNoRoomDownToItsFloor) {
+  // A 20-wide label between two indices spanning the area's height: room only
+  // between them, along either axis.
+  struct Case {
+    const char* what;
+    double gapRight;
+    double minScale;
+    double scale;
+    bool clearOfAll;
+  };
+  const Case cases[] = {
+      {"room at its size", 70, 0.7, 1, true},
+      {"19.5 free: 0.95 fits", 66.5, 0.7, 0.95, true},
+      {"it may not shrink", 66.5, 1, 1, false},
+      {"room only below the floor", 57, 0.7, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    geo::LabelBox label{{50, 50, 20, 10}, {1, 0}};
+    label.fallbackAxis = {0, 1};
+    label.minScale = c.minScale;
+    const auto moves = geo::placeLabels(
+        {{{0, 0, 45, 200}, {0, 0}, true, true}, {{c.gapRight, 0, 200 - c.gapRight, 200}, {0, 0}, true, true}, label},
+        {0, 0, 200, 200});
+    EXPECT_NEAR(moves[2].scale, c.scale, 1e-9);
+    EXPECT_EQ(moves[2].clearOfAll, c.clearOfAll);
+    EXPECT_TRUE(moves[2].clear);
+    if (!c.clearOfAll) continue;
+    const double width = 20 * c.scale, left = 60 - width / 2 + moves[2].by.x;
+    EXPECT_GE(left, 45 + geo::LABEL_GAP);
+    EXPECT_LE(left + width, c.gapRight - geo::LABEL_GAP);
+  }
+}
+
 }  // namespace

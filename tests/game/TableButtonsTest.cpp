@@ -15,8 +15,8 @@
 
 namespace {
 
+using display::ButtonCustom;
 using poker::BettingButtonManager;
-using poker::ButtonCustom;
 using poker::ButtonManager;
 using poker::GameScene;
 
@@ -84,7 +84,7 @@ TEST_F(TableButtonsTest, BettingSetShowsTheAllowedActionsCentredInARow) {
     harness->wait(0.5);
     set.show();
     harness->wait(0.5);
-    std::vector<const ButtonCustom*> visible;
+    std::vector<const display::ButtonCustom*> visible;
     for (int i = 0; i < 5; ++i) {
       const auto* b = set.button(static_cast<BettingButtonManager::Index>(i)).get();
       if (shown(b)) visible.push_back(b);

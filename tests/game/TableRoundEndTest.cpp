@@ -268,8 +268,8 @@ TEST_F(TableRoundEndTest, ResumedRoundEndShowsTheNextRoundButtonAtOnce) {
   EXPECT_TRUE(runToHumanInput(poker::HumanInput::BETTING, 30)) << "the next round is played";
 }
 
-// Seven and eight places on squat screens: the popup is fitted to the screen,
-// shown there or carried over by a resize.
+// Seven and eight places on squat screens: the popup is fitted to the screen
+// below the header, shown there or carried over by a resize.
 TEST_F(TableRoundEndTest, ResultPopupOfSevenAndEightPlacesFitsSquatScreens) {
   for (const int n : {7, 8}) {
     for (const char* size : {"1536 2048", "768 1024", "640 960"}) {
@@ -307,6 +307,13 @@ TEST_F(TableRoundEndTest, ResultPopupOfSevenAndEightPlacesFitsSquatScreens) {
         inside(*row[0], row[0]->text());
       inside(*popup->okButton(), "the score button");
       inside(*popup->cancelButton(), "the next-game button");
+      // The header's items draw over anything that reaches up into their strip.
+      const double top = popup->background()->getBounds(nullptr).y;
+      for (const char* item : {"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"}) {
+        const auto header = scene->element(item);
+        ASSERT_TRUE(header) << item;
+        EXPECT_LE(header->getBounds(nullptr).bottom(), top) << item << " reaches the popup's top";
+      }
     }
   }
 }

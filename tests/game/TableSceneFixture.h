@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/TimeLineCustom.h"
+#include "display/ButtonCustom.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "framework/SceneManager.h"
@@ -18,7 +19,6 @@
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
 #include "support/TestDoubles.h"
-#include "widgets/ButtonCustom.h"
 
 // The table of TableFixture with the computer seats drawing from a seeded
 // generator, so a test sees the same game every time, and the human's view.
@@ -86,5 +86,5 @@ class TableSceneFixture : public TableFixture {
     }
     return p->visible() && dynamic_cast<const display::Stage*>(p) != nullptr;
   }
-  [[nodiscard]] static std::string textOf(const poker::ButtonCustom& b) { return b.text(); }
+  [[nodiscard]] static std::string textOf(const display::ButtonCustom& b) { return b.text(); }
 };

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/ProgramRun.h"
+#include "game/SeatScriptFixture.h"
 
 namespace {
 
@@ -44,25 +44,9 @@ std::vector<std::string> humanCards(const fs::path& dump) {
   return out;
 }
 
-class TableScriptTest : public ::testing::TestWithParam<int> {
+class TableScriptTest : public SeatScriptFixture {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("POKER_BIN_DIR");
-    const char* source = std::getenv("POKER_SOURCE_DIR");
-    if (!bin || !source || !fs::exists(fs::path(bin) / "poker")) GTEST_SKIP() << "the poker program is not built";
-    binDir = bin;
-    script = fs::path(source) / "tests/game/scripts/table-en.script";
-    std::ostringstream name;
-    name << "poker-table-" << ::getpid() << '-' << GetParam();
-    dir = fs::temp_directory_path() / name.str();
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-  int run(const std::string& line) const { return testsupport::runShell(dir, line); }
-  fs::path binDir, script, dir;
+  TableScriptTest() : SeatScriptFixture("table-en.script", "poker-table-") {}
 };
 
 TEST_P(TableScriptTest, DealsToTheBettingTitleAndResumesTheSameTable) {

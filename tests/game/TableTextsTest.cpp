@@ -23,7 +23,7 @@ using poker::GameScene;
 struct Shown {
   std::string text;
   display::Rectangle at;
-  // A seat label or the human's panel: kept off the rank indices.
+  // A seat label or the human's panel: kept off the turned cards' rank indices.
   bool label = false;
   // One piece of the same element (a panel's two lines, a popup's rows).
   const display::DisplayObject* group = nullptr;
@@ -36,10 +36,10 @@ class TableTextsTest : public TableSceneFixture {
   void collect(display::DisplayObject& o, const display::DisplayObject* group, bool label, std::vector<Shown>& out) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (dynamic_cast<poker::Popup*>(&o) || dynamic_cast<poker::PlayerInfoView*>(&o) ||
-        dynamic_cast<poker::ButtonCustom*>(&o))
+        dynamic_cast<display::ButtonCustom*>(&o))
       group = &o;
     if (dynamic_cast<poker::BetView*>(&o) || dynamic_cast<poker::BettingActionView*>(&o) ||
-        dynamic_cast<poker::ButtonCustom*>(&o))
+        dynamic_cast<poker::PokerHandView*>(&o) || dynamic_cast<display::ButtonCustom*>(&o))
       label = true;
     if (auto* info = dynamic_cast<poker::PlayerInfoView*>(&o)) {
       label = label || info->parent() == human().get();
@@ -80,8 +80,8 @@ class TableTextsTest : public TableSceneFixture {
         if (r.intersects(texts[b].at)) out.push_back(where(texts[a]) + " lies on " + where(texts[b]));
       }
     }
-    {
-      for (const auto& card : human()->getCards()) {
+    for (const auto& seat : scene.director().getPlayerViewManager().getPlayers()) {
+      for (const auto& card : seat->getCards()) {
         if (!card->getFaceUp() || !shown(card.get())) continue;
         const display::Rectangle face = card->getBounds(card.get());
         const display::Rectangle index =

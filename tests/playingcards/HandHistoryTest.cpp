@@ -163,6 +163,23 @@ TEST_F(HandHistoryTest, KeepsTheNewestRoundsWithinTheirSize) {
   EXPECT_EQ(HandHistory::games().read().entries.size(), 3U);
 }
 
+TEST_F(HandHistoryTest, ARoundPastItsSizeKeepsItsFirstActionsAndSaysSo) {
+  ASSERT_TRUE(send("init").result);
+  ASSERT_TRUE(send("new_game", json::array({41})).result);
+  ASSERT_TRUE(send("new_round", json::array({1})).result);
+  const PlayerManager& players = engine.getPlayerManager();
+  HandHistory history;
+  history.beginRound(players, 10);
+  for (int i = 0; i < 5000; ++i)
+    history.bet(*players.getPlayers()[static_cast<std::size_t>(i % 8)], "raise", 100, 100, 1);
+  history.endRound(players);
+  const json& round = history.lastRound();
+  EXPECT_TRUE(round.value("cut", false));
+  EXPECT_LE(round.dump().size(), HandHistory::MAX_ROUND_BYTES);
+  EXPECT_GT(round["actions"].size(), 100U);
+  EXPECT_EQ(rounds().back(), round);
+}
+
 TEST_F(HandHistoryTest, NothingIsRecordedWithTheOptionOff) {
   send("setX", json::array({"history", 0}));
   records->writes.clear();

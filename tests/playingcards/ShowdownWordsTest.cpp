@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/StoreTestSupport.h"
 #include "playingcards/gettext/GetText.h"
@@ -166,6 +168,31 @@ TEST_F(ShowdownCommandTest, TellsTheWinnerOfTwoHandsWhicheverComesFirst) {
     const JsonCmd reply = send(line);
     EXPECT_FALSE(reply.result) << line;
     EXPECT_EQ(reply.messages, Lines{"パラメータ異常"}) << line;
+  }
+}
+
+// The cards a banner outlines: those playing the deciding place's rank.
+TEST_F(ShowdownWordsTest, DecidingCardsAreTheWinnersCardsOfTheDecidingRank) {
+  struct Case {
+    const char* winner;
+    const char* loser;
+    Lines cards;
+  };
+  const Case cases[] = {
+      {"S01 H01 S12 D05 C03", "S13 H13 C12 H05 D03", {"S01", "H01"}},
+      {"S01 H01 S12 D05 C03", "C01 D01 S11 H05 D03", {"S12"}},
+      {"S13 H13 D05 C05 S01", "C13 D13 S03 H03 D01", {"D05", "C05"}},
+      {"S12 H12 J01 C05 S02", "S11 H11 D11 C05 S03", {"S12", "H12", "J01"}},
+      {"S13 H13 D09 C05 S02", "S01 H10 D08 C06 S03", {}},
+      {"S13 H13 D09 C05 S02", "C13 D13 H09 S05 C02", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.winner) + " / " + c.loser);
+    Lines got = ShowdownWords::decidingCards(handOf(c.winner), handOf(c.loser));
+    Lines want = c.cards;
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
   }
 }
 

@@ -1,20 +1,20 @@
-#include "widgets/ButtonCustom.h"
+#include "display/ButtonCustom.h"
 
 #include <stdexcept>
 
 #include "platform/Cursor.h"
 #include "ui/UiFixture.h"
 
+using display::ButtonCustom;
 using display::SpriteButton;
-using poker::ButtonCustom;
 
 namespace {
 
 class ButtonTest : public UiFixture {
  protected:
   // A 100 x 40 button at (100, 100).
-  std::shared_ptr<ButtonCustom> addButton() {
-    auto b = std::make_shared<ButtonCustom>(picture(), "", picture(100, 40, 0xCC3333));
+  std::shared_ptr<display::ButtonCustom> addButton() {
+    auto b = std::make_shared<display::ButtonCustom>(picture(), "", picture(100, 40, 0xCC3333));
     b->setPosition(100, 100);
     harness->stage().addChild(b);
     return b;
@@ -46,7 +46,7 @@ TEST_F(ButtonTest, DragBeyondFiftyUnitsOutsideCancelsThePress) {
 TEST_F(ButtonTest, ReleaseSendsTriggeredThenMouseUpThenClickAndTriggeredBubbles) {
   auto holder = std::make_shared<display::Sprite>();
   harness->stage().addChild(holder);
-  auto b = std::make_shared<ButtonCustom>(picture(), "OK");
+  auto b = std::make_shared<display::ButtonCustom>(picture(), "OK");
   b->setPosition(100, 100);
   holder->addChild(b);
   std::vector<std::string> log;
@@ -129,9 +129,9 @@ TEST_F(ButtonTest, ToggleLookDarkensAndStatesSwapOnlyWhenTheyShow) {
 }
 
 TEST_F(ButtonTest, NoUpPictureIsAnError) {
-  EXPECT_THROW(ButtonCustom(nullptr), std::invalid_argument);
+  EXPECT_THROW(display::ButtonCustom(nullptr), std::invalid_argument);
   std::string error;
-  EXPECT_EQ(ButtonCustom::create(nullptr, "", nullptr, &error), nullptr);
+  EXPECT_EQ(display::ButtonCustom::create(nullptr, "", nullptr, &error), nullptr);
   EXPECT_EQ(error, "Texture cannot be null");
 }
 

@@ -100,7 +100,7 @@ TEST_F(PopupTest, ModalPopupNearTheBottomMovesUpToFitItsNativeAd) {
   const double h = popup->background()->quadHeight();
   // Bottom + 115 would lie below 480: moved up by the excess and 7 more.
   EXPECT_NEAR(popup->y() + h / 2 + 115, 480 - 7, 1e-9);
-  EXPECT_EQ(popup->unitID().empty(), false);
+  EXPECT_EQ(ads->unitOf(*popup).empty(), false);
   popup->hide();
 
   auto plain = std::make_shared<Popup>("Title", "Message");
@@ -166,7 +166,7 @@ TEST_F(PopupNativeAdTest, ModalPopupPlacesItsAdBelowItselfAndReloadsItWhenHidden
   ASSERT_EQ(recorder->operations(), (std::vector<std::string>{"AdMobNativeAdLoad", "AdMobNativeAdShow"}));
   const auto& show = recorder->calls[1].second;
   const double w = popup->background()->quadWidth(), h = popup->background()->quadHeight();
-  EXPECT_EQ(show[0], popup->unitID());
+  EXPECT_EQ(show[0], ads->unitOf(*popup));
   EXPECT_EQ(show[1].get<int>(), static_cast<int>(popup->x() - w / 2));
   EXPECT_EQ(show[2].get<int>(), static_cast<int>(popup->y() + h / 2));
   EXPECT_EQ(show[3].get<int>(), static_cast<int>(std::lround(w)));

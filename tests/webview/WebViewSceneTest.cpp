@@ -2,11 +2,11 @@
 
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
+#include "display/ButtonCustom.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
 #include "support/FakeWebView.h"
 #include "support/TestDoubles.h"
-#include "widgets/ButtonCustom.h"
 #include "widgets/webview/WebView.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "platform/core/Timers.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
 #include "tween/Tween.h"
@@ -76,6 +77,7 @@ void TableDirector::wireEvents() {
   mEvents.onExchange = [this](const std::string& cards) { move(cards); };
   mEvents.onCancelSelection = [this] { mSelection->onButtonCancel(); };
   mEvents.onSelectionChanged = [this] { showCurrentButtons(); };
+  mEvents.onSortCards = [this] { mSeats->sortHumanCards(mSelection->selectedCards()); };
   mEvents.onSkip = [this] { skip(); };
   mEvents.onNextRound = [this] { onNextRound(); };
   mEvents.onNextGame = [this] { onNextGame(); };
@@ -170,6 +172,11 @@ void TableDirector::updateSetting() {
   autoPass();
   mSettings.gameSkip = mClient->setting(Setting::GAME_SKIP) != 0;
   mSettings.quickSelect = mClient->setting(Setting::CARD_SELECT_MODE) != Setting::CARD_SELECT_MODE_NORMAL;
+  auto on = [this](std::string_view key) { return mClient->extra(key) != 0; };
+  mAids = {on(Extra::AID_AMOUNTS),  on(Extra::AID_HAND_NAME),    on(Extra::AID_DRAWS),
+           on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
+  mBettingButtons->setConfirmFold(mAids.confirmFold);
+  mChangeButtons->setSortButton(mAids.sort);
 }
 
 void TableDirector::reset(bool endEngine) {
@@ -184,6 +191,7 @@ void TableDirector::reset(bool endEngine) {
   if (mSkipTimer) platform::Timers::current().cancel(mSkipTimer);
   mSkipTimer = 0;
   change(Change::RESET);
+  mShowdown = {};
   updateSetting();
   mSkipButtons->reset();
   mAnimations->reset();
@@ -248,6 +256,7 @@ void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
       mSeats->deal(data->players, [this, data, reply] {
         if (data->gameInfo) mSeats->setBot(data->gameInfo->bot);
         mSeats->showBot();
+        showOwnHand();
         play(Timeline::PHASE_START, reply);
       });
       return;
@@ -261,8 +270,10 @@ void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
       return;
     case Timeline::BET:
     case Timeline::CHANGE:
+      if (timeline == Timeline::CHANGE) showOwnHand();
       if (!isMoveEndState(mClient->state())) return;
       mSeats->setTurn(-1);
+      readShowdown();
       play(Timeline::MOVE_END, reply);
       return;
   }
@@ -300,7 +311,10 @@ void TableDirector::turnOf(const JsonCmd& reply) {
   if (!current) return;
   switch (current->getType()) {
     case PlayerView::TYPE_HUMAN:
-      if (mClient->state() == Engine::STATE_WAIT_BETTING) mBettingButtons->setGameInfo(info);
+      if (mClient->state() == Engine::STATE_WAIT_BETTING) {
+        mBettingButtons->setGameInfo(info);
+        showTurnAids(*current);
+      }
       openHumanInput();
       if (autoPass()) mUITimeline->completeForce();
       return;
@@ -366,6 +380,36 @@ void TableDirector::showCurrentButtons() {
       break;
     case HumanInput::NONE:
       break;
+  }
+}
+
+void TableDirector::showOwnHand() {
+  auto human = mSeats->getHumanPlayer();
+  if (!human) return;
+  const std::string& state = mClient->state();
+  const bool shown = mAids.handName && !human->isFold() && state != Engine::STATE_ROUND_END &&
+                     state != Engine::STATE_GAME_END && state != Engine::STATE_END;
+  human->setOwnHandName(shown ? mClient->handName(human->getId()) : "");
+}
+
+void TableDirector::readShowdown() {
+  const std::string& state = mClient->state();
+  const bool ended = state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END;
+  const auto read = mAids.showdown && ended ? mClient->showdown() : EngineClient::Showdown{};
+  mShowdown = {read.words, read.decidingCards};
+}
+
+void TableDirector::showTurnAids(PlayerView& human) {
+  if (!mAids.amounts) {
+    mBettingButtons->setCosts(std::nullopt);
+    return;
+  }
+  const EngineClient::TurnCosts costs = mClient->turnCosts(human.getId());
+  mBettingButtons->setCosts(BettingButtonManager::Costs{costs.call, costs.raise});
+  // The turn hides the seat's bet label; the stake stays in sight while the human decides.
+  if (costs.stake > 0) {
+    human.setBet(costs.stake);
+    human.showBetView();
   }
 }
 
@@ -522,6 +566,7 @@ void TableDirector::rebuildTable(const JsonCmd& reply) {
     seats.setBot(round->gameInfo->bot);
     seats.showBot();
   }
+  showOwnHand();
   SoundManager::setMute(false);
 
   const std::string& state = mClient->state();
@@ -532,6 +577,7 @@ void TableDirector::rebuildTable(const JsonCmd& reply) {
   } else if (state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END) {
     // The end of the round (and of the game) shown as it stood, at once.
     const bool gameEnd = state == Engine::STATE_GAME_END;
+    readShowdown();
     SoundManager::setMute(true);
     (void)am.execute({am.roundEndAnimation()}, reply, nullptr);
     am.completeForce();

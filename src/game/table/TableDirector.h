@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/view/ExchangeSelection.h"
+#include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
 #include "playingcards/json/JsonCmd.h"
@@ -23,6 +24,7 @@ class CardViewManager;
 class ChangeButtonManager;
 class EngineClient;
 class GameSkipButtonManager;
+class PlayerView;
 class PlayerViewManager;
 class PokerGameEngine;
 class TimeLineCustom;
@@ -143,6 +145,12 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   void endSkip();
   void setTimeScales(double value);
   void showCurrentButtons();
+  // The human's own aids at their turn: the costs on the buttons and their stake.
+  void showTurnAids(PlayerView& human);
+  // The human's hand name above the fan, when that aid is on.
+  void showOwnHand();
+  // Fetches the showdown's words for the banner when the round has ended.
+  void readShowdown();
   void wireEvents();
 
   // TableView
@@ -150,6 +158,9 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] CardViewManager& cards() const override { return *mCards; }
   [[nodiscard]] const TableStage& stage() const override { return mStage; }
   [[nodiscard]] const TableEvents& events() const override { return mEvents; }
+  [[nodiscard]] const TableAids& aids() const override { return mAids; }
+  [[nodiscard]] const std::string& showdownWords() const override { return mShowdown.words; }
+  [[nodiscard]] const std::vector<std::string>& showdownCards() const override { return mShowdown.decidingCards; }
   void moveShown() override { offerSkip(); }
   void showdown() override { endSkip(); }
   void gameOver() override;
@@ -183,6 +194,12 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   std::unique_ptr<GameSkipButtonManager> mSkipButtons;
   std::unique_ptr<AnimationManager> mAnimations;
   Settings mSettings;
+  TableAids mAids;
+  // Read from the engine when a round ends with that aid on.
+  struct {
+    std::string words;
+    std::vector<std::string> decidingCards;
+  } mShowdown;
   State mState = State::ENDED;
   // The state a pause returns to.
   State mResumeTo = State::ENDED;

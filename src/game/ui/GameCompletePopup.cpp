@@ -7,7 +7,6 @@
 #include "Translate.h"
 #include "common/CommonDisplay.h"
 #include "common/Share.h"
-#include "common/admediation/Config/PokerAdConfig.h"
 #include "display/DisplayEngine.h"
 #include "display/PixelOps.h"
 #include "platform/core/DeviceManufacturer.h"
@@ -153,7 +152,7 @@ void GameCompletePopup::buildShareButtons() {
   auto* store = CommonDisplay::mainAssets.get();
   double x = 0;
   for (const char* name : SHARE_BUTTON_NAMES) {
-    auto button = store ? ButtonCustom::create(store->getTexture(std::string(name) + "_button")) : nullptr;
+    auto button = store ? display::ButtonCustom::create(store->getTexture(std::string(name) + "_button")) : nullptr;
     // A missing picture leaves its button out; the others keep their places.
     if (button) {
       button->setName(name);
@@ -200,10 +199,6 @@ void GameCompletePopup::recalcLayout() {
     y += b.height;
   }
   background()->setSize(w, y + MARGIN);
-}
-
-std::string GameCompletePopup::nativeAdSlot() const {
-  return PokerAdConfig::NATIVE_AD_GAME_END();
 }
 
 void GameCompletePopup::onSocialButtonClick(const std::string& name) {

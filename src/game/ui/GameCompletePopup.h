@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "display/ButtonCustom.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
-#include "widgets/ButtonCustom.h"
 #include "widgets/Popup.h"
 
 namespace poker {
@@ -47,7 +47,9 @@ class GameCompletePopup : public Popup {
   [[nodiscard]] const std::vector<std::array<std::shared_ptr<display::TextField>, 3>>& rows() const { return mRows; }
   [[nodiscard]] const std::shared_ptr<display::TextField>& recordText() const { return mRecordText; }
   [[nodiscard]] const std::shared_ptr<display::TextField>& streakText() const { return mStreakText; }
-  [[nodiscard]] const std::vector<std::shared_ptr<ButtonCustom>>& shareButtons() const { return mShareButtons; }
+  [[nodiscard]] const std::vector<std::shared_ptr<display::ButtonCustom>>& shareButtons() const {
+    return mShareButtons;
+  }
   [[nodiscard]] double score() const { return mScore; }
   [[nodiscard]] bool isScoreUpdating() const { return mIsScoreUpdating; }
   [[nodiscard]] int streak() const { return mStreak; }
@@ -56,7 +58,6 @@ class GameCompletePopup : public Popup {
 
  protected:
   void recalcLayout() override;
-  [[nodiscard]] std::string nativeAdSlot() const override;
 
  private:
   void buildTitle(const std::string& title);
@@ -70,7 +71,7 @@ class GameCompletePopup : public Popup {
   std::vector<std::array<std::shared_ptr<display::TextField>, 3>> mRows;
   double mMaxRankWidth = 0, mMaxNameWidth = 0, mMaxScoreWidth = 0;
   std::shared_ptr<display::TextField> mScoreText, mUnitText, mRecordText, mStreakText;
-  std::vector<std::shared_ptr<ButtonCustom>> mShareButtons;
+  std::vector<std::shared_ptr<display::ButtonCustom>> mShareButtons;
   double mScore = 0;
   bool mIsScoreUpdating = false;
   int mStreak = 0;

@@ -36,9 +36,11 @@ PlayerView::PlayerView(const TableStage& stage)
       mBetView(std::make_shared<BetView>()),
       mBettingActionView(std::make_shared<BettingActionView>()),
       mFoldView(std::make_shared<BettingActionView>(FOLD_FONT_SIZE)),
-      mHandView(std::make_shared<PokerHandView>()) {
+      mHandView(std::make_shared<PokerHandView>()),
+      mOwnHandView(std::make_shared<PokerHandView>()) {
   setName("playerView");
   mFoldView->setName("foldView");
+  mOwnHandView->setName("ownHandView");
   addChild(mPlayerInfoView);
   reset();
 }
@@ -47,7 +49,8 @@ PlayerView::~PlayerView() {
   for (display::DisplayObject* label :
        {static_cast<display::DisplayObject*>(mBetView.get()),
         static_cast<display::DisplayObject*>(mBettingActionView.get()),
-        static_cast<display::DisplayObject*>(mFoldView.get()), static_cast<display::DisplayObject*>(mHandView.get())}) {
+        static_cast<display::DisplayObject*>(mFoldView.get()), static_cast<display::DisplayObject*>(mHandView.get()),
+        static_cast<display::DisplayObject*>(mOwnHandView.get())}) {
     label->removeFromParent();
   }
 }
@@ -208,6 +211,7 @@ void PlayerView::hideBetView() {
 }
 
 void PlayerView::setBettingActionText(const std::string& action) {
+  mActionIsDraw = false;
   mBettingActionView->setText(getBettingActionText(action));
   mBettingActionView->setColor(getBettingActionColor(action));
   if (action == "fold") {
@@ -221,6 +225,7 @@ void PlayerView::showBettingActionView() {
 }
 
 void PlayerView::hideBettingActionView() {
+  mActionIsDraw = false;
   mBettingActionView->setVisible(false);
 }
 
@@ -245,6 +250,26 @@ void PlayerView::hideFoldView() {
   mFoldView->setVisible(false);
 }
 
+void PlayerView::showDrawText(int drawn) {
+  mBettingActionView->setText(drawn > 0 ? _n("{0}枚交換", drawn, drawn) : _("交換なし"));
+  mBettingActionView->setColor(WHITE);
+  mActionIsDraw = true;
+  showBettingActionView();
+}
+
+void PlayerView::clearDrawText() {
+  if (mActionIsDraw) hideBettingActionView();
+}
+
+void PlayerView::setOwnHandName(const std::string& handName) {
+  if (handName.empty()) {
+    mOwnHandView->setVisible(false);
+    return;
+  }
+  mOwnHandView->setText(handName);
+  placeLabel(*mOwnHandView, Label::OWN_HAND);
+}
+
 void PlayerView::updateLabels() {
   placeLabelsHome();
   labelsPlaced();
@@ -255,6 +280,7 @@ void PlayerView::placeLabelsHome() {
   if (mBettingActionView->visible()) putLabel(*mBettingActionView, Label::ACTION);
   if (mFoldView->visible()) putLabel(*mFoldView, Label::FOLD);
   if (mHandView->visible()) putLabel(*mHandView, Label::HAND);
+  if (mOwnHandView->visible()) putLabel(*mOwnHandView, Label::OWN_HAND);
 }
 
 std::vector<display::DisplayObject*> PlayerView::shownLabels() const {
@@ -262,7 +288,8 @@ std::vector<display::DisplayObject*> PlayerView::shownLabels() const {
   for (display::DisplayObject* label :
        {static_cast<display::DisplayObject*>(mBetView.get()),
         static_cast<display::DisplayObject*>(mBettingActionView.get()),
-        static_cast<display::DisplayObject*>(mFoldView.get()), static_cast<display::DisplayObject*>(mHandView.get())}) {
+        static_cast<display::DisplayObject*>(mFoldView.get()), static_cast<display::DisplayObject*>(mHandView.get()),
+        static_cast<display::DisplayObject*>(mOwnHandView.get())}) {
     if (label->visible() && label->parent()) shown.push_back(label);
   }
   return shown;
@@ -293,7 +320,7 @@ void PlayerView::setTurn(bool val) {
   mIsTurn = val;
   effectGlow(val);
   if (val) {
-    hideBettingActionView();
+    if (!mActionIsDraw) hideBettingActionView();
     hideBetView();
   }
   mPlayerInfoView->setTurn(val);
@@ -326,6 +353,8 @@ void PlayerView::reset() {
   hideBettingActionView();
   hideFoldView();
   hideHandView();
+  mActionIsDraw = false;
+  mOwnHandView->setVisible(false);
 }
 
 }  // namespace poker

@@ -67,11 +67,20 @@ class PlayerView : public display::Sprite {
   void hideHandView();
   void showFoldView();
   void hideFoldView();
+  // The last exchange at the action label's place ("Drew 3", "Stood pat"); it
+  // stays through the seat's next turn until its betting action replaces it.
+  void showDrawText(int drawn);
+  // A fold is the seat's next betting action: the exchange text goes.
+  void clearDrawText();
+  [[nodiscard]] bool showsDrawText() const { return mActionIsDraw; }
+  // The human's own hand name above the fan; empty hides it.
+  void setOwnHandName(const std::string& handName);
+  [[nodiscard]] PokerHandView& getOwnHandView() const { return *mOwnHandView; }
   // Puts the shown labels back at the seat after it has moved (a new layout).
   void updateLabels();
   // Puts the shown labels at their own places, telling no one.
   void placeLabelsHome();
-  // The labels shown now (bet, action, fold, hand name).
+  // The labels shown now (bet, action, fold, hand name, own hand name).
   [[nodiscard]] std::vector<display::DisplayObject*> shownLabels() const;
   // Called whenever a label is shown or put back: the labels are arranged again.
   void setOnLabelsPlaced(std::function<void()> f) { mOnLabelsPlaced = std::move(f); }
@@ -131,6 +140,9 @@ class PlayerView : public display::Sprite {
   std::shared_ptr<BettingActionView> mBettingActionView;
   std::shared_ptr<BettingActionView> mFoldView;
   std::shared_ptr<PokerHandView> mHandView;
+  std::shared_ptr<PokerHandView> mOwnHandView;
+  // The action label shows the last exchange, not a betting action.
+  bool mActionIsDraw = false;
   std::function<void()> mOnLabelsPlaced;
 };
 

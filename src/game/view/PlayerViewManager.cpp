@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "Translate.h"
 #include "common/CommonDisplay.h"
@@ -70,6 +71,9 @@ display::Rectangle textsOnStage(display::DisplayObject& o) {
   }
   return all;
 }
+
+// The least a seat label shrinks to where it fits nowhere at its size.
+constexpr double MIN_LABEL_SCALE = 0.7;
 
 // The rank index in a card's corner, as a part of its face.
 constexpr double INDEX_WIDTH = 0.24;
@@ -264,13 +268,16 @@ void PlayerViewManager::arrangeLabels() {
       const std::vector<display::DisplayObject*> kinds =
           folds ? std::vector<display::DisplayObject*>{&seat->getFoldView()}
                 : std::vector<display::DisplayObject*>{&seat->getHandView(), &seat->getBetView(),
-                                                       &seat->getBettingActionView()};
+                                                       &seat->getBettingActionView(), &seat->getOwnHandView()};
       const auto shown = seat->shownLabels();
       for (display::DisplayObject* label : kinds) {
         if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
+        const bool drop = folds && seat->getHandView().visible();
+        label->setScale(1);
         moving.push_back(label);
-        boxes.push_back({textsOnStage(*label), axis, false, false, line});
-        dropWhenFull.push_back(folds && seat->getHandView().visible());
+        // A label with no room at all is drawn smaller; one that may give way gives way.
+        boxes.push_back({textsOnStage(*label), axis, false, false, line, drop ? 1 : MIN_LABEL_SCALE});
+        dropWhenFull.push_back(drop);
       }
     }
   }
@@ -296,13 +303,22 @@ void PlayerViewManager::arrangeLabels() {
     const display::Stage& screen = *root->stage();
     const auto moves = seat_geometry::placeLabels(others, {0, 0, screen.stageWidth(), screen.stageHeight()});
     for (std::size_t i = 0; i < moving.size(); ++i) {
-      const display::Point d = moves[first + i].by;
+      display::Point d = moves[first + i].by;
       display::DisplayObject& o = *moving[i];
       // At the showdown the hand label names a fold too: a fold label with no
       // room off the texts and the turned cards' indices gives way.
       if (!moves[first + i].clearOfAll && dropWhenFull[i]) {
         o.setVisible(false);
         continue;
+      }
+      const double scale = moves[first + i].scale;
+      if (scale != 1) {
+        // Shrunk about the centre of its texts, where the placer put it.
+        const display::Rectangle before = textsOnStage(o);
+        o.setScale(scale);
+        const display::Rectangle after = textsOnStage(o);
+        d = {d.x + before.x + before.width / 2 - after.x - after.width / 2,
+             d.y + before.y + before.height / 2 - after.y - after.height / 2};
       }
       if (d.x == 0 && d.y == 0) continue;
       const display::Point g = o.parent()->localToGlobal({o.x(), o.y()});
@@ -316,7 +332,8 @@ void PlayerViewManager::arrangeLabels() {
 void PlayerViewManager::hideBetViewAll() {
   for (const auto& p : mPlayers) {
     p->hideBetView();
-    p->hideBettingActionView();
+    // The last exchange stays until the seat's next betting action.
+    if (!p->showsDrawText()) p->hideBettingActionView();
   }
 }
 
@@ -370,6 +387,39 @@ void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr
     card->mNextX = card->mUnSelectedX;
     card->mNextY = card->mUnSelectedY;
     moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+  }
+  const auto& shared = mStage.animationTimeline();
+  shared->insert(moves, 0);
+  shared->startT();
+}
+
+namespace {
+
+// Aces high; a joker after every natural card.
+int sortRank(const CardView& card) {
+  const std::string& s = card.mCardStr;
+  if (s.size() < 2 || s[0] == 'J') return 0;
+  const int number = std::atoi(s.c_str() + 1);
+  return number == 1 ? 14 : number;
+}
+
+}  // namespace
+
+void PlayerViewManager::sortHumanCards(const std::vector<std::shared_ptr<CardView>>& raised) {
+  auto human = getHumanPlayer();
+  if (!human) return;
+  auto& cards = human->getCards();
+  std::stable_sort(cards.begin(), cards.end(),
+                   [](const auto& a, const auto& b) { return sortRank(*a) > sortRank(*b); });
+  human->updateCardsOrder();
+  (void)human->calcCardsLayout();
+  auto moves = TimeLineCustom::create("sort", {}, nullptr);
+  for (const auto& card : cards) {
+    if (std::find(raised.begin(), raised.end(), card) != raised.end()) {
+      card->mNextX = card->mSelectedX;
+      card->mNextY = card->mSelectedY;
+    }
+    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);

@@ -60,6 +60,10 @@ class PlayerViewManager {
                            double delay = 0);
   void unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards, double time = SELECT_ANIMATION_TIME,
                               double delay = 0);
+  // The human's card views in rank order (aces high, jokers last), moved to
+  // their new fan places; the raised ones stay raised.
+  void sortHumanCards(const std::vector<std::shared_ptr<CardView>>& raised);
+  static constexpr double SORT_MOVE_TIME = 0.25;
   // The human's card under a stage point, the topmost first.
   [[nodiscard]] std::shared_ptr<CardView> getMouseDownCard(display::Point globalPt) const;
   void recalcLayout();

@@ -31,6 +31,8 @@ struct TableStage {
   // The animation steps' timeline (the deal and the card moves join it).
   std::function<const std::shared_ptr<TimeLineCustom>&()> animationTimeline;
   std::function<HumanInput()> humanInput;
+  // The bottom of the scene's header strip in the root's coordinates (0 without one): popups stay below it.
+  std::function<double()> headerBottom;
 
   [[nodiscard]] const display::Rectangle& gameArea() const { return *area; }
   [[nodiscard]] bool inputOpen() const { return humanInput && humanInput() != HumanInput::NONE; }
@@ -46,6 +48,8 @@ struct TableEvents {
   std::function<void()> onCancelSelection;
   // The selection changed: the exchange buttons and the grayed cards follow it.
   std::function<void()> onSelectionChanged;
+  // The human's cards put in rank order on the table (the hand's order stays the engine's).
+  std::function<void()> onSortCards;
   std::function<void()> onSkip;
   std::function<void()> onNextRound;
   std::function<void()> onNextGame;

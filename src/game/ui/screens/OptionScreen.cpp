@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "common/admediation/MyAdConfig.h"
 #include "display/AssetManager.h"
+#include "display/ButtonCustom.h"
 #include "display/FontRegistry.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
@@ -16,7 +17,6 @@
 #include "uikit/Button.h"
 #include "uikit/Callout.h"
 #include "uikit/HorizontalGroup.h"
-#include "widgets/ButtonCustom.h"
 #include "widgets/ScreenDrawers.h"
 
 namespace poker {
@@ -90,7 +90,7 @@ uikit::ListRow OptionScreen::row(const std::string& label, std::shared_ptr<displ
   auto help = key.empty() ? texts.end() : texts.find(key);
   auto texture = CommonDisplay::mainAssets ? CommonDisplay::mainAssets->getTexture("question") : nullptr;
   if (help != texts.end() && !help->second.empty() && texture) {
-    auto icon = ButtonCustom::create(texture);
+    auto icon = display::ButtonCustom::create(texture);
     if (icon) {
       icon->setName(key);
       icon->setScale(HELP_ICON_SCALE);

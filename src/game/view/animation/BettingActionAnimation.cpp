@@ -35,6 +35,8 @@ void BettingActionAnimation::execute() {
   root->addCallback([data, seat, seats] {
     if (seat) {
       if (data->action == "fold") {
+        seat->clearDrawText();
+        seat->setOwnHandName("");
         seat->setFold(true);
       } else {
         seat->setBettingActionText(data->action);

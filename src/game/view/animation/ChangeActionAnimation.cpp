@@ -8,6 +8,7 @@
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
 #include "playingcards/json/recvData/RecvDataChange.h"
@@ -126,6 +127,11 @@ void ChangeActionAnimation::execute() {
   if (!data) {
     end();
     return;
+  }
+  if (table().aids().draws) {
+    if (auto seat = table().seats().getPlayerById(data->playerId)) {
+      seat->showDrawText(static_cast<int>(data->changeCards.size()));
+    }
   }
   if (data->changeCards.empty()) {
     SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME);

@@ -95,15 +95,19 @@ void GameEndAnimation::showPopup() {
   mPopup->setScale(1);
   mPopup->show(POPUP_Y, table().stage().root);
   // Eight places are taller than a squat screen: the popup is scaled down to
-  // fit, then moved up or down so that all of it is inside.
+  // fit between the header and the screen's bottom, then moved up or down so
+  // that all of it is there (the header's items would draw over its top).
   const display::Rectangle& screen = MultipleScreenSizeHelper::appRect();
   const auto& back = *mPopup->background();
   const double w = back.quadWidth(), h = back.quadHeight();
-  if (w <= 0 || h <= 0 || screen.height <= 0) return;
-  const double scale = std::min({1.0, (screen.height - 2 * SCREEN_MARGIN) / h, (screen.width - 2 * SCREEN_MARGIN) / w});
+  const auto& headerBottom = table().stage().headerBottom;
+  const double top = std::max(0.0, headerBottom ? headerBottom() : 0.0) + SCREEN_MARGIN;
+  if (w <= 0 || h <= 0 || screen.height <= top + SCREEN_MARGIN) return;
+  const double scale =
+      std::min({1.0, (screen.height - top - SCREEN_MARGIN) / h, (screen.width - 2 * SCREEN_MARGIN) / w});
   mPopup->setScale(scale);
   const double half = h * scale * 0.5;
-  mPopup->setY(std::clamp(mPopup->y(), SCREEN_MARGIN + half, screen.height - SCREEN_MARGIN - half));
+  mPopup->setY(std::clamp(mPopup->y(), top + half, screen.height - SCREEN_MARGIN - half));
 }
 
 void GameEndAnimation::recalcLayout() {

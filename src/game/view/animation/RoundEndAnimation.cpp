@@ -1,6 +1,7 @@
 #include "game/view/animation/RoundEndAnimation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Translate.h"
 #include "common/CommonDisplay.h"
@@ -8,10 +9,13 @@
 #include "common/TimeLineCustom.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
+#include "display/Quad.h"
+#include "display/TextField.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
 #include "game/view/animation/AnimationManager.h"
@@ -27,9 +31,106 @@ RoundEndAnimation::RoundEndAnimation(AnimationManager& manager) : AnimationBase(
 
 RoundEndAnimation::~RoundEndAnimation() {
   if (mNextRoundButton) mNextRoundButton->removeFromParent();
+  if (mBanner) mBanner->removeFromParent();
 }
 
-const std::shared_ptr<ButtonCustom>& RoundEndAnimation::nextRoundButton() {
+std::shared_ptr<display::Sprite> RoundEndAnimation::banner() const {
+  return mBanner && mBanner->parent() ? mBanner : nullptr;
+}
+
+void RoundEndAnimation::showBanner(const std::string& words) {
+  if (mBanner) mBanner->removeFromParent();
+  mBanner = nullptr;
+  if (words.empty()) return;
+  auto text = CommonDisplay::createTextField(BANNER_FONT_SIZE, 0xFFFFFF);
+  text->setName("showdownBannerText");
+  text->setHAlign(display::HAlign::CENTER);
+  text->setText(words);
+  const double w = text->width() + 2 * BANNER_PADDING, h = text->height() + 2 * BANNER_PADDING;
+  auto back = std::make_shared<display::Quad>(w, h, 0x000000);
+  back->setAlpha(BANNER_ALPHA);
+  text->setPosition(BANNER_PADDING, BANNER_PADDING);
+  mBanner = std::make_shared<display::Sprite>();
+  mBanner->setName("showdownBanner");
+  mBanner->setTouchable(false);
+  mBanner->addChild(back);
+  mBanner->addChild(text);
+  placeBanner();
+  table().stage().layer->addChild(mBanner);
+}
+
+namespace {
+
+// The bounds (in `space`) of every text and card shown under `node`, `skip` left out.
+void shownBounds(const display::DisplayObject& node, const display::DisplayObject* skip,
+                 const display::DisplayObject& space, std::vector<display::Rectangle>& out) {
+  if (&node == skip || !node.visible() || node.alpha() <= 0) return;
+  if (const auto* text = dynamic_cast<const display::TextField*>(&node)) {
+    if (!text->text().empty()) out.push_back(text->getBounds(&space));
+    return;
+  }
+  if (dynamic_cast<const CardView*>(&node)) {
+    out.push_back(node.getBounds(&space));
+    return;
+  }
+  if (const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node)) {
+    for (const auto& child : container->children())
+      shownBounds(*child, skip, space, out);
+  }
+}
+
+// How wide a band from top to bottom may be around x without touching any of `taken`; 0 when x itself is taken.
+double freeWidth(const std::vector<display::Rectangle>& taken, double x, double top, double bottom, double width) {
+  double left = 0, right = width;
+  for (const auto& r : taken) {
+    if (r.bottom() <= top || r.y >= bottom) continue;
+    if (r.x <= x && r.right() >= x) return 0;
+    if (r.right() < x) left = std::max(left, r.right());
+    if (r.x > x) right = std::min(right, r.x);
+  }
+  return 2 * std::min(x - left, right - x);
+}
+
+}  // namespace
+
+void RoundEndAnimation::placeBanner() {
+  const auto& area = table().stage().gameArea();
+  const auto& layer = table().stage().layer;
+  mBanner->setScale(1);
+  const display::Rectangle b = mBanner->getBounds(mBanner.get());
+  mBanner->setPivotX(b.width * 0.5);
+  mBanner->setPivotY(b.height * 0.5);
+  const double x = area.width * 0.5, y = area.height * BANNER_Y;
+  // A long line at a narrow table shrinks rather than leave the screen.
+  const double fit = b.width > 0 ? std::min(1.0, area.width * BANNER_WIDTH / b.width) : 1;
+  mBanner->setScale(fit);
+  mBanner->setPosition(x, y);
+  if (b.width <= 0) return;
+  // The table's middle when clear, else the nearest height above or below it
+  // where the banner, shrunk no further than BANNER_MIN_SCALE, covers no text or card.
+  std::vector<display::Rectangle> taken;
+  shownBounds(*layer, mBanner.get(), *layer, taken);
+  // Nowhere that wide: the height where it keeps the most of its size.
+  double bestScale = 0, bestY = y;
+  for (double d = 0; d <= area.height * BANNER_SEARCH; d += BANNER_STEP) {
+    for (const double at : {y - d, y + d}) {
+      const double h = b.height * fit;
+      const double room = freeWidth(taken, x, at - h * 0.5, at + h * 0.5, area.width) - 2 * BANNER_GAP;
+      const double scale = std::min(fit, room / b.width);
+      if (scale > bestScale) {
+        bestScale = scale;
+        bestY = at;
+      }
+      if (scale >= BANNER_MIN_SCALE) break;
+    }
+    if (bestScale >= BANNER_MIN_SCALE) break;
+  }
+  if (bestScale <= 0) return;
+  mBanner->setScale(bestScale);
+  mBanner->setY(bestY);
+}
+
+const std::shared_ptr<display::ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
   mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
   if (!mNextRoundButton) return mNextRoundButton;
@@ -95,6 +196,16 @@ void RoundEndAnimation::execute() {
   root->add(tween::Tween::wait(PAUSE));
   auto hands = TimeLineCustom::create("RoundEndHands", {}, nullptr);
   hands->insertCallback([this] { showHands(); }, HAND_TIME);
+  if (view->aids().showdown) {
+    hands->insertCallback(
+        [this, view] {
+          showBanner(view->showdownWords());
+          for (const auto& str : view->showdownCards()) {
+            if (auto card = view->cards().getCardViewFromString(str)) card->setHighlight(true);
+          }
+        },
+        HAND_TIME);
+  }
   hands->insertCallback(
       [view, info] {
         auto human = view->seats().getHumanPlayer();
@@ -120,6 +231,7 @@ void RoundEndAnimation::showHands() {
     if (!seat) continue;
     const bool winner = std::find(winners.begin(), winners.end(), static_cast<std::int32_t>(i)) != winners.end();
     seat->hideBettingActionView();
+    seat->setOwnHandName("");
     seat->setHandName(names[i], winner);
     seat->showHandView();
     if (info->gameScoreList && i < info->gameScoreList->size()) seat->setGameScore((*info->gameScoreList)[i]);
@@ -151,6 +263,8 @@ void RoundEndAnimation::recalcLayout() {
 
 void RoundEndAnimation::reset() {
   if (mNextRoundButton) mNextRoundButton->removeFromParent();
+  if (mBanner) mBanner->removeFromParent();
+  mBanner = nullptr;
 }
 
 void RoundEndAnimation::end() {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "display/ButtonCustom.h"
+#include "display/Sprite.h"
 #include "game/view/animation/AnimationBase.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -27,6 +29,19 @@ class RoundEndAnimation : public AnimationBase {
   static constexpr double AD_ALPHA = 0.7;
   static constexpr const char* WIN_SOUND = "button25.mp3";
   static constexpr const char* LOSE_SOUND = "button62.mp3";
+  // The showdown banner: its centre as a share of the game area's height, its
+  // text size, the share of the width it may take, the room around its text.
+  static constexpr double BANNER_Y = 0.43;
+  static constexpr double BANNER_FONT_SIZE = 12;
+  static constexpr double BANNER_WIDTH = 0.94;
+  static constexpr double BANNER_PADDING = 4;
+  static constexpr double BANNER_ALPHA = 0.65;
+  // How far from the middle (a share of the area's height) and in what steps a clear place is looked for.
+  static constexpr double BANNER_SEARCH = 0.3;
+  static constexpr double BANNER_STEP = 2;
+  static constexpr double BANNER_MIN_SCALE = 0.75;
+  // Room kept between the banner and what is beside it.
+  static constexpr double BANNER_GAP = 2;
 
   explicit RoundEndAnimation(AnimationManager& manager);
   ~RoundEndAnimation() override;
@@ -38,13 +53,19 @@ class RoundEndAnimation : public AnimationBase {
   void end() override;
 
   // Created on first use.
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& nextRoundButton();
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& nextRoundButton();
+  // The showdown in words while it is on the table; nullptr otherwise.
+  [[nodiscard]] std::shared_ptr<display::Sprite> banner() const;
 
  private:
   void showHands();
   void putNextRoundButton();
+  void showBanner(const std::string& words);
+  // The banner's place: the table's middle, as wide as it reads.
+  void placeBanner();
 
-  std::shared_ptr<ButtonCustom> mNextRoundButton;
+  std::shared_ptr<display::ButtonCustom> mNextRoundButton;
+  std::shared_ptr<display::Sprite> mBanner;
   // Bumped by every root and every end, so a root forced to complete after
   // its animation ended does not end it again.
   std::uint64_t mRootRun = 0;

@@ -4,6 +4,7 @@
 
 #include "Translate.h"
 #include "game/view/TableStage.h"
+#include "widgets/Popup.h"
 
 namespace poker {
 
@@ -13,19 +14,70 @@ BettingButtonManager::BettingButtonManager(const TableStage& stage, const TableE
     mButtons[i] = createButton(_(ACTIONS[i].label));
     if (!mButtons[i]) continue;
     const std::string action = ACTIONS[i].action;
-    mButtons[i]->addEventListener(display::SpriteButton::CLICK,
-                                  [this, action](display::Event&) { mEvents.onBet(action); });
+    mButtons[i]->addEventListener(display::SpriteButton::CLICK, [this, action](display::Event&) {
+      if (action == "fold") {
+        onFold();
+      } else {
+        mEvents.onBet(action);
+      }
+    });
   }
   BettingButtonManager::reset();
 }
 
-BettingButtonManager::~BettingButtonManager() = default;
+BettingButtonManager::~BettingButtonManager() {
+  closeFoldQuestion();
+}
+
+void BettingButtonManager::onFold() {
+  const bool checkIsFree = mGameInfo && mGameInfo->lastBettedPlayerId == -1 && mGameInfo->canCheckAction;
+  if (!mConfirmFold || !checkIsFree) {
+    mEvents.onBet("fold");
+    return;
+  }
+  closeFoldQuestion();
+  mFoldQuestion = std::make_shared<Popup>(
+      _("フォールドしますか？"), _("チェックは無料です。本当にフォールドしますか？"), Popup::MODE_OK_CANCEL,
+      std::nullopt, std::nullopt,
+      [this] {
+        closeFoldQuestion();
+        mEvents.onBet("fold");
+      },
+      [this] { closeFoldQuestion(); });
+  mFoldQuestion->show(FOLD_QUESTION_Y, mStage.root);
+}
+
+void BettingButtonManager::closeFoldQuestion() {
+  // Moved out first: the popup's own button may be what closes it.
+  auto question = std::move(mFoldQuestion);
+  if (question && question->getPopupParent()) question->hide();
+}
+
+std::shared_ptr<Popup> BettingButtonManager::foldQuestion() const {
+  return mFoldQuestion;
+}
 
 void BettingButtonManager::setGameInfo(std::shared_ptr<RecvDataSubGameInfo> gameInfo) {
   mGameInfo = std::move(gameInfo);
 }
 
+void BettingButtonManager::setCosts(std::optional<Costs> costs) {
+  mCosts = costs;
+}
+
+void BettingButtonManager::updateLabels() {
+  for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
+    if (!mButtons[i]) continue;
+    std::string label = _(ACTIONS[i].label);
+    if (mCosts && i == CALL) label = formatText("{0}\n{1}", label, mCosts->call);
+    if (mCosts && i == BET) label = formatText("{0}\n{1}", label, mCosts->raise);
+    if (mCosts && i == RAISE) label = formatText("{0}\n+{1}", label, mCosts->raise);
+    if (mButtons[i]->text() != label) mButtons[i]->setText(label);
+  }
+}
+
 void BettingButtonManager::show() {
+  updateLabels();
   mVisible = {FOLD};
   const bool nobodyBet = !mGameInfo || mGameInfo->lastBettedPlayerId == -1;
   if (nobodyBet) {
@@ -77,12 +129,14 @@ void BettingButtonManager::layoutButtons(bool resized) {
 }
 
 void BettingButtonManager::hide() {
+  closeFoldQuestion();
   ButtonManager::hide();
   for (const auto& b : mButtons)
     hideButton(b);
 }
 
 void BettingButtonManager::reset() {
+  closeFoldQuestion();
   ButtonManager::reset();
   for (const auto& b : mButtons)
     hideButtonAtOnce(b);

@@ -56,9 +56,9 @@ ButtonManager::~ButtonManager() {
     b->removeFromParent();
 }
 
-std::shared_ptr<ButtonCustom> ButtonManager::createActionButton(const std::string& label) {
+std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const std::string& label) {
   auto* store = CommonDisplay::mainAssets.get();
-  auto button = store ? ButtonCustom::create(store->getTexture(TEXTURE_NAME), label) : nullptr;
+  auto button = store ? display::ButtonCustom::create(store->getTexture(TEXTURE_NAME), label) : nullptr;
   // A missing picture leaves the button out.
   if (!button) return nullptr;
   button->setTouchable(true);
@@ -74,7 +74,7 @@ std::shared_ptr<ButtonCustom> ButtonManager::createActionButton(const std::strin
   return button;
 }
 
-std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label) {
+std::shared_ptr<display::ButtonCustom> ButtonManager::makeButton(const std::string& label) {
   auto button = createActionButton(label);
   if (!button) return nullptr;
   CommonDisplay::setPivot(button.get(), mTemplatePivotFx, mTemplatePivotFy);
@@ -84,7 +84,7 @@ std::shared_ptr<ButtonCustom> ButtonManager::makeButton(const std::string& label
   return button;
 }
 
-std::shared_ptr<ButtonCustom> ButtonManager::createButton(const std::string& label) {
+std::shared_ptr<display::ButtonCustom> ButtonManager::createButton(const std::string& label) {
   auto button = makeButton(label);
   if (!button) return nullptr;
   if (mExecuteButton) {
@@ -127,14 +127,14 @@ void ButtonManager::hide() {
   mState = STATE_NONE;
 }
 
-void ButtonManager::hideButtonAtOnce(const std::shared_ptr<ButtonCustom>& button) {
+void ButtonManager::hideButtonAtOnce(const std::shared_ptr<display::ButtonCustom>& button) {
   if (!button) return;
   button->setVisible(false);
   button->setTouchable(false);
   button->setAlpha(1);
 }
 
-void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, display::Point& pt) {
+void ButtonManager::showButton(const std::shared_ptr<display::ButtonCustom>& button, display::Point& pt) {
   if (!button) return;
   const auto& timeline = mStage.uiTimeline;
   // A button still fading out counts as hidden: the fade is finished first.
@@ -158,7 +158,7 @@ void ButtonManager::showButton(const std::shared_ptr<ButtonCustom>& button, disp
   button->setAlpha(1);
 }
 
-void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
+void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& button) {
   if (!button || !button->visible()) return;
   const auto& timeline = mStage.uiTimeline;
   if (timeline) timeline->reInit();
@@ -170,7 +170,7 @@ void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
   auto fade = DisplayTween::create(button, FADE_OUT_TIME);
   DisplayTween::to(fade, *button, Property::ALPHA, 0);
   timeline->insert(fade, 0);
-  std::weak_ptr<ButtonCustom> weak = button;
+  std::weak_ptr<display::ButtonCustom> weak = button;
   timeline->insertCallback(
       [weak] {
         auto b = weak.lock();
@@ -183,7 +183,7 @@ void ButtonManager::hideButton(const std::shared_ptr<ButtonCustom>& button) {
   timeline->startT();
 }
 
-bool ButtonManager::inButtonArea(const ButtonCustom* button, const display::Point& pt) const {
+bool ButtonManager::inButtonArea(const display::ButtonCustom* button, const display::Point& pt) const {
   if (!button || !button->visible() || !button->parent()) return false;
   const display::Rectangle b = button->getBounds(mStage.root);
   const double mx = b.width * AREA_MARGIN, my = b.height * AREA_MARGIN;

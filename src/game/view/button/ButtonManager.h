@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "display/ButtonCustom.h"
 #include "display/Point.h"
-#include "widgets/ButtonCustom.h"
 
 namespace poker {
 
@@ -55,23 +55,23 @@ class ButtonManager {
   [[nodiscard]] virtual bool isButtonArea(display::Point pt) const;
 
   [[nodiscard]] int state() const { return mState; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& executeButton() const { return mExecuteButton; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& passButton() const { return mPassButton; }
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& cancelButton() const { return mCancelButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& executeButton() const { return mExecuteButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& passButton() const { return mPassButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& cancelButton() const { return mCancelButton; }
 
   // The y of the button row, from the usable screen's aspect.
   [[nodiscard]] static double calcButtonY();
   // A button of the table: the action-button picture with a white label, no
   // shrink and darkening while pressed; nullptr without the picture.
-  [[nodiscard]] static std::shared_ptr<ButtonCustom> createActionButton(const std::string& label);
+  [[nodiscard]] static std::shared_ptr<display::ButtonCustom> createActionButton(const std::string& label);
 
  protected:
-  void showButton(const std::shared_ptr<ButtonCustom>& button, display::Point& pt);
-  void hideButton(const std::shared_ptr<ButtonCustom>& button);
-  void hideButtonAtOnce(const std::shared_ptr<ButtonCustom>& button);
+  void showButton(const std::shared_ptr<display::ButtonCustom>& button, display::Point& pt);
+  void hideButton(const std::shared_ptr<display::ButtonCustom>& button);
+  void hideButtonAtOnce(const std::shared_ptr<display::ButtonCustom>& button);
   // A further button like the execute button, added to the scene.
-  std::shared_ptr<ButtonCustom> createButton(const std::string& label);
-  [[nodiscard]] bool inButtonArea(const ButtonCustom* button, const display::Point& pt) const;
+  std::shared_ptr<display::ButtonCustom> createButton(const std::string& label);
+  [[nodiscard]] bool inButtonArea(const display::ButtonCustom* button, const display::Point& pt) const;
 
   virtual void onExecuteButtonClick() {}
   virtual void onPassButtonClick() {}
@@ -79,16 +79,16 @@ class ButtonManager {
 
   const TableStage& mStage;
   const TableEvents& mEvents;
-  std::shared_ptr<ButtonCustom> mExecuteButton, mPassButton, mCancelButton;
+  std::shared_ptr<display::ButtonCustom> mExecuteButton, mPassButton, mCancelButton;
   display::Point mExecutePt, mPassPt, mCancelPt;
   int mState = STATE_NONE;
 
  private:
-  std::shared_ptr<ButtonCustom> makeButton(const std::string& label);
+  std::shared_ptr<display::ButtonCustom> makeButton(const std::string& label);
 
   double mTemplateScaleX = 0.7, mTemplateScaleY = 0.7;
   double mTemplatePivotFx = 0.5, mTemplatePivotFy = 0.5;
-  std::vector<std::shared_ptr<ButtonCustom>> mAll;
+  std::vector<std::shared_ptr<display::ButtonCustom>> mAll;
 };
 
 }  // namespace poker

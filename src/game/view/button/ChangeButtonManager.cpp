@@ -13,12 +13,27 @@ ChangeButtonManager::ChangeButtonManager(const TableStage& stage, const TableEve
   mAllButton = createButton(_("全て交換"));
   if (mAllButton)
     mAllButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { mEvents.onExchange("all"); });
+  mSortButton = createButton(_("並べ替え"));
+  if (mSortButton) {
+    mSortButton->setName("sortButton");
+    mSortButton->setScaleX(mSortButton->scaleX() * SORT_SCALE);
+    mSortButton->setScaleY(mSortButton->scaleY() * SORT_SCALE);
+    mSortButton->addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { mEvents.onSortCards(); });
+  }
+  ChangeButtonManager::recalcLayout();
   ChangeButtonManager::reset();
 }
 
 ChangeButtonManager::~ChangeButtonManager() = default;
 
+void ChangeButtonManager::recalcLayout() {
+  ButtonManager::recalcLayout();
+  mSortPt = {0.5 * mStage.gameArea().width, mExecutePt.y};
+  if (mSortButton) mSortButton->setPosition(mSortPt.x, mSortButton->visible() ? mSortPt.y : mSortButton->y());
+}
+
 void ChangeButtonManager::show() {
+  if (mSortShown) showButton(mSortButton, mSortPt);
   if (mSelection.getSelectedCardsNum() == 0) {
     if (mState == STATE_NO_SELECTED) return;
     hideButton(mCancelButton);
@@ -40,15 +55,17 @@ void ChangeButtonManager::show() {
 void ChangeButtonManager::hide() {
   ButtonManager::hide();
   hideButton(mAllButton);
+  hideButton(mSortButton);
 }
 
 void ChangeButtonManager::reset() {
   ButtonManager::reset();
   hideButtonAtOnce(mAllButton);
+  hideButtonAtOnce(mSortButton);
 }
 
 bool ChangeButtonManager::isButtonArea(display::Point pt) const {
-  return ButtonManager::isButtonArea(pt) || inButtonArea(mAllButton.get(), pt);
+  return ButtonManager::isButtonArea(pt) || inButtonArea(mAllButton.get(), pt) || inButtonArea(mSortButton.get(), pt);
 }
 
 void ChangeButtonManager::onExecuteButtonClick() {

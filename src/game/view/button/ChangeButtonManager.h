@@ -21,7 +21,13 @@ class ChangeButtonManager : public ButtonManager {
   void reset() override;
   [[nodiscard]] bool isButtonArea(display::Point pt) const override;
 
-  [[nodiscard]] const std::shared_ptr<ButtonCustom>& allButton() const { return mAllButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& allButton() const { return mAllButton; }
+  [[nodiscard]] const std::shared_ptr<display::ButtonCustom>& sortButton() const { return mSortButton; }
+  // The sort button joins the bar while set.
+  void setSortButton(bool shown) { mSortShown = shown; }
+  void recalcLayout() override;
+  // The sort button sits between the row's two places, smaller than they are.
+  static constexpr double SORT_SCALE = 0.85;
 
  protected:
   void onExecuteButtonClick() override;
@@ -30,7 +36,10 @@ class ChangeButtonManager : public ButtonManager {
 
  private:
   const ExchangeSelection& mSelection;
-  std::shared_ptr<ButtonCustom> mAllButton;
+  std::shared_ptr<display::ButtonCustom> mAllButton;
+  std::shared_ptr<display::ButtonCustom> mSortButton;
+  display::Point mSortPt;
+  bool mSortShown = false;
 };
 
 }  // namespace poker

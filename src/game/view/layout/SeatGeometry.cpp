@@ -34,6 +34,7 @@ constexpr double RAISE_X = 1.05;
 constexpr display::Point BET_POINT{0, -85}, BET_POINT_HUMAN{0, -75};
 constexpr display::Point ACTION_POINT{0, -60}, ACTION_POINT_HUMAN{0, -57};
 constexpr display::Point FOLD_POINT{0, -20}, FOLD_POINT_HUMAN{0, 0};
+constexpr display::Point OWN_HAND_POINT{0, -95};
 
 constexpr double degrees(double d) {
   return d * std::numbers::pi / 180;
@@ -132,34 +133,48 @@ std::vector<LabelMove> placeLabels(const std::vector<LabelBox>& boxes, const dis
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const LabelBox& box = boxes[i];
     if (inTheWay[i]) continue;
-    // The least move along `axis` clear of everything, or of all but the soft boxes.
-    auto along = [&](display::Point axis, bool withSoft) -> std::optional<display::Point> {
+    // The least move along `axis` of `bounds` clear of everything, or of all but the soft boxes.
+    auto along = [&](const display::Rectangle& bounds, display::Point axis,
+                     bool withSoft) -> std::optional<display::Point> {
       if (axis.x == 0 && axis.y == 0) return std::nullopt;
       std::vector<Range> blocked;
       for (std::size_t j = 0; j < boxes.size(); ++j) {
         if (j == i || !inTheWay[j] || placed[j].isEmpty() || (boxes[j].soft && !withSoft)) continue;
-        blocked.push_back(blockedRange(box.bounds, axis, placed[j].inflated(LABEL_GAP, LABEL_GAP)));
+        blocked.push_back(blockedRange(bounds, axis, placed[j].inflated(LABEL_GAP, LABEL_GAP)));
       }
-      const std::optional<double> t = leastClearMove(blocked, insideRange(box.bounds, axis, area));
+      const std::optional<double> t = leastClearMove(blocked, insideRange(bounds, axis, area));
       if (!t) return std::nullopt;
       return display::Point{*t * axis.x, *t * axis.y};
     };
     std::optional<display::Point> move;
-    // A text lying on another is worse than a label on a card's index.
+    display::Rectangle bounds = box.bounds;
+    // A text lying on another is worse than a label on a card's index, and
+    // that is worse than a smaller label.
     for (const bool withSoft : {true, false}) {
-      for (const display::Point axis : {box.axis, box.fallbackAxis}) {
-        if (!move) move = along(axis, withSoft);
+      for (double scale = 1; !move && scale >= box.minScale - 1e-9; scale -= LABEL_SCALE_STEP) {
+        bounds = box.bounds;
+        if (scale < 1) {
+          bounds = {bounds.x + bounds.width * (1 - scale) / 2, bounds.y + bounds.height * (1 - scale) / 2,
+                    bounds.width * scale, bounds.height * scale};
+        }
+        for (const display::Point axis : {box.axis, box.fallbackAxis}) {
+          if (!move) move = along(bounds, axis, withSoft);
+        }
+        if (move) moves[i].scale = scale;
       }
       if (!move) moves[i].clearOfAll = false;
     }
     if (!move) {
       // Nothing clears: at least it stays on the screen.
+      bounds = box.bounds;
+      moves[i].scale = 1;
       const Range inside = insideRange(box.bounds, box.axis, area);
       const double t = inside.lo <= inside.hi ? std::clamp(0.0, inside.lo, inside.hi) : 0;
       move = display::Point{t * box.axis.x, t * box.axis.y};
       moves[i].clear = false;
     }
     moves[i].by = *move;
+    placed[i] = bounds;
     placed[i].x += move->x;
     placed[i].y += move->y;
     inTheWay[i] = true;
@@ -275,6 +290,8 @@ display::Point labelPoint(Label label, bool human) {
       return human ? BET_POINT_HUMAN : BET_POINT;
     case Label::FOLD:
       return human ? FOLD_POINT_HUMAN : FOLD_POINT;
+    case Label::OWN_HAND:
+      return OWN_HAND_POINT;
     case Label::ACTION:
     case Label::HAND:
       break;

@@ -45,7 +45,8 @@ struct FanCard {
 // The name panel's centre relative to its seat (seat coordinates) for the seat count.
 [[nodiscard]] display::Point panelOffset(int seats, Line line, bool human);
 
-enum class Label { BET, ACTION, HAND, FOLD };
+// OWN_HAND: the human's hand name above the fan while the round is played.
+enum class Label { BET, ACTION, HAND, FOLD, OWN_HAND };
 // The point of a seat label in the seat's coordinates.
 [[nodiscard]] display::Point labelPoint(Label label, bool human);
 
@@ -79,16 +80,23 @@ struct LabelBox {
   bool soft = false;
   // Tried when nothing along `axis` clears the texts.
   display::Point fallbackAxis{0, 0};
+  // How small it may be drawn where it fits nowhere at its full size.
+  double minScale = 1;
 };
 // Room kept between placed texts.
 constexpr double LABEL_GAP = 1;
+// Steps a box shrinks by towards its `minScale`.
+constexpr double LABEL_SCALE_STEP = 0.05;
 // How far each box moves (nothing for fixed ones). In list order each movable
 // box takes the least move along its axis, then along its fallback axis, that
 // clears every fixed box and every box placed before it and keeps it inside
-// `area`; failing that, the least such move that clears all but the soft ones;
-// failing that it stays at its place, moved only as far as the area needs.
+// `area`; failing that, the same at each smaller scale down to its `minScale`;
+// failing that, the same clearing all but the soft ones; failing that it stays
+// at its place and size, moved only as far as the area needs.
 struct LabelMove {
   display::Point by;
+  // About the centre of its bounds.
+  double scale = 1;
   // False when it still lies on a text that is not soft.
   bool clear = true;
   // False when it still lies on anything.

@@ -1,25 +1,25 @@
-#include "widgets/ButtonCustom.h"
+#include "display/ButtonCustom.h"
 
 #include <stdexcept>
 
-namespace poker {
+namespace display {
 
-ButtonCustom::ButtonCustom(std::shared_ptr<display::Texture> upState, const std::string& text,
-                           std::shared_ptr<display::Texture> downState)
+ButtonCustom::ButtonCustom(std::shared_ptr<Texture> upState, const std::string& text,
+                           std::shared_ptr<Texture> downState)
     : mUpState(std::move(upState)), mDownState(std::move(downState)) {
   if (!mUpState) throw std::invalid_argument(NULL_TEXTURE_ERROR);
   if (!mDownState) mDownState = mUpState;
   mTextBounds = {0, 0, mUpState->width(), mUpState->height()};
-  mContents = std::make_shared<display::Sprite>();
-  mBackground = std::make_shared<display::Image>(mUpState);
+  mContents = std::make_shared<Sprite>();
+  mBackground = std::make_shared<Image>(mUpState);
   mContents->addChild(mBackground);
   addChild(mContents);
   setTouchGroup(true);
   if (!text.empty()) setText(text);
 }
 
-std::shared_ptr<ButtonCustom> ButtonCustom::create(std::shared_ptr<display::Texture> upState, const std::string& text,
-                                                   std::shared_ptr<display::Texture> downState, std::string* error) {
+std::shared_ptr<ButtonCustom> ButtonCustom::create(std::shared_ptr<Texture> upState, const std::string& text,
+                                                   std::shared_ptr<Texture> downState, std::string* error) {
   if (!upState) {
     if (error) *error = NULL_TEXTURE_ERROR;
     return nullptr;
@@ -27,12 +27,12 @@ std::shared_ptr<ButtonCustom> ButtonCustom::create(std::shared_ptr<display::Text
   return std::make_shared<ButtonCustom>(std::move(upState), text, std::move(downState));
 }
 
-display::TextField& ButtonCustom::label() {
+TextField& ButtonCustom::label() {
   if (!mTextField) {
-    mTextField = std::make_shared<display::TextField>(mTextBounds.width, mTextBounds.height, "");
+    mTextField = std::make_shared<TextField>(mTextBounds.width, mTextBounds.height, "");
     mTextField->setPosition(mTextBounds.x, mTextBounds.y);
-    mTextField->setHAlign(display::HAlign::CENTER);
-    mTextField->setVAlign(display::VAlign::CENTER);
+    mTextField->setHAlign(HAlign::CENTER);
+    mTextField->setVAlign(VAlign::CENTER);
     mTextField->setAutoScale(true);
     mTextField->setTouchable(false);
   }
@@ -63,14 +63,14 @@ void ButtonCustom::setFontColor(std::uint32_t rgb) {
 void ButtonCustom::setFontBold(bool v) {
   label().setBold(v);
 }
-void ButtonCustom::setTextVAlign(display::VAlign a) {
+void ButtonCustom::setTextVAlign(VAlign a) {
   label().setVAlign(a);
 }
-void ButtonCustom::setTextHAlign(display::HAlign a) {
+void ButtonCustom::setTextHAlign(HAlign a) {
   label().setHAlign(a);
 }
 
-void ButtonCustom::setTextBounds(const display::Rectangle& bounds) {
+void ButtonCustom::setTextBounds(const Rectangle& bounds) {
   mTextBounds = bounds;
   if (mTextField) {
     mTextField->setSize(bounds.width, bounds.height);
@@ -78,13 +78,13 @@ void ButtonCustom::setTextBounds(const display::Rectangle& bounds) {
   }
 }
 
-void ButtonCustom::setUpState(std::shared_ptr<display::Texture> texture) {
+void ButtonCustom::setUpState(std::shared_ptr<Texture> texture) {
   if (!texture) return;
   mUpState = std::move(texture);
   if (!isDown()) mBackground->setTexture(mUpState);
 }
 
-void ButtonCustom::setDownState(std::shared_ptr<display::Texture> texture) {
+void ButtonCustom::setDownState(std::shared_ptr<Texture> texture) {
   mDownState = texture ? std::move(texture) : mUpState;
   if (isDown()) mBackground->setTexture(mDownState);
 }
@@ -120,10 +120,10 @@ void ButtonCustom::resetPress() {
   setFilter(nullptr);
 }
 
-void ButtonCustom::sendReleaseEvents(const display::TouchEvent& e) {
-  dispatchEventWith(display::Event::TRIGGERED, true);
+void ButtonCustom::sendReleaseEvents(const TouchEvent& e) {
+  dispatchEventWith(Event::TRIGGERED, true);
   dispatchEventWith(MOUSE_UP, false, &e);
   dispatchEventWith(CLICK, false, &e);
 }
 
-}  // namespace poker
+}  // namespace display
