@@ -15,6 +15,7 @@
 #include "cli/LineEditor.h"
 #include "cli/OddsReport.h"
 #include "cli/Simulation.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/OptionParser.h"
 #include "platform/core/Records.h"
 #include "playingcards/PokerGameEngine.h"
@@ -26,27 +27,6 @@
 #include "playingcards/setting/Setting.h"
 
 namespace {
-
-// One input line without its newline, kept to at most `limit` bytes: the rest
-// of a longer line is read and dropped (`cut` set), so that it is refused
-// whatever it holds without the program ever holding it. False at the end of input.
-bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& cut) {
-  line.clear();
-  cut = false;
-  std::streambuf* buffer = in.rdbuf();
-  bool any = false;
-  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
-    any = true;
-    if (c == '\n') return true;
-    if (line.size() < limit) {
-      line.push_back(static_cast<char>(c));
-    } else {
-      cut = true;
-    }
-  }
-  in.setstate(std::ios::eofbit);
-  return any;
-}
 
 nlohmann::json replyObject(const poker::JsonCmd& cmd) {
   nlohmann::json obj = nlohmann::json::object();
@@ -128,7 +108,7 @@ int runCommands(bool json) {
   bool cut = false;
   if (::isatty(STDIN_FILENO) != 1) {
     // Piped input stays plain: no prompt, no editing.
-    while (readLine(std::cin, line, limit, cut)) {
+    while (platform::readLimitedLine(std::cin, line, limit, cut)) {
       if (!runLine(engine, line, cut, json)) break;
     }
     return 0;

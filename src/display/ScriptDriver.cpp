@@ -17,6 +17,7 @@
 #include "platform/EventPump.h"
 #include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
+#include "platform/core/LineReader.h"
 #include "platform/core/UniformRandom.h"
 #include "platform/core/Utf8.h"
 
@@ -386,36 +387,12 @@ std::optional<std::string> ScriptDriver::execute(const std::string& rawLine, boo
   return "unknown command \"" + cmd + "\"";
 }
 
-namespace {
-
-// One line without its newline, at most `limit` bytes of it kept; `tooLong`
-// when there was more. False at the end of input.
-bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong) {
-  line.clear();
-  tooLong = false;
-  std::streambuf* buffer = in.rdbuf();
-  bool any = false;
-  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
-    any = true;
-    if (c == '\n') return true;
-    if (line.size() < limit) {
-      line.push_back(static_cast<char>(c));
-    } else {
-      tooLong = true;
-    }
-  }
-  in.setstate(std::ios::eofbit);
-  return any;
-}
-
-}  // namespace
-
 ScriptDriver::Result ScriptDriver::run(std::istream& in, const std::string& sourceName) {
   Result r;
   std::string line;
   bool tooLong = false;
   int number = 0;
-  while (readLine(in, line, MAX_LINE_BYTES, tooLong)) {
+  while (platform::readLimitedLine(in, line, MAX_LINE_BYTES, tooLong)) {
     ++number;
     const std::string where = sourceName + ":" + std::to_string(number) + ": ";
     bool quit = false;
