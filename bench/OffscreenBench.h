@@ -3,7 +3,9 @@
 // What the display benchmarks share: they run on SDL's "offscreen" video
 // driver (SDL_VIDEODRIVER=x11 for a window on an X server), choose the
 // renderer as the game does unless BENCH_RENDERER says software or gl, and
-// time a frame until the renderer has finished it.
+// time a frame until the renderer has finished it. What the software
+// renderer's savings buy: BENCH_NO_PICTURE_CACHE=1 draws every picture from
+// its page, BENCH_WHOLE_FRAMES=1 every frame whole.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -34,6 +36,10 @@ inline void waitForRenderer(display::DisplayEngine& engine) {
 inline int runOffscreen(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const char* noCache = std::getenv("BENCH_NO_PICTURE_CACHE");
+  display::Painter::setCachePictures(!(noCache && *noCache == '1'));
+  const char* whole = std::getenv("BENCH_WHOLE_FRAMES");
+  display::Painter::allowKeptFrames(!(whole && *whole == '1'));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

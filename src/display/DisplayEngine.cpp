@@ -241,8 +241,11 @@ bool DisplayEngine::frame(double dt) {
 }
 
 void DisplayEngine::render() {
+  DisplayObject* shown = mOverlay ? mOverlay->overlayObject() : nullptr;
+  // The overlay is drawn over the tree on its own, so with one the tree is drawn whole.
+  mPainter->setKeepFrames(shown == nullptr);
   mPainter->renderTree(*mStage, stageToPixels(), mStage->color());
-  if (DisplayObject* shown = mOverlay ? mOverlay->overlayObject() : nullptr) {
+  if (shown) {
     mPainter->renderObject(*shown, RenderState{});
     mPainter->flush();
   }

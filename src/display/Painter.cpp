@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <optional>
 
 #include "display/Diagnostics.h"
 #include "display/Filter.h"
@@ -12,6 +14,9 @@
 namespace display {
 
 namespace {
+
+bool cachePictures = true;
+bool keptFramesAllowed = true;
 
 SDL_Color vertexColor(std::uint32_t rgb, double alpha, const RenderState& s) {
   auto ch = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
@@ -96,11 +101,37 @@ Painter::Painter(SDL_Renderer* renderer) : mRenderer(renderer) {
 }
 
 Painter::~Painter() {
+  for (auto& [key, cached] : mCached) {
+    if (cached.texture) SDL_DestroyTexture(cached.texture);
+  }
   filterCaches().clear();
   TextureSource::forgetRenderer(mRenderer);
 }
 
-void Painter::push(SDL_Texture* texture, const SDL_Vertex (&v)[4], bool texelPerPixel) {
+void Painter::push(SDL_Texture* texture, std::uint64_t page, const SDL_Vertex (&v)[4], bool texelPerPixel) {
+  if (recording()) {
+    DrawCall::Key key = FrameRecord::blankKey();
+    key.kind = DrawCall::QUAD;
+    key.page = page;
+    key.scaleMode = static_cast<std::uint8_t>(texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    std::copy(v, v + 4, key.v);
+    float left = v[0].position.x, top = v[0].position.y, right = left, bottom = top;
+    for (const auto& p : v) {
+      left = std::min(left, p.position.x);
+      top = std::min(top, p.position.y);
+      right = std::max(right, p.position.x);
+      bottom = std::max(bottom, p.position.y);
+    }
+    key.bounds = {static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1, 0, 0};
+    key.bounds.w = static_cast<int>(std::ceil(right)) + 1 - key.bounds.x;
+    key.bounds.h = static_cast<int>(std::ceil(bottom)) + 1 - key.bounds.y;
+    // SDL blits a textured quad on the screen's axes, scaled: not cut exactly.
+    const bool upright = v[0].position.y == v[1].position.y && v[0].position.x == v[2].position.x &&
+                         v[3].position.x == v[1].position.x && v[3].position.y == v[2].position.y;
+    key.exactUnderClip = !(texture && upright);
+    record(key, texture);
+    return;
+  }
   if (texture != mBatchTexture || mVertices.size() > 16000) {
     flush();
     mBatchTexture = texture;
@@ -118,7 +149,7 @@ void Painter::flush() {
   // Where every texel lands on one whole pixel, nearest sampling draws the
   // same picture as linear filtering and costs a software rasterizer much
   // less; draws already queued keep the mode they were queued with.
-  if (mBatchTexture && mSavePixels) {
+  if (mBatchTexture) {
     const SDL_ScaleMode wanted = mBatchTexelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     SDL_ScaleMode mode = wanted;
     if (SDL_GetTextureScaleMode(mBatchTexture, &mode) == 0 && mode != wanted) {
@@ -131,18 +162,146 @@ void Painter::flush() {
   ++mDrawCalls;
   mVertices.clear();
   mIndices.clear();
+  // A recorded frame still names the textures it was drawn with.
+  if (!mRecording) TextureSource::releaseRetired();
+}
+
+void Painter::copy(SDL_Texture* t, std::uint64_t page, const SDL_Rect& from, const SDL_FRect& to, int flip, SDL_Color c,
+                   SDL_ScaleMode scaleMode) {
+  if (recording()) {
+    DrawCall::Key key = FrameRecord::blankKey();
+    key.kind = DrawCall::COPY;
+    key.page = page;
+    key.from = from;
+    key.to = to;
+    key.flip = static_cast<std::uint8_t>(flip);
+    key.mod = c;
+    key.scaleMode = static_cast<std::uint8_t>(scaleMode);
+    key.bounds = {static_cast<int>(std::floor(to.x)) - 1, static_cast<int>(std::floor(to.y)) - 1, 0, 0};
+    key.bounds.w = static_cast<int>(std::ceil(to.x + to.w)) + 1 - key.bounds.x;
+    key.bounds.h = static_cast<int>(std::ceil(to.y + to.h)) + 1 - key.bounds.y;
+    // Cut by a clip, SDL scales the part it keeps on its own.
+    key.exactUnderClip = flip == 0 && static_cast<int>(to.w) == from.w && static_cast<int>(to.h) == from.h;
+    record(key, t);
+    return;
+  }
+  flush();
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  // SDL reads the sampling when it draws the queue: draws already queued
+  // from the page keep theirs.
+  SDL_ScaleMode mode = scaleMode;
+  if (SDL_GetTextureScaleMode(t, &mode) == 0 && mode != scaleMode) {
+    SDL_RenderFlush(mRenderer);
+    SDL_SetTextureScaleMode(t, scaleMode);
+  }
+  SDL_RenderCopyExF(mRenderer, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  ++mDrawCalls;
+  ++mQuads;
+}
+
+void Painter::record(DrawCall::Key key, SDL_Texture* texture) {
+  if (!mClips.empty()) {
+    key.clip = mClips.back();
+    if (!SDL_IntersectRect(&key.bounds, &key.clip, &key.bounds)) return;
+  }
+  mFrame.add(key, texture);
+}
+
+void Painter::setKeepFrames(bool on) {
+  mKeepFrames = on;
+  if (!on) mLastValid = false;
+}
+
+void Painter::drawChanges(std::uint32_t bg) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(mRenderer, &w, &h);
+  const SDL_Rect target{0, 0, w, h};
+  std::optional<std::vector<SDL_Rect>> areas;
+  if (mLastValid && bg == mLastBackground && w == mLastWidth && h == mLastHeight)
+    areas = FrameRecord::changes(mLastFrame, mFrame, target);
+  mReplayClip = {0, 0, -1, -1};
+  SDL_RenderSetClipRect(mRenderer, nullptr);
+  // Coloured quads blend as the renderer's drawing does.
+  SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(mRenderer, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF, 255);
+  if (!areas) {
+    SDL_RenderClear(mRenderer);
+    for (const auto& d : mFrame.draws())
+      drawRecorded(d, nullptr);
+  } else {
+    for (const SDL_Rect& area : *areas) {
+      flush();
+      mReplayClip = {0, 0, -1, -1};
+      SDL_RenderSetClipRect(mRenderer, nullptr);
+      SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(mRenderer, &area);
+      SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+      for (const auto& d : mFrame.draws()) {
+        if (SDL_HasIntersection(&d.key.bounds, &area)) drawRecorded(d, &area);
+      }
+    }
+  }
+  flush();
+  std::swap(mLastFrame, mFrame);
+  mFrame.clear();
+  mLastValid = true;
+  mLastBackground = bg;
+  mLastWidth = w;
+  mLastHeight = h;
+  applyClip();
   TextureSource::releaseRetired();
 }
 
+void Painter::drawRecorded(const DrawCall& d, const SDL_Rect* area) {
+  SDL_Rect clip = d.key.clip;
+  // One that cannot be cut lies inside the area whole: drawn under no clip of the area's.
+  if (area && d.key.exactUnderClip) {
+    if (clip.w < 0) {
+      clip = *area;
+    } else if (!SDL_IntersectRect(&clip, area, &clip)) {
+      return;
+    }
+  }
+  if (std::memcmp(&clip, &mReplayClip, sizeof clip) != 0) {
+    flush();
+    mReplayClip = clip;
+    SDL_RenderSetClipRect(mRenderer, clip.w < 0 ? nullptr : &clip);
+  }
+  if (d.key.kind == DrawCall::COPY) {
+    copy(d.texture, d.key.page, d.key.from, d.key.to, d.key.flip, d.key.mod,
+         static_cast<SDL_ScaleMode>(d.key.scaleMode));
+  } else {
+    push(d.texture, d.key.page, d.key.v, d.key.scaleMode == SDL_ScaleModeNearest);
+  }
+}
+
 void Painter::renderTree(DisplayObject& root, const Matrix& toPixels, std::uint32_t bg) {
+  beginPass();
   mClips.clear();
   applyClip();
+  if (mKeepFrames && keptFramesAllowed && !mSavePixels && !SDL_GetRenderTarget(mRenderer)) {
+    RenderState s;
+    s.matrix = toPixels;
+    mRecording = true;
+    ++mDepth;
+    renderObject(root, s);
+    --mDepth;
+    mRecording = false;
+    drawChanges(bg);
+    return;
+  }
+  mLastValid = false;
   SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(mRenderer, (bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF, 255);
   SDL_RenderClear(mRenderer);
   RenderState s;
   s.matrix = toPixels;
+  ++mDepth;
   renderObject(root, s);
+  --mDepth;
   flush();
 }
 
@@ -164,45 +323,178 @@ void Painter::renderObject(DisplayObject& object, const RenderState& parent) {
   object.render(*this, s);
 }
 
+void Painter::setCachePictures(bool on) {
+  cachePictures = on;
+}
+
+void Painter::allowKeptFrames(bool on) {
+  keptFramesAllowed = on;
+}
+
+void Painter::beginPass() {
+  ++mPass;
+  std::erase_if(mCached, [this](auto& entry) {
+    if (entry.second.pass + 1 >= mPass) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
 void Painter::drawTexture(const Texture& texture, const Rectangle& local, const RenderState& state,
                           std::uint32_t tint) {
   SDL_Texture* t = texture.source() ? texture.source()->textureFor(mRenderer) : nullptr;
   if (!t || texture.nativeWidth() <= 0 || texture.nativeHeight() <= 0) return;
+  const SDL_Color c = vertexColor(tint, 1, state);
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (!mSavePixels && cachePictures && plain && mClips.empty() && drawCached(t, texture, local, state)) return;
+  drawFromPage(t, texture, local, state, c, {0, 0});
+}
+
+namespace {
+
+// The corners of a picture's quad, its transparent margin included.
+struct QuadShape {
+  double x0, y0, x1, y1;
+  float u0, v0, u1, v1;
+  bool texelPerPixel;
+};
+
+// The serial of the picture's pixels, its margin included.
+std::uint64_t pageSerial(const Texture& texture) {
+  const auto& r = texture.region();
+  return texture.source()->serialOf(r.x - Texture::MARGIN, r.y - Texture::MARGIN, r.width + 2 * Texture::MARGIN,
+                                    r.height + 2 * Texture::MARGIN);
+}
+
+QuadShape shapeOf(const Texture& texture, const Rectangle& local, const Matrix& matrix) {
   const auto& r = texture.region();
   const double pw = texture.source()->width(), ph = texture.source()->height();
   // Extend the quad over the transparent margin so filtering softens the edge.
   const double m = Texture::MARGIN;
   const double mx = m * local.width / r.width, my = m * local.height / r.height;
-  const double x0 = local.x - mx, y0 = local.y - my, x1 = local.right() + mx, y1 = local.bottom() + my;
-  const float u0 = static_cast<float>((r.x - m) / pw), v0 = static_cast<float>((r.y - m) / ph);
-  const float u1 = static_cast<float>((r.x + r.width + m) / pw), v1 = static_cast<float>((r.y + r.height + m) / ph);
-  const SDL_Color c = vertexColor(tint, 1, state);
+  QuadShape q{local.x - mx,
+              local.y - my,
+              local.right() + mx,
+              local.bottom() + my,
+              static_cast<float>((r.x - m) / pw),
+              static_cast<float>((r.y - m) / ph),
+              static_cast<float>((r.x + r.width + m) / pw),
+              static_cast<float>((r.y + r.height + m) / ph),
+              false};
   // One texel to a pixel, on the screen's axes, texel edges on pixel edges.
   const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-3; };
-  const Point corner = state.matrix.transform(x0, y0);
-  const bool texelPerPixel = std::abs(state.matrix.b) < 1e-9 && std::abs(state.matrix.c) < 1e-9 && whole(corner.x) &&
-                             whole(corner.y) && std::abs(state.matrix.a * local.width / r.width - 1) < 1e-4 &&
-                             std::abs(state.matrix.d * local.height / r.height - 1) < 1e-4;
+  const Point corner = matrix.transform(q.x0, q.y0);
+  q.texelPerPixel = std::abs(matrix.b) < 1e-9 && std::abs(matrix.c) < 1e-9 && whole(corner.x) && whole(corner.y) &&
+                    std::abs(matrix.a * local.width / r.width - 1) < 1e-4 &&
+                    std::abs(matrix.d * local.height / r.height - 1) < 1e-4;
+  return q;
+}
+
+}  // namespace
+
+// SDL's software renderer draws a scaled, filtered or turned picture through
+// pictures of its own made for each draw, several passes over the pixels; a
+// picture drawn the same way in two passes running is drawn once more into a
+// picture of its on-screen size and from then on copied one texel to a pixel.
+// Made through the same calls on the same pixel grid, the copy is the same
+// pixels. Not for pictures one texel to a pixel already, tinted, faded, under
+// a clip, turned or mirrored (SDL blends those with other sums).
+bool Painter::drawCached(SDL_Texture* t, const Texture& texture, const Rectangle& local, const RenderState& state) {
+  const QuadShape q = shapeOf(texture, local, state.matrix);
+  const Matrix& m = state.matrix;
+  if (q.texelPerPixel || std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9 || m.a <= 0 || m.d <= 0) return false;
+  // Where SDL puts the copy: its rectangle in whole pixels, cut toward zero.
+  const Point a = m.transform(q.x0, q.y0), b = m.transform(q.x1, q.y1);
+  const SDL_FRect to{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                     static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
+  if (!(std::abs(to.x) < 16384 && std::abs(to.y) < 16384 && to.w < 16384 && to.h < 16384)) return false;
+  const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+  if (at.w <= 0 || at.h <= 0) return false;
+  const auto& r = texture.region();
+  const std::array<double, 15> key{static_cast<double>(pageSerial(texture)),
+                                   double(r.x),
+                                   double(r.y),
+                                   double(r.width),
+                                   double(r.height),
+                                   local.x,
+                                   local.y,
+                                   local.width,
+                                   local.height,
+                                   m.a,
+                                   m.b,
+                                   m.c,
+                                   m.d,
+                                   m.tx,
+                                   m.ty};
+  auto [it, added] = mCached.try_emplace(key);
+  CachedPicture& cached = it->second;
+  const bool seenLastPass = !added && cached.pass + 1 >= mPass;
+  cached.pass = mPass;
+  if (!cached.texture) {
+    if (!seenLastPass) return false;
+    SDL_Texture* picture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+    if (!picture) return false;
+    flush();
+    ++mOffTarget;
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(mRenderer, &viewport);
+    SDL_SetRenderTarget(mRenderer, picture);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    // Copied as they are: blended onto the screen afterwards, as SDL blends
+    // its own pictures of the draw.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    drawFromPage(t, texture, local, state, SDL_Color{255, 255, 255, 255}, {at.x, at.y});
+    flush();
+    SDL_RenderFlush(mRenderer);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(mRenderer, previous);
+    SDL_RenderSetViewport(mRenderer, &viewport);
+    applyClip();
+    --mOffTarget;
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    cached.texture = picture;
+    cached.at = at;
+    // Its own serial, above every page's.
+    cached.serial = (1ULL << 63) | ++mPictures;
+    ++mPicturesCached;
+  }
+  const SDL_Rect& kept = cached.at;
+  copy(cached.texture, cached.serial, {0, 0, kept.w, kept.h},
+       {static_cast<float>(kept.x), static_cast<float>(kept.y), static_cast<float>(kept.w), static_cast<float>(kept.h)},
+       0, SDL_Color{255, 255, 255, 255}, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Painter::drawFromPage(SDL_Texture* t, const Texture& texture, const Rectangle& local, const RenderState& state,
+                           SDL_Color c, SDL_Point offset) {
+  const auto& r = texture.region();
+  const QuadShape q = shapeOf(texture, local, state.matrix);
+  const double x0 = q.x0, y0 = q.y0, x1 = q.x1, y1 = q.y1;
+  const float u0 = q.u0, v0 = q.v0, u1 = q.u1, v1 = q.v1;
+  const bool texelPerPixel = q.texelPerPixel;
+  const std::uint64_t page = pageSerial(texture);
+  const auto at = [&](double x, double y) {
+    SDL_FPoint p = toF(state.matrix.transform(x, y));
+    p.x -= static_cast<float>(offset.x);
+    p.y -= static_cast<float>(offset.y);
+    return p;
+  };
   // SDL's software renderer maps each triangle of a quad on its own, one texel
   // apart at the diagonal and at the edges between a big picture's pieces
   // (seams across long labels); upright pictures are copied as one rectangle.
   if (!mSavePixels && std::abs(state.matrix.b) < 1e-9 && std::abs(state.matrix.c) < 1e-9) {
     const Point a = state.matrix.transform(x0, y0), b = state.matrix.transform(x1, y1);
-    const SDL_FRect to{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+    const SDL_FRect to{static_cast<float>(std::min(a.x, b.x)) - static_cast<float>(offset.x),
+                       static_cast<float>(std::min(a.y, b.y)) - static_cast<float>(offset.y),
                        static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
     if (to.w <= 0 || to.h <= 0) return;
-    flush();
     const SDL_Rect from{r.x - Texture::MARGIN, r.y - Texture::MARGIN, r.width + 2 * Texture::MARGIN,
                         r.height + 2 * Texture::MARGIN};
     const int flip = (state.matrix.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (state.matrix.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_SetTextureScaleMode(t, texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_RenderCopyExF(mRenderer, t, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    ++mDrawCalls;
-    ++mQuads;
+    copy(t, page, from, to, flip, c, texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return;
   }
   // A big picture goes as a grid of smaller quads: SDL's software renderer
@@ -225,15 +517,13 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& local, const 
       const double fx0 = double(i) / nx, fx1 = double(i + 1) / nx;
       const double xa = x0 + (x1 - x0) * fx0, xb = x0 + (x1 - x0) * fx1;
       const float ua = static_cast<float>(u0 + (u1 - u0) * fx0), ub = static_cast<float>(u0 + (u1 - u0) * fx1);
-      SDL_Vertex v[4] = {{toF(state.matrix.transform(xa, ya)), c, {ua, va}},
-                         {toF(state.matrix.transform(xb, ya)), c, {ub, va}},
-                         {toF(state.matrix.transform(xa, yb)), c, {ua, vb}},
-                         {toF(state.matrix.transform(xb, yb)), c, {ub, vb}}};
+      SDL_Vertex v[4] = {
+          {at(xa, ya), c, {ua, va}}, {at(xb, ya), c, {ub, va}}, {at(xa, yb), c, {ua, vb}}, {at(xb, yb), c, {ub, vb}}};
       // SDL's software renderer blits a quad whose corners line up on the
       // screen axes, which draws a quarter-turned picture mirrored instead;
       // a hair's shift of one corner makes it draw the triangles.
       if (quarterTurn) v[3].position.x += 0.01f;
-      push(t, v, texelPerPixel);
+      push(t, page, v, texelPerPixel);
     }
   }
 }
@@ -246,7 +536,7 @@ void Painter::drawQuad(const Rectangle& local, const std::array<std::uint32_t, 4
       {toF(state.matrix.transform(local.right(), local.y)), vertexColor(colors[1], alphas[1], state), {0, 0}},
       {toF(state.matrix.transform(local.x, local.bottom())), vertexColor(colors[2], alphas[2], state), {0, 0}},
       {toF(state.matrix.transform(local.right(), local.bottom())), vertexColor(colors[3], alphas[3], state), {0, 0}}};
-  push(nullptr, v);
+  push(nullptr, 0, v);
 }
 
 void Painter::pushClip(const Rectangle& r) {
@@ -285,7 +575,9 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
                                     const std::uint32_t* background) {
   if (w <= 0 || h <= 0) return nullptr;
   flush();
+  if (mDepth == 0) beginPass();
   ++mOffscreen;
+  ++mOffTarget;
   SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
   SDL_Rect viewport;
   SDL_RenderGetViewport(mRenderer, &viewport);
@@ -308,7 +600,9 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
   SDL_RenderClear(mRenderer);
   RenderState s;
   s.matrix = toPixels;
+  ++mDepth;
   object.render(*this, s);
+  --mDepth;
   flush();
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   if (out && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
@@ -320,6 +614,7 @@ SurfacePtr Painter::renderToSurface(DisplayObject& object, const Matrix& toPixel
   mClips.swap(outerClips);
   applyClip();
   SDL_DestroyTexture(target);
+  --mOffTarget;
   if (out) {
     if (background) {
       makeOpaque(out.get());

@@ -23,6 +23,11 @@ struct Registry {
   ~Registry() { registryGone = true; }
 };
 
+std::uint64_t nextSerial() {
+  static std::atomic<std::uint64_t> serial = 0;
+  return ++serial;
+}
+
 Registry* registry() {
   static Registry r;
   return registryGone ? nullptr : &r;
@@ -55,7 +60,8 @@ void TextureSource::setReleasePixelsAfterUpload(bool release) {
   releaseAfterUpload = release;
 }
 
-TextureSource::TextureSource(Key, SDL_Surface* surface) : mSurface(surface), mWidth(surface->w), mHeight(surface->h) {
+TextureSource::TextureSource(Key, SDL_Surface* surface)
+    : mSurface(surface), mWidth(surface->w), mHeight(surface->h), mSerial(nextSerial()) {
   if (auto* r = registry()) {
     std::lock_guard lock(r->mutex);
     r->sources.push_back(this);
@@ -105,6 +111,11 @@ void TextureSource::update(int x, int y, int w, int h) {
   SDL_Rect r{x, y, w, h};
   const SDL_Rect all{0, 0, mSurface->w, mSurface->h};
   if (!SDL_IntersectRect(&r, &all, &r)) return;
+  if (mWritten.size() >= 256) {
+    mSerial = nextSerial();
+    mWritten.clear();
+  }
+  mWritten.push_back({r.x, r.y, r.w, r.h, nextSerial()});
   const auto* pixels = static_cast<const std::uint8_t*>(mSurface->pixels) + r.y * mSurface->pitch + r.x * 4;
   for (auto& [renderer, texture] : mTextures)
     SDL_UpdateTexture(texture, &r, pixels, mSurface->pitch);
@@ -121,10 +132,21 @@ bool TextureSource::grow(int width, int height) {
   mSurface = bigger;
   mWidth = width;
   mHeight = height;
+  // SDL samples a picture scaled from a bigger page a little differently.
+  mSerial = nextSerial();
+  mWritten.clear();
   for (auto& entry : mTextures)
     retired().push_back(entry);
   mTextures.clear();
   return true;
+}
+
+std::uint64_t TextureSource::serialOf(int x, int y, int w, int h) const {
+  std::uint64_t serial = mSerial;
+  for (const Written& r : mWritten) {
+    if (r.x < x + w && x < r.x + r.w && r.y < y + h && y < r.y + r.h) serial = std::max(serial, r.serial);
+  }
+  return serial;
 }
 
 void TextureSource::releaseRetired() {

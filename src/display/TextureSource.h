@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -31,6 +33,10 @@ class TextureSource {
   [[nodiscard]] SDL_Surface* surface() const { return mSurface; }
   [[nodiscard]] int width() const { return mWidth; }
   [[nodiscard]] int height() const { return mHeight; }
+  // The pixels of a rectangle of the page: a number new for every page and
+  // again whenever they may have changed, never reused (what is drawn from
+  // them is kept under it).
+  [[nodiscard]] std::uint64_t serialOf(int x, int y, int w, int h) const;
   // A window's renderer lives as long as the program, so once a page is on
   // the GPU its pixels need not stay in memory as well; headless renderers
   // are made again on a resize and keep them. Pages written to while running
@@ -56,6 +62,14 @@ class TextureSource {
   SDL_Surface* mSurface;
   int mWidth = 0, mHeight = 0;
   bool mKeepPixels = false;
+  // The page's serial, and the rectangles written since with theirs (the
+  // oldest are folded into the page's).
+  struct Written {
+    int x, y, w, h;
+    std::uint64_t serial;
+  };
+  std::uint64_t mSerial;
+  std::vector<Written> mWritten;
   std::map<SDL_Renderer*, SDL_Texture*> mTextures;
 };
 

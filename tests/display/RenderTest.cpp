@@ -497,3 +497,150 @@ TEST(Render, ALongPictureShowsNoSeamsOnTheSoftwareRenderer) {
     EXPECT_EQ(shifts.size(), 1u) << "texels shift by several amounts along the row";
   }
 }
+
+// The software renderer draws an upright picture scaled the same way in two
+// drawings running from a copy made at its on-screen size: the pixels are the
+// ones it draws from the page, scaled down or up, between pixels, over the
+// target's edge, and between turned pictures of the same page batched around it.
+TEST(Render, PicturesKeptAtTheirOnScreenSizeLookAsDrawnFromThePage) {
+  struct Case {
+    const char* name;
+    double x, y, scaleX, scaleY, rotation;
+    bool kept;
+  };
+  const Case cases[] = {{"scaled down between pixels", 10.3, 20.6, 2.0 / 3, 2.0 / 3, 0, true},
+                        {"scaled up", 30, 15, 1.7, 1.4, 0, true},
+                        {"over the right and bottom edges", 170.5, 150.5, 1.3, 1.3, 0, true},
+                        {"over the left and top edges", -10.5, -20.3, 0.7, 0.7, 0, true},
+                        // Drawn from the page: SDL blends these with other sums.
+                        {"turned", 60.4, 40.7, 1, 1, 0.35, false},
+                        {"mirrored", 100, 50, -0.8, 0.8, 0, false}};
+  // Colours, an alpha ramp and clear corners, so that blending twice or
+  // premultiplying would show.
+  const auto png = testsupport::makePng(48, 72, [](int x, int y) {
+    const auto a = static_cast<std::uint32_t>(std::min(255, 60 + 4 * x));
+    if ((x < 4 || x > 43) && (y < 4 || y > 67)) return 0u;
+    return a << 24 | static_cast<std::uint32_t>(x * 5) << 16 | static_cast<std::uint32_t>(y * 3) << 8 | 0x40u;
+  });
+  auto atlas = TextureAtlas::create(png, testsupport::atlasXml({{"card", {0, 0, 48, 72}}}), 1);
+  ASSERT_TRUE(atlas);
+  HeadlessHarness h(200, 200, 200);
+  h.stage().setColor(0x306030);
+  auto& painter = h.engine().painter();
+  const auto same = [](SDL_Surface* a, SDL_Surface* b) {
+    int differ = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w; ++x) {
+        const SDL_Color p = HeadlessHarness::pixel(a, x, y), q = HeadlessHarness::pixel(b, x, y);
+        if (p.r != q.r || p.g != q.g || p.b != q.b) ++differ;
+      }
+    return differ;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.stage().removeChildren();
+    // A turned picture below and above it, batched from the same page.
+    for (double turn : {0.5, -0.4}) {
+      auto other = std::make_shared<Image>(atlas->getTexture("card"));
+      other->setPosition(c.x + 15, c.y + 10);
+      other->setRotation(turn);
+      h.stage().addChild(other);
+      if (turn > 0) {
+        auto image = std::make_shared<Image>(atlas->getTexture("card"));
+        image->setPosition(c.x, c.y);
+        image->setScaleX(c.scaleX);
+        image->setScaleY(c.scaleY);
+        image->setRotation(c.rotation);
+        h.stage().addChild(image);
+      }
+    }
+    Painter::setCachePictures(false);
+    auto fromPage = h.capture();
+    Painter::setCachePictures(true);
+    ASSERT_TRUE(h.capture());
+    painter.resetStats();
+    auto kept = h.capture();
+    ASSERT_TRUE(fromPage && kept);
+    EXPECT_EQ(same(fromPage.get(), kept.get()), 0) << "pixels differ";
+    EXPECT_EQ(painter.picturesCached(), c.kept ? 1u : 0u);
+  }
+}
+
+// Frames of a window on the software renderer draw only where something
+// changed; after each kind of change the window shows what a drawing of the
+// whole tree shows, from the first frame on.
+TEST(Render, AFrameDrawnWhereItChangedShowsTheWholeTree) {
+  HeadlessHarness h(240, 200, 240);
+  h.engine().setPaintHeadlessFrames(true);
+  h.stage().setColor(0x204020);
+  const auto png = testsupport::makePng(48, 72, [](int x, int y) {
+    const auto a = static_cast<std::uint32_t>(std::min(255, 90 + 5 * y));
+    return a << 24 | static_cast<std::uint32_t>(x * 5) << 16 | static_cast<std::uint32_t>(y * 3) << 8 | 0x80u;
+  });
+  auto atlas = TextureAtlas::create(png, testsupport::atlasXml({{"card", {0, 0, 48, 72}}}), 1);
+  ASSERT_TRUE(atlas);
+  const auto card = [&](double x, double y, double turn, double scale) {
+    auto image = std::make_shared<Image>(atlas->getTexture("card"));
+    image->setPosition(x, y);
+    image->setRotation(turn);
+    image->setScale(scale);
+    return image;
+  };
+  // A felt scaled over the whole stage, turned and upright cards, a label, a clipped group.
+  auto felt = card(-5, -5, 0, 3.5);
+  h.stage().addChild(felt);
+  std::vector<std::shared_ptr<Image>> cards;
+  for (int i = 0; i < 5; ++i) {
+    cards.push_back(card(20 + 35 * i, 40 + 9 * i, i % 2 ? 0.3 * i : 0, i == 4 ? 0.6 : 1));
+    h.stage().addChild(cards.back());
+  }
+  auto label = std::make_shared<TextField>(120, 30, "Pot 400", "MiguMix1PB", 18, 0xFFFFFF);
+  label->setPosition(60, 150);
+  h.stage().addChild(label);
+  auto shade = std::make_shared<Quad>(240, 30, 0x000000);
+  shade->setAlpha(0.3);
+  h.stage().addChild(shade);
+  auto clipped = std::make_shared<Sprite>();
+  clipped->setClipRect(Rectangle{150, 120, 60, 50});
+  auto inside = card(140, 110, 0.2, 1);
+  clipped->addChild(inside);
+  h.stage().addChild(clipped);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"a turned card moved between pixels", [&] { cards[1]->setPosition(cards[1]->x() + 3.5, cards[1]->y() + 2.25); }},
+      {"an upright card moved", [&] { cards[0]->setX(cards[0]->x() + 7); }},
+      {"a scaled card moved", [&] { cards[4]->setY(cards[4]->y() - 11.5); }},
+      {"a label's text", [&] { label->setText("Pot 1,200"); }},
+      {"the bottom card brought to the top",
+       [&] { h.stage().setChildIndex(cards[0].get(), h.stage().numChildren() - 1); }},
+      {"a card taken away", [&] { h.stage().removeChild(cards[2].get()); }},
+      {"a card added under others", [&] { h.stage().addChildAt(card(90, 70, 0.5, 1), 2); }},
+      {"a card faded", [&] { cards[3]->setAlpha(0.5); }},
+      {"a card in the clipped group moved", [&] { inside->setX(inside->x() + 13); }},
+      {"the felt moved", [&] { felt->setX(-4); }},
+      {"a translucent quad moved", [&] { shade->setY(100.5); }},
+      {"a card moved off the left edge", [&] { cards[1]->setX(-20); }},
+  };
+  SDL_Renderer* renderer = h.engine().window().renderer();
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    // The second frame draws the pictures kept from the first.
+    for (int frame = 0; frame < 2; ++frame) {
+      h.stage().invalidate();
+      h.step();
+      SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 240, 200, 32, SDL_PIXELFORMAT_RGBA32));
+      ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, window->pixels, window->pitch), 0);
+      auto whole = h.capture();
+      ASSERT_TRUE(whole);
+      int differ = 0;
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 240; ++x) {
+          const SDL_Color p = HeadlessHarness::pixel(window.get(), x, y), q = HeadlessHarness::pixel(whole.get(), x, y);
+          if (p.r != q.r || p.g != q.g || p.b != q.b) ++differ;
+        }
+      EXPECT_EQ(differ, 0) << "frame " << frame;
+    }
+  }
+}
