@@ -1,6 +1,7 @@
 // No text of the table lies on another, no seat label on a card's rank index
 // and nothing is off the screen, at every seat count, screen shape and
 // language, in each state of a round and at the game's end.
+#include <cmath>
 #include <sstream>
 
 #include "display/TextField.h"
@@ -80,7 +81,25 @@ class TableTextsTest : public TableSceneFixture {
         if (r.intersects(texts[b].at)) out.push_back(where(texts[a]) + " lies on " + where(texts[b]));
       }
     }
-    for (const auto& seat : scene.director().getPlayerViewManager().getPlayers()) {
+    const auto& seats = scene.director().getPlayerViewManager().getPlayers();
+    for (const auto& seat : seats) {
+      // A label names no seat: it is read as the nearest seat's.
+      for (display::DisplayObject* label : seat->shownLabels()) {
+        std::vector<Shown> own;
+        collect(*label, nullptr, true, own);
+        for (const Shown& t : own) {
+          if (cover && cover->intersects(t.at)) continue;
+          const display::Point c{t.at.x + t.at.width / 2, t.at.y + t.at.height / 2};
+          auto distance = [&](const poker::PlayerView& s) {
+            const display::Point o = s.labelAnchor();
+            return std::hypot(c.x - o.x, c.y - o.y);
+          };
+          for (const auto& other : seats) {
+            if (other != seat && distance(*other) <= distance(*seat))
+              out.push_back(where(t) + " of " + seat->getName() + " lies nearer " + other->getName());
+          }
+        }
+      }
       for (const auto& card : seat->getCards()) {
         if (!card->getFaceUp() || !shown(card.get())) continue;
         const display::Rectangle face = card->getBounds(card.get());

@@ -82,6 +82,12 @@ struct LabelBox {
   display::Point fallbackAxis{0, 0};
   // How small it may be drawn where it fits nowhere at its full size.
   double minScale = 1;
+  // Room kept between it and any box that is not soft, beyond LABEL_GAP (the larger of the two boxes' margins).
+  double margin = 0;
+  // A label names no seat, so it is read as the nearest seat's: its centre
+  // stays nearer `owner` than every one of `rivals` (no rivals, no such bound).
+  display::Point owner{0, 0};
+  std::vector<display::Point> rivals{};
 };
 // Room kept between placed texts.
 constexpr double LABEL_GAP = 1;
@@ -90,9 +96,9 @@ constexpr double LABEL_SCALE_STEP = 0.05;
 // How far each box moves (nothing for fixed ones). In list order each movable
 // box takes the least move along its axis, then along its fallback axis, that
 // clears every fixed box and every box placed before it and keeps it inside
-// `area`; failing that, the same at each smaller scale down to its `minScale`;
+// `area` and nearer its owner than its rivals; failing that, the same at each smaller scale down to its `minScale`;
 // failing that, the same clearing all but the soft ones; failing that it stays
-// at its place and size, moved only as far as the area needs.
+// at its place and size, moved only as far as the area and its owner need.
 struct LabelMove {
   display::Point by;
   // About the centre of its bounds.
