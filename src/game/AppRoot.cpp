@@ -1,6 +1,7 @@
 #include "game/AppRoot.h"
 
 #include "EmbeddedAssets.h"
+#include "display/Anchor.h"
 
 #include <filesystem>
 #include "common/CommonApp.h"
@@ -62,7 +63,7 @@ void AppRoot::start(Callback completeCallback) {
   addChild(mSquare);
   mLoadingProgress = std::make_shared<ProgressBar>(BAR_WIDTH, BAR_HEIGHT);
   mLoadingProgress->setName("loadingProgress");
-  CommonDisplay::setPivot(mLoadingProgress.get(), 0.5, 0.5);
+  display::setAnchor(mLoadingProgress.get(), 0.5, 0.5);
   mLoadingProgress->setPosition(w * 0.5, h * 0.65);
   addChild(mLoadingProgress);
 

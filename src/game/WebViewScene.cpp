@@ -3,10 +3,12 @@
 #include "Translate.h"
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
+#include "display/Anchor.h"
 #include "display/AssetManager.h"
 #include "display/ButtonCustom.h"
 #include "display/FontRegistry.h"
 #include "display/Image.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
@@ -40,7 +42,7 @@ std::shared_ptr<display::ButtonCustom> WebViewScene::makeButton(const std::strin
   button->setFontColor(0x000000);
   button->setScaleWhenDown(1);
   button->setIsDownDark(true);
-  CommonDisplay::setPivot(button.get());
+  display::setAnchor(button.get());
   button->setPosition(centreX, BUTTON_HEIGHT / 2);
   addChild(button);
   return button;
@@ -79,11 +81,11 @@ void WebViewScene::initScene() {
   }
 
   // The header skin is light: the title takes the kit's title colour, not white, to stay readable.
-  auto title = CommonDisplay::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor,
-                                              display::FontRegistry::BOLD, false);
+  auto title = display::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor,
+                                        display::FontRegistry::BOLD, false);
   title->setName("title");
   title->setText(_("ヘルプ"));
-  CommonDisplay::setPivot(title.get());
+  display::setAnchor(title.get());
   title->setPosition(width / 2, BUTTON_HEIGHT / 2);
   addChild(title);
 

@@ -6,6 +6,7 @@
 #include "Translate.h"
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
+#include "display/Anchor.h"
 #include "display/ContentScale.h"
 #include "display/DisplayEngine.h"
 #include "display/FontRegistry.h"
@@ -162,7 +163,7 @@ void Popup::recalcLayout() {
   const std::initializer_list<display::DisplayObject*> parts = {mTitleTextField_.get(), mMessageTextField_.get(),
                                                                 mOKButton_.get(), mCancelButton_.get()};
   for (display::DisplayObject* o : parts) {
-    if (o) CommonDisplay::setPivot(o, 0.5, 0.5);
+    if (o) display::setAnchor(o, 0.5, 0.5);
   }
   const double titleW = mTitleTextField_->width(), titleH = mTitleTextField_->height();
   const double msgW = mMessageTextField_->width(), msgH = mMessageTextField_->height();

@@ -6,9 +6,12 @@
 #include "Config.h"
 #include "Translate.h"
 #include "common/CommonDisplay.h"
+#include "common/MultipleScreenSizeHelper.h"
 #include "common/Share.h"
 #include "display/DisplayEngine.h"
+#include "display/Labels.h"
 #include "display/PixelOps.h"
+#include "display/ScreenShot.h"
 #include "platform/core/DeviceManufacturer.h"
 #include "playingcards/util/Common.h"
 
@@ -22,7 +25,7 @@ constexpr double COLUMN_STEP = 1.3;
 constexpr double CANCEL_SPREAD = 1.1;
 
 std::shared_ptr<display::TextField> text(double size, std::uint32_t color = 0xFFFFFF, const std::string& value = "") {
-  auto t = CommonDisplay::createTextField(size, color);
+  auto t = display::createTextField(size, color);
   t->setText(value);
   t->setTouchable(false);
   return t;
@@ -37,7 +40,7 @@ display::Rectangle boundsOf(const display::Sprite& area) {
 std::shared_ptr<const platform::SharePicture> stagePicture() {
   auto* engine = CommonDisplay::displayEngine();
   if (!engine) return nullptr;
-  display::SurfacePtr shot = CommonDisplay::createScreenShot(engine->stage());
+  display::SurfacePtr shot = display::shotFromTop(*engine, engine->stage(), MultipleScreenSizeHelper::DESIGN_WIDTH);
   if (!shot) return nullptr;
   auto picture = std::make_shared<platform::SharePicture>();
   if (!display::straightRgbaBytes(shot.get(), picture->width, picture->height, picture->rgba)) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/CommonDisplay.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
 #include "display/DisplayTween.h"
 
 namespace poker {
@@ -19,7 +20,7 @@ std::shared_ptr<display::Image> cardImage(const std::string& name) {
   if (CommonDisplay::mainAssets) texture = CommonDisplay::mainAssets->findTexture(name + CardView::TEXTURE_SUFFIX);
   auto image = std::make_shared<display::Image>(texture);
   image->setName(name);
-  CommonDisplay::setPivot(image.get(), 0.5, 0.5);
+  display::setAnchor(image.get(), 0.5, 0.5);
   image->setTouchable(false);
   return image;
 }

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/TextField.h"
 #include "game/view/CardView.h"
 #include "playingcards/PokerHand.h"
@@ -20,8 +20,8 @@ constexpr double CARDS_HEIGHT = CardView::CARD_HEIGHT * HandRankingsScreen::CARD
 constexpr double LINE_GAP = 8;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width) {
-  auto field = CommonDisplay::createTextField(
-      size, 0x000000, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
+  auto field = display::createTextField(size, 0x000000,
+                                        bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
   field->setHAlign(display::HAlign::LEFT);
   field->setVAlign(display::VAlign::TOP);
   field->setAutoSize(display::AutoSize::VERTICAL);

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
@@ -29,7 +29,7 @@ constexpr double SLIDER_WIDTH = 150;
 
 std::shared_ptr<display::TextField> label(const std::string& text, double size, std::uint32_t color = 0x000000,
                                           bool bold = false) {
-  auto field = CommonDisplay::createTextField(size, color, bold ? "MiguMix1PB" : "MiguMix1PR", false);
+  auto field = display::createTextField(size, color, bold ? "MiguMix1PB" : "MiguMix1PR", false);
   field->setText(text);
   field->setTouchable(false);
   return field;

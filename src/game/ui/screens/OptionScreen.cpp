@@ -8,6 +8,7 @@
 #include "display/AssetManager.h"
 #include "display/ButtonCustom.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
 #include "game/EngineClient.h"
@@ -147,7 +148,7 @@ std::shared_ptr<display::DisplayObject> OptionScreen::hgroup(std::vector<std::sh
 }
 
 std::shared_ptr<display::DisplayObject> OptionScreen::smallLabel(const std::string& text, double size) {
-  auto label = CommonDisplay::createTextField(size, 0x000000, display::FontRegistry::REGULAR, false);
+  auto label = display::createTextField(size, 0x000000, display::FontRegistry::REGULAR, false);
   label->setText(text);
   return label;
 }

@@ -4,6 +4,7 @@
 #include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
 #include "display/DisplayTween.h"
 #include "display/FontRegistry.h"
 #include "game/view/TableStage.h"
@@ -77,7 +78,7 @@ std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const s
 std::shared_ptr<display::ButtonCustom> ButtonManager::makeButton(const std::string& label) {
   auto button = createActionButton(label);
   if (!button) return nullptr;
-  CommonDisplay::setPivot(button.get(), mTemplatePivotFx, mTemplatePivotFy);
+  display::setAnchor(button.get(), mTemplatePivotFx, mTemplatePivotFy);
   button->setScaleX(mTemplateScaleX);
   button->setScaleY(mTemplateScaleY);
   mAll.push_back(button);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "common/CommonDisplay.h"
+#include "display/Anchor.h"
 #include "display/Filter.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/Matrix.h"
 #include "playingcards/util/Common.h"
 
@@ -22,9 +23,8 @@ const std::shared_ptr<display::Filter>& panelOutline() {
 
 PlayerInfoView::PlayerInfoView()
     : mBackground(std::make_shared<display::Quad>(1, 1, BACKGROUND_COLOR)),
-      mName(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
-      mScore(
-          CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())) {
+      mName(display::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
+      mScore(display::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())) {
   setName("playerInfo");
   mBackground->setVisible(false);
   mName->setName("playerName");
@@ -73,8 +73,8 @@ display::Rectangle PlayerInfoView::textArea(const display::DisplayObject* space)
 }
 
 void PlayerInfoView::layoutTexts() {
-  CommonDisplay::setPivot(mName.get(), 0.5, 0.5);
-  CommonDisplay::setPivot(mScore.get(), 0.5, 0.5);
+  display::setAnchor(mName.get(), 0.5, 0.5);
+  display::setAnchor(mScore.get(), 0.5, 0.5);
   mName->setPosition(0, 0);
   mScore->setPosition(0, 0.8 * mName->height());
   const double w = std::max(mName->width(), mScore->width());
