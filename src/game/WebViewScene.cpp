@@ -1,7 +1,6 @@
 #include "game/WebViewScene.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "display/Anchor.h"
 #include "display/AssetManager.h"
@@ -12,6 +11,7 @@
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
+#include "framework/SceneServices.h"
 #include "uikit/Theme.h"
 #include "widgets/ScreenDrawers.h"
 #include "widgets/webview/WebView.h"
@@ -25,7 +25,8 @@ constexpr double TITLE_FONT_SIZE = 20;
 constexpr std::uint32_t BACKGROUND_COLOR = 0x808080;
 }  // namespace
 
-WebViewScene::WebViewScene(std::string url) : mUrl(std::move(url)) {
+WebViewScene::WebViewScene(std::shared_ptr<SceneServices> app, std::string url)
+    : SceneBase(std::move(app)), mUrl(std::move(url)) {
   setName(NAME);
 }
 
@@ -57,8 +58,8 @@ void WebViewScene::initScene() {
   background->setName("background");
   addChild(background);
 
-  if (auto texture =
-          CommonDisplay::skinAssets ? CommonDisplay::skinAssets->getTexture("header-background-skin") : nullptr) {
+  const auto skin = services().skinAssets();
+  if (auto texture = skin ? skin->getTexture("header-background-skin") : nullptr) {
     auto header = std::make_shared<display::Image>(texture);
     header->setName("header");
     header->setWidth(width);
@@ -81,7 +82,7 @@ void WebViewScene::initScene() {
   }
 
   // The header skin is light: the title takes the kit's title colour, not white, to stay readable.
-  auto title = display::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor,
+  auto title = display::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme(skin)->headerTitleColor,
                                         display::FontRegistry::BOLD, false);
   title->setName("title");
   title->setText(_("ヘルプ"));

@@ -61,7 +61,8 @@ std::string finalHand(const Json& round) {
 
 }  // namespace
 
-HistoryScreen::HistoryScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+HistoryScreen::HistoryScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("HistoryScreen");
 }
 
@@ -239,7 +240,7 @@ void HistoryScreen::drawTable() {
     for (std::size_t c = 0; c < 5; ++c) {
       auto card = std::make_shared<CardView>();
       const bool shown = c < known.size();
-      card->createView(shown ? known[c] : std::string("S01"));
+      card->createView(shown ? known[c] : std::string("S01"), pictures());
       card->setFaceUp(shown);
       card->setName(shown ? "replayCard" : "replayCardBack");
       card->setScale(CARD_SCALE);

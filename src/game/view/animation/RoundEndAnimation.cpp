@@ -133,7 +133,7 @@ void RoundEndAnimation::placeBanner() {
 
 const std::shared_ptr<display::ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
-  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
+  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"), table().stage().pictures());
   if (!mNextRoundButton) return mNextRoundButton;
   auto& b = *mNextRoundButton;
   b.setName("nextRoundButton");
