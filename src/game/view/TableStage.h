@@ -7,6 +7,7 @@
 #include "display/DisplayObjectContainer.h"
 #include "display/Rectangle.h"
 #include "display/Sprite.h"
+#include "game/view/Motion.h"
 
 namespace poker {
 
@@ -33,9 +34,18 @@ struct TableStage {
   std::function<HumanInput()> humanInput;
   // The bottom of the scene's header strip in the root's coordinates (0 without one): popups stay below it.
   std::function<double()> headerBottom;
+  // Readability options, set by the director at each settings change: every
+  // seat label upright, and cards that jump and fade rather than fly.
+  bool uprightLabels = false;
+  bool reduceMotion = false;
 
   [[nodiscard]] const display::Rectangle& gameArea() const { return *area; }
   [[nodiscard]] bool inputOpen() const { return humanInput && humanInput() != HumanInput::NONE; }
+  // A card's way across the table (deal, exchange, sort), and within its own fan.
+  [[nodiscard]] CardMove cardMove() const { return reduceMotion ? CardMove::FADE : CardMove::SLIDE; }
+  [[nodiscard]] CardMove cardRise() const { return reduceMotion ? CardMove::JUMP : CardMove::SLIDE; }
+  // A fade or slide of plain length `seconds`, as played now.
+  [[nodiscard]] double motionSeconds(double seconds) const { return motion::seconds(reduceMotion, seconds); }
 };
 
 // What the table's views raise; the director acts on them.
