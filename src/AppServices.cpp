@@ -10,12 +10,14 @@
 #include "console/DebugConsole.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
+#include "platform/GnomeDesktopPrefs.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
 #include "platform/ShareDir.h"
 #include "platform/Window.h"
 #include "platform/core/Browser.h"
+#include "platform/core/DesktopPrefs.h"
 #include "platform/core/DeviceFacts.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Records.h"
@@ -76,6 +78,10 @@ bool AppServices::start() {
   }
   platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
   if (!mOptions.headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
+#ifndef __EMSCRIPTEN__
+  // Headless runs follow no desktop, so they repeat wherever they run.
+  if (!mOptions.headless) platform::DesktopPrefs::install(std::make_shared<platform::GnomeDesktopPrefs>());
+#endif
   std::shared_ptr<platform::Records> records = std::make_shared<platform::FileRecords>(dataDir(mOptions));
 #ifdef __EMSCRIPTEN__
   records = std::make_shared<platform::WebRecords>(std::move(records));

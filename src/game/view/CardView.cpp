@@ -92,24 +92,30 @@ void CardView::reset() {
   setHighlight(false);
 }
 
-std::shared_ptr<TimeLineCustom> CardView::getMoveTimeline(double time, double delay, tween::EaseFn ease) {
+std::shared_ptr<TimeLineCustom> CardView::getMoveTimeline(double time, double delay, tween::EaseFn ease, CardMove how) {
   using P = display::DisplayTween::Property;
   auto timeline = TimeLineCustom::create(mCardStr, {}, nullptr);
-  auto move =
-      display::DisplayTween::create(std::static_pointer_cast<display::DisplayObject>(shared_from_this()), time, ease);
+  const auto self = std::static_pointer_cast<display::DisplayObject>(shared_from_this());
+  auto fade = [&](double alpha) {
+    return display::DisplayTween::to(display::DisplayTween::create(self, JUMP_FADE), *this, P::ALPHA, alpha);
+  };
+  // The first step waits out the delay.
+  if (how == CardMove::FADE) timeline->add(fade(0)->delay(delay));
+  auto move = display::DisplayTween::create(self, how == CardMove::SLIDE ? time : 0, ease);
   display::DisplayTween::to(move, *this, P::X, mNextX);
   display::DisplayTween::to(move, *this, P::Y, mNextY);
   display::DisplayTween::to(move, *this, P::ROTATION, mNextRotation);
   display::DisplayTween::to(move, *this, P::SCALE_X, mNextScaleX);
   display::DisplayTween::to(move, *this, P::SCALE_Y, mNextScaleY);
-  move->delay(delay);
+  if (how != CardMove::FADE) move->delay(delay);
   timeline->add(move);
+  if (how == CardMove::FADE) timeline->add(fade(1));
   return timeline;
 }
 
 std::shared_ptr<TimeLineCustom> CardView::getMoveTimelineFromCardAnimationParam(const CardAnimationParam& param,
                                                                                 double time, double delay,
-                                                                                tween::EaseFn ease) {
+                                                                                tween::EaseFn ease, CardMove how) {
   setPosition(param.mFromPosition.x, param.mFromPosition.y);
   setScaleX(param.mFromScaleX);
   setScaleY(param.mFromScaleY);
@@ -119,7 +125,7 @@ std::shared_ptr<TimeLineCustom> CardView::getMoveTimelineFromCardAnimationParam(
   mNextScaleX = param.mToScaleX;
   mNextScaleY = param.mToScaleY;
   mNextRotation = param.mToRotation;
-  return getMoveTimeline(time, delay, ease);
+  return getMoveTimeline(time, delay, ease, how);
 }
 
 const std::shared_ptr<CardView>& CardView::getPathCard() {

@@ -74,9 +74,10 @@ std::shared_ptr<TimeLineCustom> StartAnimation::getTextAnimationTimeLine(const s
     seats->hideBetViewAll();
     SoundManager::play("kachi38.mp3", 0.5);
   });
-  timeline->add(fade(title, FADE_IN, 1));
+  const TableStage& stage = view.stage();
+  timeline->add(fade(title, stage.motionSeconds(FADE_IN), 1));
   timeline->add(tween::Tween::wait(HOLD));
-  timeline->add(fade(title, FADE_OUT, 0));
+  timeline->add(fade(title, stage.motionSeconds(FADE_OUT), 0));
   timeline->add(tween::Tween::wait(AFTER));
   timeline->addCallback([title] { title->removeFromParent(); });
   return timeline;

@@ -147,7 +147,17 @@ void ButtonManager::showButton(const std::shared_ptr<display::ButtonCustom>& but
   pt.y = calcButtonY();
   if (timeline) timeline->reInit();
   button->setY(pt.y + DELTA_Y);
-  if (timeline) {
+  button->setVisible(true);
+  button->setAlpha(1);
+  if (timeline && mStage.reduceMotion) {
+    // Fades in where it stays.
+    button->setY(pt.y);
+    button->setAlpha(0);
+    timeline->insert(DisplayTween::to(DisplayTween::create(button, mStage.motionSeconds(ANIMATION_TIME)), *button,
+                                      Property::ALPHA, 1),
+                     0);
+    timeline->startT();
+  } else if (timeline) {
     auto slide = DisplayTween::create(button, ANIMATION_TIME);
     DisplayTween::to(slide, *button, Property::Y, pt.y);
     timeline->insert(slide, 0);
@@ -155,8 +165,6 @@ void ButtonManager::showButton(const std::shared_ptr<display::ButtonCustom>& but
   } else {
     button->setY(pt.y);
   }
-  button->setVisible(true);
-  button->setAlpha(1);
 }
 
 void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& button) {
@@ -168,7 +176,8 @@ void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& but
     hideButtonAtOnce(button);
     return;
   }
-  auto fade = DisplayTween::create(button, FADE_OUT_TIME);
+  const double fadeTime = mStage.motionSeconds(FADE_OUT_TIME);
+  auto fade = DisplayTween::create(button, fadeTime);
   DisplayTween::to(fade, *button, Property::ALPHA, 0);
   timeline->insert(fade, 0);
   std::weak_ptr<display::ButtonCustom> weak = button;
@@ -180,7 +189,7 @@ void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& but
         b->setVisible(false);
         b->setAlpha(1);
       },
-      FADE_OUT_TIME);
+      fadeTime);
   timeline->startT();
 }
 
