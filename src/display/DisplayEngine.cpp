@@ -18,9 +18,9 @@
 #include "display/Image.h"
 #include "display/Matrix.h"
 #include "display/TextField.h"
-#include "platform/core/SlicedWork.h"
 #include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SlicedWork.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
 
