@@ -16,6 +16,7 @@
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/infoView/PokerHandView.h"
+#include "playingcards/setting/Extra.h"
 
 namespace {
 
@@ -87,17 +88,19 @@ class TableTextsTest : public TableSceneFixture {
       for (display::DisplayObject* label : seat->shownLabels()) {
         std::vector<Shown> own;
         collect(*label, nullptr, true, own);
-        for (const Shown& t : own) {
-          if (cover && cover->intersects(t.at)) continue;
-          const display::Point c{t.at.x + t.at.width / 2, t.at.y + t.at.height / 2};
-          auto distance = [&](const poker::PlayerView& s) {
-            const display::Point o = s.labelAnchor();
-            return std::hypot(c.x - o.x, c.y - o.y);
-          };
-          for (const auto& other : seats) {
-            if (other != seat && distance(*other) <= distance(*seat))
-              out.push_back(where(t) + " of " + seat->getName() + " lies nearer " + other->getName());
-          }
+        std::erase_if(own, [&](const Shown& t) { return cover && cover->intersects(t.at); });
+        if (own.empty()) continue;
+        Shown all = own.front();
+        for (const Shown& t : own)
+          all.at = all.at.united(t.at);
+        const display::Point c{all.at.x + all.at.width / 2, all.at.y + all.at.height / 2};
+        auto distance = [&](const poker::PlayerView& s) {
+          const display::Point o = s.labelAnchor();
+          return std::hypot(c.x - o.x, c.y - o.y);
+        };
+        for (const auto& other : seats) {
+          if (other != seat && distance(*other) <= distance(*seat))
+            out.push_back(where(all) + " of " + seat->getName() + " lies nearer " + other->getName());
         }
       }
       for (const auto& card : seat->getCards()) {
@@ -118,8 +121,15 @@ class TableTextsTest : public TableSceneFixture {
   void checkAtEverySize(GameScene& scene, const std::string& state) {
     for (const char* size : {"640 1136", "640 960", "1536 2048", "1280 800"}) {
       ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.05\n").ok);
-      for (const auto& f : faults(scene))
+      const auto fs = faults(scene);
+      for (const auto& f : fs)
         ADD_FAILURE() << mCase << ", " << state << ", " << size << ": " << f;
+      if (!fs.empty()) {
+        std::string n = "/tmp/lbl/t-" + mCase + "-" + state + "-" + size + ".png";
+        for (auto& ch : n)
+          if (ch == ' ' || ch == ',') ch = '_';
+        (void)harness->runScript("shot " + n + "\ndump " + n + ".json\n");
+      }
     }
     ASSERT_TRUE(harness->runScript("resize 640 1136\nwait 0.05\n").ok);
   }
@@ -135,16 +145,28 @@ class TableTextsTest : public TableSceneFixture {
     }
   }
 
+  // A game of two rounds at every seat count in both languages, looked at in each state.
+  void checkEveryGame(bool upright);
+
   std::string mCase;
 };
 
 TEST_F(TableTextsTest, NoTextOnAnotherAtEverySeatCountScreenAndLanguageInEveryState) {
+  checkEveryGame(false);
+}
+
+TEST_F(TableTextsTest, NoTextOnAnotherWithUprightLabelsAtEverySeatCountScreenAndLanguageInEveryState) {
+  checkEveryGame(true);
+}
+
+void TableTextsTest::checkEveryGame(bool upright) {
   for (const char* lang : {"ja", "en"}) {
     for (int seats = 2; seats <= 8; ++seats) {
-      mCase = std::string(lang) + ", " + std::to_string(seats) + " seats";
+      mCase = std::string(lang) + ", " + std::to_string(seats) + " seats" + (upright ? ", upright" : "");
       SCOPED_TRACE(mCase);
       freshStart();
       useLanguage(lang);
+      if (upright) poker::Extra::i().set(poker::Extra::UPRIGHT, poker::Extra::ON);
       setRule(poker::Rule::ROUND_NUM, 2);
       setSetting(poker::Setting::PLAYER_NUM, seats);
       setSetting(poker::Setting::GAME_SPEED, 300);

@@ -5,10 +5,11 @@
 #include <cstdlib>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 #include "display/Stage.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -85,8 +86,21 @@ display::Rectangle textsOnStage(display::DisplayObject& o) {
   return all;
 }
 
-// The least a seat label shrinks to where it fits nowhere at its size.
-constexpr double MIN_LABEL_SCALE = 0.7;
+// Upright labels side by side would read as one line: they keep this much
+// more room to the side.
+constexpr double UPRIGHT_SIDE_ROOM = 4;
+
+display::Rectangle uprightRoom(const display::Rectangle& r, bool upright) {
+  if (!upright || r.isEmpty()) return r;
+  return {r.x - UPRIGHT_SIDE_ROOM, r.y, r.width + 2 * UPRIGHT_SIDE_ROOM, r.height};
+}
+
+// The least a seat label shrinks to where it fits nowhere at a larger size,
+// not even round a corner.
+constexpr double MIN_LABEL_SCALE = 0.5;
+// A fold mark that may give way does so rather than move farther from its
+// place than this many times the height of its line.
+constexpr double FOLD_REACH = 2;
 
 // The rank index in a card's corner, as a part of its face.
 constexpr double INDEX_WIDTH = 0.24;
@@ -132,7 +146,7 @@ struct MovingLabel {
 // The shown labels of seat `index` of `seats` of one kind (its fold mark, or
 // the others), each with its box: the hand name nearest its cards, then what
 // was won or bet.
-void collectSeatLabels(const PlayerViewManager::Players& seats, std::size_t index, bool folds,
+void collectSeatLabels(const PlayerViewManager::Players& seats, std::size_t index, bool folds, bool upright,
                        std::vector<MovingLabel>& out) {
   const PlayerView& seat = *seats[index];
   // The human's labels slide along the fan and the buttons, the others'
@@ -149,10 +163,12 @@ void collectSeatLabels(const PlayerViewManager::Players& seats, std::size_t inde
     if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
     const bool givesWay = folds && seat.getHandView().visible();
     label->setScale(1);
-    MovingLabel moving{label, {textsOnStage(*label), axis}, givesWay};
+    MovingLabel moving{label, {uprightRoom(textsOnStage(*label), upright), axis}, givesWay};
     moving.box.fallbackAxis = line;
     // A label with no room at all is drawn smaller; one that may give way gives way.
     moving.box.minScale = givesWay ? 1 : MIN_LABEL_SCALE;
+    const display::Rectangle& at = moving.box.bounds;
+    if (givesWay) moving.box.reach = FOLD_REACH * std::min(at.width, at.height);
     moving.box.margin = LABEL_MARGIN;
     moving.box.owner = seat.labelAnchor();
     for (const auto& other : seats) {
@@ -163,7 +179,7 @@ void collectSeatLabels(const PlayerViewManager::Players& seats, std::size_t inde
 }
 
 // Every label to place, in order, at its own place and size.
-std::vector<MovingLabel> movingLabels(const PlayerViewManager::Players& seats) {
+std::vector<MovingLabel> movingLabels(const PlayerViewManager::Players& seats, bool upright) {
   std::vector<MovingLabel> moving;
   const auto human = seats.empty() ? nullptr : seats.front();
   // The human's panel first: it keeps clear of the raised cards' indices.
@@ -177,7 +193,7 @@ std::vector<MovingLabel> movingLabels(const PlayerViewManager::Players& seats) {
   // The fold labels last: they say least and are the largest.
   for (const bool folds : {false, true}) {
     for (std::size_t i = 0; i < seats.size(); ++i)
-      collectSeatLabels(seats, i, folds, moving);
+      collectSeatLabels(seats, i, folds, upright, moving);
   }
   return moving;
 }
@@ -218,7 +234,7 @@ PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& c
     : mStage(stage),
       mCards(cards),
       mBotView(std::make_shared<BotView>()),
-      mRoundText(CommonDisplay::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
+      mRoundText(display::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
       mPlayerViewLayout(std::make_unique<PlayerViewLayout>(stage, mPlayers)) {
   const auto& area = mStage.gameArea();
   auto& layer = *mStage.layer;
@@ -289,7 +305,7 @@ void PlayerViewManager::showBot() {
 
 void PlayerViewManager::setRound(int round, int totalRoundNum) {
   mRoundText->setText(_("{0}/{1}ラウンド", round, totalRoundNum));
-  CommonDisplay::setPivot(mRoundText.get(), 0.5, 0.5);
+  display::setAnchor(mRoundText.get(), 0.5, 0.5);
 }
 
 void PlayerViewManager::showRound() {
@@ -356,7 +372,7 @@ void PlayerViewManager::arrangeLabels() {
   auto* root = mStage.root;
   if (mArranging || !root || !root->stage()) return;
   mArranging = true;
-  const std::vector<MovingLabel> moving = movingLabels(mPlayers);
+  const std::vector<MovingLabel> moving = movingLabels(mPlayers, mStage.uprightLabels);
   if (!moving.empty()) {
     std::vector<display::DisplayObject*> objects;
     for (const MovingLabel& m : moving)
@@ -402,7 +418,9 @@ void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void
     for (std::size_t s = 0; s < mPlayers.size(); ++s) {
       const auto& cards = mPlayers[s]->getCards();
       if (c >= cards.size() || c >= params[s].size()) continue;
-      timeline->insert(cards[c]->getMoveTimelineFromCardAnimationParam(params[s][c], DEAL_MOVE_TIME), start);
+      timeline->insert(cards[c]->getMoveTimelineFromCardAnimationParam(params[s][c], DEAL_MOVE_TIME, 0,
+                                                                       tween::Ease::quadOut, mStage.cardMove()),
+                       start);
       start += DEAL_INTERVAL;
     }
   }
@@ -421,7 +439,7 @@ void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& car
   card->mNextX = card->mSelectedX;
   card->mNextY = card->mSelectedY;
   const auto& shared = mStage.animationTimeline();
-  shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+  shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear, mStage.cardRise()), 0);
   shared->startT();
 }
 
@@ -433,7 +451,7 @@ void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr
     if (!card) continue;
     card->mNextX = card->mUnSelectedX;
     card->mNextY = card->mUnSelectedY;
-    moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+    moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear, mStage.cardRise()), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);
@@ -466,7 +484,7 @@ void PlayerViewManager::sortHumanCards(const std::vector<std::shared_ptr<CardVie
       card->mNextX = card->mSelectedX;
       card->mNextY = card->mSelectedY;
     }
-    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut), 0);
+    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut, mStage.cardMove()), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);

@@ -184,9 +184,10 @@ class Placer {
   }
 
  private:
-  // The moves that keep `bounds` inside the area and nearer the box's owner.
+  // The moves within the box's reach that keep `bounds` inside the area and nearer its owner.
   Range allowed(std::size_t i, const display::Rectangle& bounds, display::Point axis) const {
-    return intersect(insideRange(bounds, axis, mArea), ownerRange(bounds, axis, mBoxes[i]));
+    const Range reach{-mBoxes[i].reach, mBoxes[i].reach};
+    return intersect(reach, intersect(insideRange(bounds, axis, mArea), ownerRange(bounds, axis, mBoxes[i])));
   }
 
   // What box i keeps clear of, with the room kept around each: every box
@@ -242,14 +243,17 @@ class Placer {
   // the least move that turns a corner; nullopt when none clears.
   std::optional<LabelMove> clearMove(std::size_t i, bool withSoft) const {
     const LabelBox& box = mBoxes[i];
-    for (const bool corner : {false, true}) {
-      for (double scale = 1; scale >= box.minScale - 1e-9; scale -= LABEL_SCALE_STEP) {
-        const display::Rectangle bounds = scaledAboutCentre(box.bounds, scale);
-        const auto by =
-            corner ? nearer(turning(i, bounds, box.axis, box.fallbackAxis, withSoft),
-                            turning(i, bounds, box.fallbackAxis, box.axis, withSoft))
-                   : nearer(along(i, bounds, box.axis, withSoft), along(i, bounds, box.fallbackAxis, withSoft));
-        if (by) return LabelMove{*by, scale};
+    const double first = std::max(box.minScale, SHRINK_FIRST);
+    for (const auto& [from, to] : {std::pair{1.0, first}, std::pair{first - LABEL_SCALE_STEP, box.minScale}}) {
+      for (const bool corner : {false, true}) {
+        for (double scale = from; scale >= to - 1e-9; scale -= LABEL_SCALE_STEP) {
+          const display::Rectangle bounds = scaledAboutCentre(box.bounds, scale);
+          const auto by =
+              corner ? nearer(turning(i, bounds, box.axis, box.fallbackAxis, withSoft),
+                              turning(i, bounds, box.fallbackAxis, box.axis, withSoft))
+                     : nearer(along(i, bounds, box.axis, withSoft), along(i, bounds, box.fallbackAxis, withSoft));
+          if (by) return LabelMove{*by, scale};
+        }
       }
     }
     return std::nullopt;
