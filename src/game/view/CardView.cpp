@@ -1,7 +1,8 @@
 #include "game/view/CardView.h"
 
-#include "common/CommonDisplay.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/AssetManager.h"
 #include "display/DisplayTween.h"
 
 namespace poker {
@@ -14,12 +15,12 @@ const std::shared_ptr<display::Filter>& highlightGlow() {
   return glow;
 }
 
-std::shared_ptr<display::Image> cardImage(const std::string& name) {
+std::shared_ptr<display::Image> cardImage(const std::string& name, const display::AssetManager* pictures) {
   std::shared_ptr<display::Texture> texture;
-  if (CommonDisplay::mainAssets) texture = CommonDisplay::mainAssets->findTexture(name + CardView::TEXTURE_SUFFIX);
+  if (pictures) texture = pictures->findTexture(name + CardView::TEXTURE_SUFFIX);
   auto image = std::make_shared<display::Image>(texture);
   image->setName(name);
-  CommonDisplay::setPivot(image.get(), 0.5, 0.5);
+  display::setAnchor(image.get(), 0.5, 0.5);
   image->setTouchable(false);
   return image;
 }
@@ -32,16 +33,16 @@ CardView::CardView() {
 
 CardView::~CardView() = default;
 
-void CardView::createView(const std::string& cardStr) {
+void CardView::createView(const std::string& cardStr, const display::AssetManager* pictures) {
   removeChildren();
   mCardStr = cardStr;
   setName(cardStr);
   // The second joker shows the first one's picture.
   const std::string picture = cardStr == "J02" ? "J01" : cardStr;
-  mFace = cardImage(picture);
-  mBack = cardImage(BACK_NAME);
-  mFaceGray = cardImage(picture + GRAY_SUFFIX);
-  mBackGray = cardImage(std::string(BACK_NAME) + GRAY_SUFFIX);
+  mFace = cardImage(picture, pictures);
+  mBack = cardImage(BACK_NAME, pictures);
+  mFaceGray = cardImage(picture + GRAY_SUFFIX, pictures);
+  mBackGray = cardImage(std::string(BACK_NAME) + GRAY_SUFFIX, pictures);
   for (const auto& image : {mFace, mBack, mFaceGray, mBackGray})
     addChild(image);
   const double w = mBack->width(), h = mBack->height();

@@ -11,6 +11,10 @@
 #include "game/view/Motion.h"
 #include "tween/Ease.h"
 
+namespace display {
+class AssetManager;
+}  // namespace display
+
 namespace poker {
 
 class TimeLineCustom;
@@ -30,8 +34,9 @@ class CardView : public display::Sprite {
   CardView();
   ~CardView() override;
 
-  // Builds the four pictures for the card string and turns it face down.
-  void createView(const std::string& cardStr);
+  // Builds the four pictures for the card string from `pictures` (none
+  // without it) and turns it face down.
+  void createView(const std::string& cardStr, const display::AssetManager* pictures);
   // Turns the card over at once; the animation arguments have no effect.
   void setFaceUp(bool val, bool animate = false, double time = 0.2, double delay = 0);
   [[nodiscard]] bool getFaceUp() const { return mIsFaceUp; }

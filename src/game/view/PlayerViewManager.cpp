@@ -5,10 +5,11 @@
 #include <cstdlib>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 #include "display/Stage.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -116,7 +117,7 @@ PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& c
     : mStage(stage),
       mCards(cards),
       mBotView(std::make_shared<BotView>()),
-      mRoundText(CommonDisplay::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
+      mRoundText(display::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
       mPlayerViewLayout(std::make_unique<PlayerViewLayout>(stage, mPlayers)) {
   const auto& area = mStage.gameArea();
   auto& layer = *mStage.layer;
@@ -187,7 +188,7 @@ void PlayerViewManager::showBot() {
 
 void PlayerViewManager::setRound(int round, int totalRoundNum) {
   mRoundText->setText(_("{0}/{1}ラウンド", round, totalRoundNum));
-  CommonDisplay::setPivot(mRoundText.get(), 0.5, 0.5);
+  display::setAnchor(mRoundText.get(), 0.5, 0.5);
 }
 
 void PlayerViewManager::showRound() {

@@ -7,6 +7,7 @@
 #include "display/DisplayObjectContainer.h"
 #include "display/Rectangle.h"
 #include "display/Sprite.h"
+#include "framework/SceneServices.h"
 #include "game/view/Motion.h"
 
 namespace poker {
@@ -17,11 +18,12 @@ class TimeLineCustom;
 enum class HumanInput { NONE, BETTING, CHANGE };
 
 // What the table's views stand on: the scene they are shown in (buttons and
-// popups), the game layer (seats, cards, labels, titles), the game area, the
-// timelines the views animate on, and what the human may do now. The scene
-// and the director fill it; the views read it and never reach the scene itself.
+// popups), the app's context it was given (pictures, the display), the game layer (seats, cards, labels, titles), the
+// game area, the timelines the views animate on, and what the human may do now. The scene and the director fill it; the
+// views read it and never reach the scene itself.
 struct TableStage {
   display::DisplayObjectContainer* root = nullptr;
+  SceneServices* app = nullptr;
   std::shared_ptr<display::Sprite> layer;
   // The scene's, updated on a resize.
   const display::Rectangle* area = nullptr;
@@ -40,6 +42,8 @@ struct TableStage {
   bool reduceMotion = false;
 
   [[nodiscard]] const display::Rectangle& gameArea() const { return *area; }
+  // The app's main picture store (cards, buttons); nullptr without one.
+  [[nodiscard]] display::AssetManager* pictures() const { return app ? app->mainAssets().get() : nullptr; }
   [[nodiscard]] bool inputOpen() const { return humanInput && humanInput() != HumanInput::NONE; }
   // A card's way across the table (deal, exchange, sort), and within its own fan.
   [[nodiscard]] CardMove cardMove() const { return reduceMotion ? CardMove::FADE : CardMove::SLIDE; }

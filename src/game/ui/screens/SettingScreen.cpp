@@ -33,7 +33,8 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
   return texts;
 }
 
-SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("SettingScreen");
 }
 

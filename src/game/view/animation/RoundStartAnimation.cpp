@@ -1,7 +1,6 @@
 #include "game/view/animation/RoundStartAnimation.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"

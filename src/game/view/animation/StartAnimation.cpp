@@ -1,10 +1,11 @@
 #include "game/view/animation/StartAnimation.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
 #include "display/DisplayTween.h"
+#include "display/Labels.h"
 #include "game/view/PlayerViewManager.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
@@ -26,17 +27,17 @@ constexpr double AFTER = 0.1;
 }  // namespace
 
 std::shared_ptr<display::TextField> StartAnimation::createTitleText(const std::string& name) {
-  auto text = CommonDisplay::createTextField(TITLE_SIZE, TITLE_COLOR);
+  auto text = display::createTextField(TITLE_SIZE, TITLE_COLOR);
   text->setName(name);
   text->setTouchable(false);
   text->setText(_("スタート"));
-  CommonDisplay::setPivot(text.get(), 0.5, 0.5);
+  display::setAnchor(text.get(), 0.5, 0.5);
   return text;
 }
 
 void StartAnimation::placeTitle(display::TextField& text, const std::string& value, const display::Rectangle& area) {
   text.setText(value);
-  CommonDisplay::setPivot(&text, 0.5, 0.5);
+  display::setAnchor(&text, 0.5, 0.5);
   text.setPosition(area.width * 0.5, area.height * 0.3 + 20);
 }
 

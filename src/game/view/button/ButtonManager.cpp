@@ -1,9 +1,10 @@
 #include "game/view/button/ButtonManager.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/AssetManager.h"
 #include "display/DisplayTween.h"
 #include "display/FontRegistry.h"
 #include "game/view/TableStage.h"
@@ -56,9 +57,9 @@ ButtonManager::~ButtonManager() {
     b->removeFromParent();
 }
 
-std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const std::string& label) {
-  auto* store = CommonDisplay::mainAssets.get();
-  auto button = store ? display::ButtonCustom::create(store->getTexture(TEXTURE_NAME), label) : nullptr;
+std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const std::string& label,
+                                                                         const display::AssetManager* pictures) {
+  auto button = pictures ? display::ButtonCustom::create(pictures->getTexture(TEXTURE_NAME), label) : nullptr;
   // A missing picture leaves the button out.
   if (!button) return nullptr;
   button->setTouchable(true);
@@ -75,9 +76,9 @@ std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const s
 }
 
 std::shared_ptr<display::ButtonCustom> ButtonManager::makeButton(const std::string& label) {
-  auto button = createActionButton(label);
+  auto button = createActionButton(label, mStage.pictures());
   if (!button) return nullptr;
-  CommonDisplay::setPivot(button.get(), mTemplatePivotFx, mTemplatePivotFy);
+  display::setAnchor(button.get(), mTemplatePivotFx, mTemplatePivotFy);
   button->setScaleX(mTemplateScaleX);
   button->setScaleY(mTemplateScaleY);
   mAll.push_back(button);

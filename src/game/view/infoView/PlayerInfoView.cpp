@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "common/CommonDisplay.h"
+#include "display/Anchor.h"
 #include "display/Filter.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/Matrix.h"
 #include "playingcards/util/Common.h"
 
@@ -26,11 +27,10 @@ const std::shared_ptr<display::Filter>& panelOutline() {
 
 PlayerInfoView::PlayerInfoView()
     : mBackground(std::make_shared<display::Quad>(1, 1, BACKGROUND_COLOR)),
-      mName(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
-      mScore(
-          CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
-      mTurnMark(CommonDisplay::createTextField(TURN_MARK_SIZE, COLOR_TURN, display::FontRegistry::BOLD, true,
-                                               panelOutline())) {
+      mName(display::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
+      mScore(display::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
+      mTurnMark(
+          display::createTextField(TURN_MARK_SIZE, COLOR_TURN, display::FontRegistry::BOLD, true, panelOutline())) {
   setName("playerInfo");
   mBackground->setVisible(false);
   mName->setName("playerName");
@@ -84,8 +84,8 @@ display::Rectangle PlayerInfoView::textArea(const display::DisplayObject* space)
 }
 
 void PlayerInfoView::layoutTexts() {
-  CommonDisplay::setPivot(mName.get(), 0.5, 0.5);
-  CommonDisplay::setPivot(mScore.get(), 0.5, 0.5);
+  display::setAnchor(mName.get(), 0.5, 0.5);
+  display::setAnchor(mScore.get(), 0.5, 0.5);
   mName->setPosition(0, 0);
   mScore->setPosition(0, 0.8 * mName->height());
   const double w = std::max(mName->width(), mScore->width());
@@ -94,7 +94,7 @@ void PlayerInfoView::layoutTexts() {
   mBackground->setSize(w, bottom - top);
   mBackground->setPosition(-w * 0.5, top);
   // Before the name's glyphs, on its line.
-  CommonDisplay::setPivot(mTurnMark.get(), 0.5, 0.5);
+  display::setAnchor(mTurnMark.get(), 0.5, 0.5);
   const display::Rectangle name = mName->glyphBounds(), mark = mTurnMark->glyphBounds();
   const double nameLeft = -mName->pivotX() + name.x;
   mTurnMark->setPosition(

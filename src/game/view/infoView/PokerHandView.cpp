@@ -1,6 +1,7 @@
 #include "game/view/infoView/PokerHandView.h"
 
-#include "common/CommonDisplay.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 
 namespace poker {
 
@@ -10,13 +11,13 @@ constexpr double MARK_GAP = 3;
 }  // namespace
 
 PokerHandView::PokerHandView()
-    : BettingActionView(FONT_SIZE), mMark(CommonDisplay::createTextField(FONT_SIZE, WINNER_COLOR)) {
+    : BettingActionView(FONT_SIZE), mMark(display::createTextField(FONT_SIZE, WINNER_COLOR)) {
   setName("handView");
   setColor(COLOR);
   mMark->setName("winnerMark");
   mMark->setText(WINNER_MARK);
   mMark->setVisible(false);
-  CommonDisplay::setPivot(mMark.get(), 0.5, 0.5);
+  display::setAnchor(mMark.get(), 0.5, 0.5);
   addChild(mMark);
 }
 
