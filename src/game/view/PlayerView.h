@@ -130,6 +130,8 @@ class PlayerView : public display::Sprite {
   // the seat (upright with that option).
   void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void putLabel(display::DisplayObject& label, seat_geometry::Label kind);
+  // A label's own place on the stage.
+  [[nodiscard]] display::Point labelOnStage(seat_geometry::Label kind) const;
   void labelsPlaced();
   void updateInfoName();
 
