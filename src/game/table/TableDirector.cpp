@@ -15,6 +15,7 @@
 #include "game/view/animation/AnteActionAnimation.h"
 #include "game/view/animation/BettingActionAnimation.h"
 #include "game/view/animation/ChangeActionAnimation.h"
+#include "game/view/animation/DealAnimation.h"
 #include "game/view/animation/GameEndAnimation.h"
 #include "game/view/animation/RoundEndAnimation.h"
 #include "game/view/animation/RoundSkipAnimation.h"
@@ -229,7 +230,7 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
   AnimationManager::List steps;
   switch (timeline) {
     case Timeline::ROUND_START:
-      steps = {am.roundStartAnimation()};
+      steps = {am.roundStartAnimation(), am.dealAnimation()};
       break;
     case Timeline::PHASE_START:
       steps = {am.startAnimation()};
@@ -248,24 +249,17 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
       break;
   }
   // One timeline at a time. A continuation left over from a round that a
-  // reset replaced (a deal finishing on the shared animation timeline, a
-  // forced computer pause) can arrive while the new round's timeline plays:
-  // it is refused, and its stale reply is not shown.
+  // reset replaced (a forced computer pause) can arrive while the new round's
+  // timeline plays: it is refused, and its stale reply is not shown.
   if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
 }
 
 void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
   switch (timeline) {
-    case Timeline::ROUND_START: {
-      auto data = RecvDataNewRound::get(reply.recvData);
-      mSeats->deal(data->players, [this, data, reply] {
-        if (data->gameInfo) mSeats->setBot(data->gameInfo->bot);
-        mSeats->showBot();
-        showOwnHand();
-        play(Timeline::PHASE_START, reply);
-      });
+    case Timeline::ROUND_START:
+      showOwnHand();
+      play(Timeline::PHASE_START, reply);
       return;
-    }
     case Timeline::PHASE_START:
       nextTurn(reply);
       return;
