@@ -16,9 +16,9 @@
 #include "display/Diagnostics.h"
 #include "display/Image.h"
 #include "display/TextField.h"
-#include "platform/core/SlicedWork.h"
 #include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SlicedWork.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
 

@@ -60,8 +60,7 @@ TEST_F(PokerCliTest, ExtraOptionsAndShowdownWords) {
             (Lines{"[e] Changed!", "aidShowdown:ON", "[e] aidAmounts:OFF", "aidHandName:OFF", "aidDraws:OFF",
                    "aidShowdown:ON", "aidConfirmFold:OFF", "aidSort:OFF", "deck4:OFF", "bigIndex:OFF", "upright:OFF",
                    "reduceMotion:OFF", "coach:OFF", "history:OFF", "coachRated:0", "coachBest:0", "",
-                   "[e] Kings and Fives, Ace kicker",
-                   "beats Kings and Threes: second pair 5 over 3"}));
+                   "[e] Kings and Fives, Ace kicker", "beats Kings and Threes: second pair 5 over 3"}));
   EXPECT_TRUE(fs::exists(mData / "Extra.json"));
 }
 
