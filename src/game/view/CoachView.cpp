@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
+#include "display/Labels.h"
 #include "display/TouchEvent.h"
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
@@ -23,7 +23,7 @@ std::string percent(double share) {
 }
 
 std::shared_ptr<display::TextField> label(double size, std::uint32_t color, const char* name) {
-  auto text = CommonDisplay::createTextField(size, color, display::FontRegistry::BOLD, false);
+  auto text = display::createTextField(size, color, display::FontRegistry::BOLD, false);
   text->setName(name);
   text->setTouchable(false);
   return text;
