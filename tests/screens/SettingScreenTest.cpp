@@ -161,7 +161,7 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   auto& list = *screen->list();
   ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
   const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws",     "aidShowdown", "aidConfirmFold",
-                        "aidSort",    "upright",     "reduceMotion", "history"};
+                        "aidSort",    "upright",     "reduceMotion", "coach",       "history"};
   ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);
