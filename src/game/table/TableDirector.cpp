@@ -11,6 +11,7 @@
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/SideBands.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/AnteActionAnimation.h"
 #include "game/view/animation/BettingActionAnimation.h"
@@ -98,6 +99,7 @@ void TableDirector::start(std::function<void()> onReady) {
   mChangeButtons = std::make_unique<ChangeButtonManager>(mStage, mEvents, *mSelection);
   mSkipButtons = std::make_unique<GameSkipButtonManager>(mStage, mEvents);
   mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
+  mBands = std::make_unique<SideBands>(mStage);
 }
 
 void TableDirector::change(Change what) {
@@ -177,6 +179,7 @@ void TableDirector::updateSetting() {
            on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
+  mBands->setEnabled(on(Extra::SIDE_BANDS));
 }
 
 void TableDirector::reset(bool endEngine) {
@@ -246,7 +249,9 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
   // reset replaced (a deal finishing on the shared animation timeline, a
   // forced computer pause) can arrive while the new round's timeline plays:
   // it is refused, and its stale reply is not shown.
-  if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
+  if (am.isRunning()) return;
+  if (timeline != Timeline::PHASE_START) logReply(reply, timeline == Timeline::MOVE_END);
+  (void)am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); });
 }
 
 void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
@@ -397,6 +402,10 @@ void TableDirector::readShowdown() {
   const bool ended = state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END;
   const auto read = mAids.showdown && ended ? mClient->showdown() : EngineClient::Showdown{};
   mShowdown = {read.words, read.decidingCards};
+}
+
+void TableDirector::logReply(const JsonCmd& reply, bool roundEnd) {
+  if (roundEnd ? mLog.end(reply) : mLog.add(reply) || mLog.lines().empty()) mBands->setLines(mLog.lines());
 }
 
 void TableDirector::showTurnAids(PlayerView& human) {
@@ -550,6 +559,7 @@ bool TableDirector::load() {
 
 void TableDirector::rebuildTable(const JsonCmd& reply) {
   const auto round = RecvDataLoad::get(reply.recvData)->roundData;
+  logReply(reply, false);
   PlayerViewManager& seats = *mSeats;
   AnimationManager& am = *mAnimations;
   SoundManager::setMute(true);
@@ -597,6 +607,7 @@ void TableDirector::recalcLayout() {
   mSkipButtons->recalcLayout();
   mCards->recalcLayout();
   mAnimations->recalcLayout();
+  mBands->recalcLayout();
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {

@@ -16,7 +16,8 @@ Extra::Extra()
                           {UPRIGHT, OFF},
                           {REDUCE_MOTION, OFF},
                           {COACH, OFF},
-                          {HISTORY, OFF}}) {
+                          {HISTORY, OFF},
+                          {SIDE_BANDS, OFF}}) {
   load();
 }
 

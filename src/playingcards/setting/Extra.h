@@ -26,6 +26,8 @@ class Extra final : public StoreBase<std::int32_t> {
   static constexpr StoreKey COACH{"coach", 10};
   // Hand history and statistics charts (records "History" and "GameLog").
   static constexpr StoreKey HISTORY{"history", 11};
+  // On a screen wider than the app area: the round's log and the hand rankings beside it.
+  static constexpr StoreKey SIDE_BANDS{"sideBands", 12};
 
   static constexpr std::int32_t ON = 1;
   static constexpr std::int32_t OFF = 0;
