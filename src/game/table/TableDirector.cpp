@@ -177,6 +177,11 @@ void TableDirector::updateSetting() {
   auto on = [this](std::string_view key) { return mClient->extra(key) != 0; };
   mAids = {on(Extra::AID_AMOUNTS),  on(Extra::AID_HAND_NAME),    on(Extra::AID_DRAWS),
            on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
+  mStage.reduceMotion = mClient->extraOn(Extra::REDUCE_MOTION);
+  if (const bool upright = on(Extra::UPRIGHT); upright != mStage.uprightLabels) {
+    mStage.uprightLabels = upright;
+    if (mSeats) mSeats->recalcLayout();
+  }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
   mBands->setEnabled(on(Extra::SIDE_BANDS));
@@ -405,7 +410,10 @@ void TableDirector::readShowdown() {
 }
 
 void TableDirector::logReply(const JsonCmd& reply, bool roundEnd) {
-  if (roundEnd ? mLog.end(reply) : mLog.add(reply) || mLog.lines().empty()) mBands->setLines(mLog.lines());
+  const bool ended = roundEnd && mLog.end(reply);
+  // The explained showdown is told in the log too: a crowded table can only show its banner small.
+  if (ended && !mShowdown.words.empty()) mLog.note(mShowdown.words);
+  if (ended || (!roundEnd && (mLog.add(reply) || mLog.lines().empty()))) mBands->setLines(mLog.lines());
 }
 
 void TableDirector::showTurnAids(PlayerView& human) {

@@ -28,14 +28,14 @@ const std::vector<HandRankingExample>& HandRankingList::examples() {
   return list;
 }
 
-double HandRankingList::addCards(display::DisplayObjectContainer& box, const HandRankingExample& example, double scale,
-                                 double step, double x, double y) {
+double HandRankingList::addCards(display::DisplayObjectContainer& box, const HandRankingExample& example,
+                                 const display::AssetManager* pictures, double scale, double step, double x, double y) {
   const double width = CardView::CARD_WIDTH * scale, height = CardView::CARD_HEIGHT * scale;
   std::istringstream cards(example.cards);
   double right = x;
   for (std::string card; cards >> card; x += step) {
     auto view = std::make_shared<CardView>();
-    view->createView(card);
+    view->createView(card, pictures);
     view->setFaceUp(true);
     view->setScale(scale);
     // Card pictures turn about their centre.

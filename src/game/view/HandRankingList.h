@@ -4,8 +4,9 @@
 #include <vector>
 
 namespace display {
+class AssetManager;
 class DisplayObjectContainer;
-}
+}  // namespace display
 
 namespace poker {
 
@@ -25,8 +26,8 @@ class HandRankingList {
   // The example's cards face up in a row into `box`, `step` apart at `scale`,
   // the first card's left edge at x and the row's top at y; gives the right
   // edge of the last card.
-  static double addCards(display::DisplayObjectContainer& box, const HandRankingExample& example, double scale,
-                         double step, double x, double y);
+  static double addCards(display::DisplayObjectContainer& box, const HandRankingExample& example,
+                         const display::AssetManager* pictures, double scale, double step, double x, double y);
 };
 
 }  // namespace poker

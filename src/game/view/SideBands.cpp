@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/TouchEvent.h"
 #include "game/view/CardView.h"
@@ -25,8 +25,8 @@ constexpr double NAME_GAP = 4;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width,
                                          std::uint32_t color = 0xFFFFFF) {
-  auto field = CommonDisplay::createTextField(
-      size, color, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
+  auto field =
+      display::createTextField(size, color, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
   field->setHAlign(display::HAlign::LEFT);
   field->setVAlign(display::VAlign::TOP);
   field->setAutoSize(display::AutoSize::VERTICAL);
@@ -146,10 +146,10 @@ void SideBands::buildRankings(double width) {
     name->setName("bandRankName");
     entry->addChild(name);
     if (beside) {
-      HandRankingList::addCards(*entry, example, CARD_SCALE, CARD_STEP, 0, 0);
+      HandRankingList::addCards(*entry, example, mStage.pictures(), CARD_SCALE, CARD_STEP, 0, 0);
       name->setPosition(cardsWidth + NAME_GAP, std::max(0.0, (cardsHeight - name->height()) / 2));
     } else {
-      HandRankingList::addCards(*entry, example, CARD_SCALE, CARD_STEP, 0, name->height() + 1);
+      HandRankingList::addCards(*entry, example, mStage.pictures(), CARD_SCALE, CARD_STEP, 0, name->height() + 1);
     }
     entry->setY(y);
     y += entry->getBounds(entry.get()).height + ENTRY_GAP;

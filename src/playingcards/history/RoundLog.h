@@ -21,6 +21,8 @@ class RoundLog {
   // The end of the round from the reply that ended it: the hands shown (when
   // two or more seats are left) and each winner's share. Once a round.
   bool end(const JsonCmd& reply);
+  // A line of the caller's own (the showdown explained).
+  void note(std::string line) { mLines.push_back(std::move(line)); }
   void clear();
 
   [[nodiscard]] const std::vector<std::string>& lines() const { return mLines; }

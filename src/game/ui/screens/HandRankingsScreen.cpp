@@ -1,8 +1,8 @@
 #include "game/ui/screens/HandRankingsScreen.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/TextField.h"
 #include "game/view/HandRankingList.h"
 #include "playingcards/PokerHand.h"
@@ -17,8 +17,8 @@ constexpr double NAME_GAP = 2;
 constexpr double LINE_GAP = 8;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width) {
-  auto field = CommonDisplay::createTextField(
-      size, 0x000000, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
+  auto field = display::createTextField(size, 0x000000,
+                                        bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
   field->setHAlign(display::HAlign::LEFT);
   field->setVAlign(display::VAlign::TOP);
   field->setAutoSize(display::AutoSize::VERTICAL);
@@ -29,7 +29,8 @@ std::shared_ptr<display::TextField> text(const std::string& content, double size
 }
 
 // The category's name, its example hand face up, and its line beside the cards.
-std::shared_ptr<display::DisplayObject> entry(const HandRankingExample& example) {
+std::shared_ptr<display::DisplayObject> entry(const HandRankingExample& example,
+                                              const display::AssetManager* pictures) {
   auto box = std::make_shared<display::Sprite>();
   box->setName("handRank" + std::to_string(example.category));
   box->setTouchable(false);
@@ -38,9 +39,9 @@ std::shared_ptr<display::DisplayObject> entry(const HandRankingExample& example)
   name->setName("handRankName");
   box->addChild(name);
   const double top = name->height() + NAME_GAP;
-  const double lineX =
-      HandRankingList::addCards(*box, example, HandRankingsScreen::CARD_SCALE, HandRankingsScreen::CARD_STEP, 0, top) +
-      LINE_GAP;
+  const double lineX = HandRankingList::addCards(*box, example, pictures, HandRankingsScreen::CARD_SCALE,
+                                                 HandRankingsScreen::CARD_STEP, 0, top) +
+                       LINE_GAP;
   auto line = text(_(example.line), HandRankingsScreen::LINE_SIZE, false, HandRankingsScreen::ENTRY_WIDTH - lineX);
   line->setName("handRankLine");
   line->setPosition(lineX, top);
@@ -50,7 +51,9 @@ std::shared_ptr<display::DisplayObject> entry(const HandRankingExample& example)
 
 }  // namespace
 
-HandRankingsScreen::HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+HandRankingsScreen::HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme,
+                                       std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("HandRankingsScreen");
 }
 
@@ -71,7 +74,7 @@ void HandRankingsScreen::setupHeader() {
 std::vector<uikit::ListGroup> HandRankingsScreen::buildGroups() {
   uikit::ListGroup hands{_("強い順"), {}};
   for (const HandRankingExample& example : HandRankingList::examples())
-    hands.rows.push_back({"", entry(example), nullptr, "handRankRow"});
+    hands.rows.push_back({"", entry(example, pictures()), nullptr, "handRankRow"});
   auto rules = text(_("ジョーカーは、いちばん強い役になる札の代わりになります。\n"
                       "同じ数字なら、ジョーカーは本物の札より弱くなります。\n"
                       "フラッシュでは、ジョーカーはいちばん弱い札です。\n"
