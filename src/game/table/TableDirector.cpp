@@ -7,11 +7,14 @@
 #include "common/TimeLineCustom.h"
 #include "display/TouchEvent.h"
 #include "game/EngineClient.h"
+#include "game/table/TableCoach.h"
 #include "game/table/TableStates.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
+#include "game/view/CoachView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/SideBands.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/button/BettingButtonManager.h"
 #include "game/view/button/ChangeButtonManager.h"
@@ -54,8 +57,18 @@ void TableDirector::wireEvents() {
   mEvents.onBet = [this](const std::string& action) { move(action); };
   mEvents.onExchange = [this](const std::string& cards) { move(cards); };
   mEvents.onCancelSelection = [this] { mSelection->onButtonCancel(); };
-  mEvents.onSelectionChanged = [this] { showCurrentButtons(); };
-  mEvents.onSortCards = [this] { mSeats->sortHumanCards(mSelection->selectedCards()); };
+  mEvents.onSelectionChanged = [this] {
+    showCurrentButtons();
+    std::vector<std::string> given;
+    for (const auto& card : mSelection->selectedCards())
+      given.push_back(card->mCardStr);
+    mCoach->selectionChanged(given);
+  };
+  mEvents.onSortCards = [this] {
+    mSeats->sortHumanCards(mSelection->selectedCards());
+    mCoach->relayout(mSeats->getHumanPlayer().get());
+  };
+  mEvents.onCoachStrip = [this] { mCoach->stripTouched(); };
   mEvents.onSkip = [this] { skip(); };
   mEvents.onNextRound = [this] { onNextRound(); };
   mEvents.onNextGame = [this] { onNextGame(); };
@@ -76,6 +89,9 @@ void TableDirector::start(std::function<void()> onReady) {
   mChangeButtons = std::make_unique<ChangeButtonManager>(mStage, mEvents, *mSelection);
   mSkipButtons = std::make_unique<GameSkipButtonManager>(mStage, mEvents);
   mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
+  mCoachView = std::make_unique<CoachView>(mStage, mEvents);
+  mCoach = std::make_unique<TableCoach>(*mClient, *mCoachView);
+  mBands = std::make_unique<SideBands>(mStage);
 }
 
 void TableDirector::change(Change what) {
@@ -160,6 +176,8 @@ void TableDirector::updateSetting() {
   }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
+  mCoach->setOn(on(Extra::COACH));
+  mBands->setEnabled(on(Extra::SIDE_BANDS));
 }
 
 void TableDirector::reset(bool endEngine) {
@@ -168,6 +186,7 @@ void TableDirector::reset(bool endEngine) {
   if (endEngine) mClient->end();
   closeHumanInput();
   mSelection->clear();
+  mCoach->reset();
   mAnimations->completeForce();
   mMainTimeline->completeForce();
   mUITimeline->completeForce();
@@ -210,6 +229,8 @@ void TableDirector::openHumanInput() {
   change(mInput == HumanInput::NONE ? Change::PLAY : Change::WAIT_FOR_HUMAN);
   showCurrentButtons();
   mSelection->updateGlayCard();
+  if (mInput == HumanInput::CHANGE)
+    if (auto human = mSeats->getHumanPlayer()) mCoach->turnOpened(*human);
 }
 
 void TableDirector::closeHumanInput() {
@@ -248,6 +269,13 @@ void TableDirector::readShowdown() {
   const bool ended = state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END;
   const auto read = mAids.showdown && ended ? mClient->showdown() : EngineClient::Showdown{};
   mShowdown = {read.words, read.decidingCards};
+}
+
+void TableDirector::logReply(const JsonCmd& reply, bool roundEnd) {
+  const bool ended = roundEnd && mLog.end(reply);
+  // The explained showdown is told in the log too: a crowded table can only show its banner small.
+  if (ended && !mShowdown.words.empty()) mLog.note(mShowdown.words);
+  if (ended || (!roundEnd && (mLog.add(reply) || mLog.lines().empty()))) mBands->setLines(mLog.lines());
 }
 
 void TableDirector::showTurnAids(PlayerView& human) {
@@ -376,6 +404,8 @@ void TableDirector::recalcLayout() {
   mSkipButtons->recalcLayout();
   mCards->recalcLayout();
   mAnimations->recalcLayout();
+  mCoach->relayout(mSeats->getHumanPlayer().get());
+  mBands->recalcLayout();
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {

@@ -4,6 +4,7 @@
 
 #include "common/TimeLineCustom.h"
 #include "game/EngineClient.h"
+#include "game/table/TableCoach.h"
 #include "game/table/TableStates.h"
 #include "game/view/CardViewManager.h"
 #include "game/view/PlayerView.h"
@@ -64,7 +65,9 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
   // One timeline at a time. A continuation left over from a round that a
   // reset replaced (a forced computer pause) can arrive while the new round's
   // timeline plays: it is refused, and its stale reply is not shown.
-  if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
+  if (am.isRunning()) return;
+  if (timeline != Timeline::PHASE_START) logReply(reply, timeline == Timeline::MOVE_END);
+  (void)am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); });
 }
 
 void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
@@ -82,7 +85,10 @@ void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
       return;
     case Timeline::BET:
     case Timeline::CHANGE:
-      if (timeline == Timeline::CHANGE) showOwnHand();
+      if (timeline == Timeline::CHANGE) {
+        showOwnHand();
+        if (auto human = mSeats->getHumanPlayer()) mCoach->drawShown(*human);
+      }
       if (!isMoveEndState(mClient->state())) return;
       mSeats->setTurn(-1);
       readShowdown();
@@ -146,6 +152,7 @@ void TableDirector::move(const std::string& move) {
   const int id = current->getId();
   const JsonCmd reply = betting ? mClient->bet(id, move).envelope : mClient->change(id, move).envelope;
   if (!reply.result) return;
+  if (!betting && current->isHuman()) mCoach->acted(move);
   // The computer seats think for a moment; the human's move shows at once.
   mMainTimeline->reInit();
   mMainTimeline->add(tween::Tween::wait(CPU_PAUSE));

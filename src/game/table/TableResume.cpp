@@ -53,6 +53,7 @@ bool TableDirector::load() {
 
 void TableDirector::rebuildTable(const JsonCmd& reply) {
   const auto round = RecvDataLoad::get(reply.recvData)->roundData;
+  logReply(reply, false);
   PlayerViewManager& seats = *mSeats;
   AnimationManager& am = *mAnimations;
   SoundManager::setMute(true);
