@@ -13,6 +13,7 @@
 #include "game/view/CoachView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/SideBands.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/AnteActionAnimation.h"
 #include "game/view/animation/BettingActionAnimation.h"
@@ -112,6 +113,7 @@ void TableDirector::start(std::function<void()> onReady) {
   mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
   mCoachView = std::make_unique<CoachView>(mStage, mEvents);
   mCoach = std::make_unique<TableCoach>(*mClient, *mCoachView);
+  mBands = std::make_unique<SideBands>(mStage);
 }
 
 void TableDirector::change(Change what) {
@@ -197,6 +199,7 @@ void TableDirector::updateSetting() {
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
   mCoach->setOn(on(Extra::COACH));
+  mBands->setEnabled(on(Extra::SIDE_BANDS));
 }
 
 void TableDirector::reset(bool endEngine) {
@@ -267,7 +270,9 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
   // reset replaced (a deal finishing on the shared animation timeline, a
   // forced computer pause) can arrive while the new round's timeline plays:
   // it is refused, and its stale reply is not shown.
-  if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
+  if (am.isRunning()) return;
+  if (timeline != Timeline::PHASE_START) logReply(reply, timeline == Timeline::MOVE_END);
+  (void)am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); });
 }
 
 void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
@@ -426,6 +431,13 @@ void TableDirector::readShowdown() {
   mShowdown = {read.words, read.decidingCards};
 }
 
+void TableDirector::logReply(const JsonCmd& reply, bool roundEnd) {
+  const bool ended = roundEnd && mLog.end(reply);
+  // The explained showdown is told in the log too: a crowded table can only show its banner small.
+  if (ended && !mShowdown.words.empty()) mLog.note(mShowdown.words);
+  if (ended || (!roundEnd && (mLog.add(reply) || mLog.lines().empty()))) mBands->setLines(mLog.lines());
+}
+
 void TableDirector::showTurnAids(PlayerView& human) {
   if (!mAids.amounts) {
     mBettingButtons->setCosts(std::nullopt);
@@ -577,6 +589,7 @@ bool TableDirector::load() {
 
 void TableDirector::rebuildTable(const JsonCmd& reply) {
   const auto round = RecvDataLoad::get(reply.recvData)->roundData;
+  logReply(reply, false);
   PlayerViewManager& seats = *mSeats;
   AnimationManager& am = *mAnimations;
   SoundManager::setMute(true);
@@ -625,6 +638,7 @@ void TableDirector::recalcLayout() {
   mCards->recalcLayout();
   mAnimations->recalcLayout();
   mCoach->relayout(mSeats->getHumanPlayer().get());
+  mBands->recalcLayout();
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {

@@ -29,6 +29,7 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"reduceMotion",
        "カードの移動を短い切り替えにし、\n文字の動きを抑えます。\n変更するまではデスクトップの設定に従います。"},
       {"coach", "交換のときに、残す札ごとの勝率を計算して\n良い残し方を表示し、交換の後に比べます。"},
+      {Extra::SIDE_BANDS.text, "横長の画面では、テーブルの左右に\nこのラウンドの記録と役の一覧を表示します。"},
       {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
   };
   return texts;
@@ -122,6 +123,7 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
       {Extra::UPRIGHT, "ラベルを水平に表示"},
       {Extra::REDUCE_MOTION, "動きを減らす"},
       {Extra::COACH, "交換のコーチ"},
+      {Extra::SIDE_BANDS, "横の記録と役の一覧"},
   };
   static constexpr std::pair<const char*, const char*> RECORDS[] = {{Extra::HISTORY, "ハンド履歴と成績グラフ"}};
   return {group, toggleGroup(_("表示とヒント"), AIDS), toggleGroup(_("記録"), RECORDS)};
