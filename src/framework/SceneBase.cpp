@@ -36,6 +36,10 @@ class NoServices final : public SceneServices {
  public:
   [[nodiscard]] const std::string& lang() const override { return mNoLang; }
   [[nodiscard]] std::shared_ptr<display::Texture> findTexture(const std::string&) const override { return nullptr; }
+  [[nodiscard]] bool picturesReady() const override { return true; }
+  void whenPicturesReady(std::function<void(double)> onProgress) override {
+    if (onProgress) onProgress(1);
+  }
   void playSound(const std::string&, double) override {}
   [[nodiscard]] double designWidth() const override { return 0; }
   [[nodiscard]] double designHeight() const override { return 0; }

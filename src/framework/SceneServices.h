@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,11 @@ class SceneServices {
   [[nodiscard]] virtual const std::string& lang() const = 0;
   // A picture of the app's main atlases by name; nullptr when there is none.
   [[nodiscard]] virtual std::shared_ptr<display::Texture> findTexture(const std::string& name) const = 0;
+  // The pictures the app decodes in the background (the card atlases) are
+  // all in; onProgress gets the ratio of them in after each, and 1 once all
+  // are, on the UI thread between frames.
+  [[nodiscard]] virtual bool picturesReady() const = 0;
+  virtual void whenPicturesReady(std::function<void(double)> onProgress) = 0;
   // A sound of the app's interface.
   virtual void playSound(const std::string& name, double volume) = 0;
   // The design width of the app area, and its height (0 until the screen was fitted).

@@ -20,6 +20,20 @@ std::shared_ptr<display::Texture> AppSceneServices::findTexture(const std::strin
   return store ? store->findTexture(name) : nullptr;
 }
 
+bool AppSceneServices::picturesReady() const {
+  const auto& store = CommonDisplay::mainAssets;
+  return !store || store->atlasesReady();
+}
+
+void AppSceneServices::whenPicturesReady(std::function<void(double)> onProgress) {
+  const auto& store = CommonDisplay::mainAssets;
+  if (store) {
+    store->prepareAtlases({}, std::move(onProgress));
+  } else if (onProgress) {
+    onProgress(1);
+  }
+}
+
 void AppSceneServices::playSound(const std::string& name, double volume) {
   SoundManager::play(name, volume, SoundManager::TAG_SYSTEM);
 }
