@@ -12,6 +12,7 @@
 #include "console/DebugConsole.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
+#include "display/TextureSource.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
@@ -157,6 +158,7 @@ AppServices::~AppServices() {
   CommonApp::myAdConfig.reset();
   CommonApp::adMediation.reset();
   SoundManager::setDevice(nullptr);
+  display::TextureSource::endDrawing();
   mEngine.reset();
   platform::Window::stopAll();
 }

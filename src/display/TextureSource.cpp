@@ -43,6 +43,7 @@ std::vector<SDL_Renderer*>& renderersInUse() {
 }
 
 bool releaseAfterUpload = false;
+bool drawingEnded = false;
 
 bool isTarget(SDL_Texture* texture) {
   int access = 0;
@@ -301,6 +302,10 @@ void TextureSource::useRenderer(SDL_Renderer* renderer) {
   }
 }
 
+void TextureSource::endDrawing() {
+  drawingEnded = true;
+}
+
 void TextureSource::releaseRetired() {
   for (auto& [renderer, texture] : retired())
     SDL_DestroyTexture(texture);
@@ -321,7 +326,7 @@ void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
     auto it = s->mTextures.find(renderer);
     if (it == s->mTextures.end()) continue;
     // The next renderer (a headless one made again on a resize) gets them.
-    if (s->mLive && s->mTextures.size() == 1 && !s->keepInMemory())
+    if (s->mLive && s->mTextures.size() == 1 && !drawingEnded && !s->keepInMemory())
       reportOnce("page-lost", "a page of small pictures could not be read back; its pictures are lost");
     SDL_DestroyTexture(it->second);
     s->mTextures.erase(it);

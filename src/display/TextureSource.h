@@ -66,6 +66,9 @@ class TextureSource {
   // Called before a renderer goes away: its textures go with it, and a live
   // page held by no other renderer reads its pixels back first.
   static void forgetRenderer(SDL_Renderer* renderer);
+  // The program is ending and draws nothing more: renderers that go take
+  // the live pages' pixels with them, unread.
+  static void endDrawing();
 
  private:
   SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height) const;
