@@ -2,10 +2,11 @@
 
 #include "Config.h"
 #include "Translate.h"
-#include "common/CommonApp.h"
+#include "common/admediation/MyAdConfig.h"
 #include "common/admediation/MyAdIcon.h"
-#include "framework/SceneServices.h"
+#include "display/AssetManager.h"
 #include "game/AppRoot.h"
+#include "game/AppSceneServices.h"
 #include "playingcards/util/WebLinks.h"
 #include "utils/ProgressBar.h"
 
@@ -38,7 +39,7 @@ SceneParam label(const char* name, std::string text, double size, std::uint32_t 
 
 }  // namespace
 
-MenuScene::MenuScene() = default;
+MenuScene::MenuScene(std::shared_ptr<AppSceneServices> app) : SceneBase(app), mApp(std::move(app)) {}
 MenuScene::~MenuScene() = default;
 
 std::vector<SceneParam> MenuScene::newSceneMCParams() {
@@ -90,8 +91,8 @@ void MenuScene::initScene() {
     const display::Rectangle bounds = placeholder->getBounds(sceneMC_.get());
     sceneMC_->removeChild(placeholder.get());
     sceneDic_.erase(name);
-    if (!CommonApp::myAdConfig) continue;
-    auto icon = std::make_unique<MyAdIcon>(*CommonApp::myAdConfig, bounds, sceneMC_);
+    if (!mApp || !mApp->myAdConfig()) continue;
+    auto icon = std::make_unique<MyAdIcon>(*mApp->myAdConfig(), bounds, sceneMC_);
     icon->show();
     mPromoIcons.push_back(std::move(icon));
     mIconSlots.push_back({bounds.y + bounds.height / 2, bounds.height / 2});
@@ -115,7 +116,8 @@ void MenuScene::recalcLayout() {
 bool MenuScene::onChildClickCustom(display::DisplayObject& /*element*/, const SceneParam& param) {
   if (param.nextScene != GAME_SCENE) return false;
   if (mLoading) return true;  // already on its way
-  if (services().picturesReady()) return false;
+  const auto store = services().mainAssets();
+  if (!store || store->atlasesReady()) return false;
   // The start-up's loading bar.
   mLoading = std::make_shared<ProgressBar>(AppRoot::BAR_WIDTH, AppRoot::BAR_HEIGHT);
   mLoading->setName("loadingProgress");
@@ -130,7 +132,7 @@ bool MenuScene::onChildClickCustom(display::DisplayObject& /*element*/, const Sc
   mLoading->setPosition(MIDDLE_X, y);
   sceneMC_->addChild(mLoading);
   std::weak_ptr<display::DisplayObject> weak = weakSelf();
-  services().whenPicturesReady([weak, next = param](double ratio) {
+  store->prepareAtlases({}, [weak, next = param](double ratio) {
     auto self = std::static_pointer_cast<MenuScene>(weak.lock());
     if (!self || !self->mLoading) return;
     self->mLoading->setRatio(ratio);

@@ -175,6 +175,11 @@ void TableDirector::updateSetting() {
   auto on = [this](std::string_view key) { return mClient->extra(key) != 0; };
   mAids = {on(Extra::AID_AMOUNTS),  on(Extra::AID_HAND_NAME),    on(Extra::AID_DRAWS),
            on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
+  mStage.reduceMotion = mClient->extraOn(Extra::REDUCE_MOTION);
+  if (const bool upright = on(Extra::UPRIGHT); upright != mStage.uprightLabels) {
+    mStage.uprightLabels = upright;
+    if (mSeats) mSeats->recalcLayout();
+  }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
 }

@@ -123,9 +123,12 @@ class PlayerView : public display::Sprite {
   std::int64_t mGameScore = 0;
 
  private:
-  // Puts a label on top of the game layer at a point of the seat, turned like the seat.
+  // Puts a label on top of the game layer at a point of the seat, turned like
+  // the seat (upright with that option).
   void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void putLabel(display::DisplayObject& label, seat_geometry::Label kind);
+  // A label's own place on the stage.
+  [[nodiscard]] display::Point labelOnStage(seat_geometry::Label kind) const;
   void labelsPlaced();
   void updateInfoName();
 

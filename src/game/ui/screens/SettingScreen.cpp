@@ -25,12 +25,16 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
       {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
       {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
+      {"upright", "相手の名前・賭け額・役の表示を、\n席の向きによらず水平に表示します。"},
+      {"reduceMotion",
+       "カードの移動を短い切り替えにし、\n文字の動きを抑えます。\n変更するまではデスクトップの設定に従います。"},
       {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
   };
   return texts;
 }
 
-SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("SettingScreen");
 }
 
@@ -111,6 +115,7 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
       {Extra::AID_AMOUNTS, "ボタンに金額を表示"},    {Extra::AID_HAND_NAME, "自分の役を表示"},
       {Extra::AID_DRAWS, "交換枚数を表示"},          {Extra::AID_SHOWDOWN, "勝負の説明"},
       {Extra::AID_CONFIRM_FOLD, "フォールドの確認"}, {Extra::AID_SORT, "並べ替えボタン"},
+      {Extra::UPRIGHT, "ラベルを水平に表示"},        {Extra::REDUCE_MOTION, "動きを減らす"},
   };
   static constexpr std::pair<const char*, const char*> RECORDS[] = {{Extra::HISTORY, "ハンド履歴と成績グラフ"}};
   return {group, toggleGroup(_("表示とヒント"), AIDS), toggleGroup(_("記録"), RECORDS)};
@@ -123,7 +128,7 @@ uikit::ListGroup SettingScreen::toggleGroup(const std::string& title,
     const std::string name = key;
     auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
     toggle->setName(name + "Toggle");
-    toggle->setIsSelected(client().extra(name) != 0);
+    toggle->setIsSelected(client().extraOn(name));
     toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
                              [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
                                if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
