@@ -1,11 +1,11 @@
 #include "game/ui/screens/SettingScreen.h"
 
 #include "Translate.h"
+#include "common/SoundManager.h"
 #include "game/EngineClient.h"
 #include "platform/core/DesktopPrefs.h"
-#include "playingcards/setting/Extra.h"
-#include "common/SoundManager.h"
 #include "playingcards/StoreTestSupport.h"
+#include "playingcards/setting/Extra.h"
 #include "screens/ScreenFixture.h"
 #include "uikit/Slider.h"
 #include "uikit/ToggleSwitch.h"
