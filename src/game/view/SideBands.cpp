@@ -4,8 +4,6 @@
 
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
-#include "display/FontRegistry.h"
-#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/TouchEvent.h"
 #include "game/view/CardView.h"
@@ -25,15 +23,7 @@ constexpr double NAME_GAP = 4;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width,
                                          std::uint32_t color = 0xFFFFFF) {
-  auto field =
-      display::createTextField(size, color, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
-  field->setHAlign(display::HAlign::LEFT);
-  field->setVAlign(display::VAlign::TOP);
-  field->setAutoSize(display::AutoSize::VERTICAL);
-  field->setWidth(width);
-  field->setText(content);
-  field->setTouchable(false);
-  return field;
+  return HandRankingList::text(content, size, bold, width, color);
 }
 
 // A band's ground: a shade over the felt, so that the band reads as one panel.
