@@ -23,11 +23,13 @@ class BettingButtonManager;
 class ButtonManager;
 class CardViewManager;
 class ChangeButtonManager;
+class CoachView;
 class EngineClient;
 class GameSkipButtonManager;
 class PlayerView;
 class PlayerViewManager;
 class PokerGameEngine;
+class TableCoach;
 class SideBands;
 class TimeLineCustom;
 
@@ -124,6 +126,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getAnimationTimeline() const;
   [[nodiscard]] const TableEvents& getEvents() const { return mEvents; }
+  [[nodiscard]] TableCoach& getCoach() const { return *mCoach; }
+  [[nodiscard]] CoachView& getCoachView() const { return *mCoachView; }
 
  private:
   // The timelines a reply can start; each has its steps and what follows it.
@@ -198,6 +202,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   std::unique_ptr<ChangeButtonManager> mChangeButtons;
   std::unique_ptr<GameSkipButtonManager> mSkipButtons;
   std::unique_ptr<AnimationManager> mAnimations;
+  std::unique_ptr<CoachView> mCoachView;
+  std::unique_ptr<TableCoach> mCoach;
   std::unique_ptr<SideBands> mBands;
   RoundLog mLog;
   Settings mSettings;
