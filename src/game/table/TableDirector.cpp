@@ -7,10 +7,13 @@
 #include "common/TimeLineCustom.h"
 #include "display/TouchEvent.h"
 #include "game/EngineClient.h"
+#include "game/table/TableCoach.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
+#include "game/view/CoachView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/SideBands.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/AnteActionAnimation.h"
 #include "game/view/animation/BettingActionAnimation.h"
@@ -76,8 +79,18 @@ void TableDirector::wireEvents() {
   mEvents.onBet = [this](const std::string& action) { move(action); };
   mEvents.onExchange = [this](const std::string& cards) { move(cards); };
   mEvents.onCancelSelection = [this] { mSelection->onButtonCancel(); };
-  mEvents.onSelectionChanged = [this] { showCurrentButtons(); };
-  mEvents.onSortCards = [this] { mSeats->sortHumanCards(mSelection->selectedCards()); };
+  mEvents.onSelectionChanged = [this] {
+    showCurrentButtons();
+    std::vector<std::string> given;
+    for (const auto& card : mSelection->selectedCards())
+      given.push_back(card->mCardStr);
+    mCoach->selectionChanged(given);
+  };
+  mEvents.onSortCards = [this] {
+    mSeats->sortHumanCards(mSelection->selectedCards());
+    mCoach->relayout(mSeats->getHumanPlayer().get());
+  };
+  mEvents.onCoachStrip = [this] { mCoach->stripTouched(); };
   mEvents.onSkip = [this] { skip(); };
   mEvents.onNextRound = [this] { onNextRound(); };
   mEvents.onNextGame = [this] { onNextGame(); };
@@ -98,6 +111,9 @@ void TableDirector::start(std::function<void()> onReady) {
   mChangeButtons = std::make_unique<ChangeButtonManager>(mStage, mEvents, *mSelection);
   mSkipButtons = std::make_unique<GameSkipButtonManager>(mStage, mEvents);
   mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
+  mCoachView = std::make_unique<CoachView>(mStage, mEvents);
+  mCoach = std::make_unique<TableCoach>(*mClient, *mCoachView);
+  mBands = std::make_unique<SideBands>(mStage);
 }
 
 void TableDirector::change(Change what) {
@@ -182,6 +198,8 @@ void TableDirector::updateSetting() {
   }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
+  mCoach->setOn(on(Extra::COACH));
+  mBands->setEnabled(on(Extra::SIDE_BANDS));
 }
 
 void TableDirector::reset(bool endEngine) {
@@ -190,6 +208,7 @@ void TableDirector::reset(bool endEngine) {
   if (endEngine) mClient->end();
   closeHumanInput();
   mSelection->clear();
+  mCoach->reset();
   mAnimations->completeForce();
   mMainTimeline->completeForce();
   mUITimeline->completeForce();
@@ -251,7 +270,9 @@ void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
   // reset replaced (a deal finishing on the shared animation timeline, a
   // forced computer pause) can arrive while the new round's timeline plays:
   // it is refused, and its stale reply is not shown.
-  if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
+  if (am.isRunning()) return;
+  if (timeline != Timeline::PHASE_START) logReply(reply, timeline == Timeline::MOVE_END);
+  (void)am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); });
 }
 
 void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
@@ -275,7 +296,10 @@ void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
       return;
     case Timeline::BET:
     case Timeline::CHANGE:
-      if (timeline == Timeline::CHANGE) showOwnHand();
+      if (timeline == Timeline::CHANGE) {
+        showOwnHand();
+        if (auto human = mSeats->getHumanPlayer()) mCoach->drawShown(*human);
+      }
       if (!isMoveEndState(mClient->state())) return;
       mSeats->setTurn(-1);
       readShowdown();
@@ -339,6 +363,7 @@ void TableDirector::move(const std::string& move) {
   const int id = current->getId();
   const JsonCmd reply = betting ? mClient->bet(id, move).envelope : mClient->change(id, move).envelope;
   if (!reply.result) return;
+  if (!betting && current->isHuman()) mCoach->acted(move);
   // The computer seats think for a moment; the human's move shows at once.
   mMainTimeline->reInit();
   mMainTimeline->add(tween::Tween::wait(CPU_PAUSE));
@@ -364,6 +389,8 @@ void TableDirector::openHumanInput() {
   change(mInput == HumanInput::NONE ? Change::PLAY : Change::WAIT_FOR_HUMAN);
   showCurrentButtons();
   mSelection->updateGlayCard();
+  if (mInput == HumanInput::CHANGE)
+    if (auto human = mSeats->getHumanPlayer()) mCoach->turnOpened(*human);
 }
 
 void TableDirector::closeHumanInput() {
@@ -402,6 +429,13 @@ void TableDirector::readShowdown() {
   const bool ended = state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END;
   const auto read = mAids.showdown && ended ? mClient->showdown() : EngineClient::Showdown{};
   mShowdown = {read.words, read.decidingCards};
+}
+
+void TableDirector::logReply(const JsonCmd& reply, bool roundEnd) {
+  const bool ended = roundEnd && mLog.end(reply);
+  // The explained showdown is told in the log too: a crowded table can only show its banner small.
+  if (ended && !mShowdown.words.empty()) mLog.note(mShowdown.words);
+  if (ended || (!roundEnd && (mLog.add(reply) || mLog.lines().empty()))) mBands->setLines(mLog.lines());
 }
 
 void TableDirector::showTurnAids(PlayerView& human) {
@@ -555,6 +589,7 @@ bool TableDirector::load() {
 
 void TableDirector::rebuildTable(const JsonCmd& reply) {
   const auto round = RecvDataLoad::get(reply.recvData)->roundData;
+  logReply(reply, false);
   PlayerViewManager& seats = *mSeats;
   AnimationManager& am = *mAnimations;
   SoundManager::setMute(true);
@@ -602,6 +637,8 @@ void TableDirector::recalcLayout() {
   mSkipButtons->recalcLayout();
   mCards->recalcLayout();
   mAnimations->recalcLayout();
+  mCoach->relayout(mSeats->getHumanPlayer().get());
+  mBands->recalcLayout();
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {
