@@ -10,6 +10,7 @@
 #include "console/DebugConsole.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
+#include "display/TextureSource.h"
 #include "platform/GnomeDesktopPrefs.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlBrowser.h"
@@ -161,6 +162,7 @@ AppServices::~AppServices() {
   DebugConsole::install(nullptr);
   mConsole.reset();
   SoundManager::setDevice(nullptr);
+  display::TextureSource::endDrawing();
   mEngine.reset();
   platform::Window::stopAll();
 }
