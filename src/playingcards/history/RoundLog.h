@@ -6,7 +6,7 @@
 
 namespace poker {
 
-struct JsonCmd;
+class JsonCmd;
 struct RecvDataSubPlayerInfo;
 
 // The round in play in words, one line a move, read from the engine's replies
