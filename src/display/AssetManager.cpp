@@ -164,13 +164,20 @@ void AssetManager::prepareAtlases(std::vector<std::string> atlases, std::functio
       atlases.push_back(l.item.name);
   }
   std::erase_if(atlases, [&](const std::string& a) { return !isLater(a); });
+  want(atlases);
+  mPreparing.push_back({std::move(atlases), std::move(onProgress)});
+  startPreparing();
+  if (!mPrepareTimer) nextPrepareFrame();
+}
+
+void AssetManager::want(const std::vector<std::string>& atlases) const {
   for (Later& l : mLater) {
     if (l.state == Later::State::WAITING && std::find(atlases.begin(), atlases.end(), l.item.name) != atlases.end())
       l.state = Later::State::WANTED;
   }
-  mPreparing.push_back({std::move(atlases), std::move(onProgress)});
-  startPreparing();
-  if (mPrepareTimer) return;
+}
+
+void AssetManager::nextPrepareFrame() {
   std::weak_ptr<bool> alive = mAlive;
   mPrepareTimer = platform::Timers::current().after(0, [this, alive] {
     if (auto a = alive.lock(); a && *a) prepareStep();
@@ -226,21 +233,11 @@ void AssetManager::prepareStep() {
     }
     if (ratio > it->reported) reports.emplace_back(it->onProgress, ratio);
     it->reported = ratio;
-    // One queued again after it was asked for is wanted as well.
-    for (Later& l : mLater) {
-      if (l.state == Later::State::WAITING &&
-          std::find(it->atlases.begin(), it->atlases.end(), l.item.name) != it->atlases.end())
-        l.state = Later::State::WANTED;
-    }
+    want(it->atlases);  // one queued again since it was asked for
     ++it;
   }
   startPreparing();
-  if (mLaterWorker || !mPreparing.empty()) {
-    std::weak_ptr<bool> alive = mAlive;
-    mPrepareTimer = platform::Timers::current().after(0, [this, alive] {
-      if (auto a = alive.lock(); a && *a) prepareStep();
-    });
-  }
+  if (mLaterWorker || !mPreparing.empty()) nextPrepareFrame();
   const std::shared_ptr<bool> alive = mAlive;
   for (auto& [report, ratio] : reports) {
     if (!*alive) return;

@@ -118,6 +118,9 @@ class AssetManager {
   void nextFrame();
   void step();
   void defer(Item item);
+  // The named atlases still waiting are to be decoded.
+  void want(const std::vector<std::string>& atlases) const;
+  void nextPrepareFrame();
   // Hands the wanted atlases to a worker unless one is busy.
   void startPreparing() const;
   // What the worker finished (waiting for the next one when `wait`).

@@ -101,7 +101,8 @@ TEST_P(TableAidsScriptTest, EveryAidShowsInTheDumps) {
        << script.string() << "'";
   ASSERT_EQ(run(cli.str()), 0);
   ASSERT_EQ(run(game.str()), 0) << std::ifstream(dir / "out.txt").rdbuf();
-  for (const char* file : {"aids-exchange.json", "aids-sorted.json", "aids-turn.json", "aids-showdown.json"})
+  for (const char* file :
+       {"aids-exchange.json", "aids-sorted.json", "aids-turn.json", "aids-showdown.json", "aids-showdown-wide.json"})
     ASSERT_TRUE(readDump(dir / file).is_object()) << file;
 
   const json exchange = readDump(dir / "aids-exchange.json");
@@ -140,25 +141,28 @@ TEST_P(TableAidsScriptTest, EveryAidShowsInTheDumps) {
   }
 
   // The showdown: a banner of at most two lines on the screen, covering no other text,
-  // whenever a second hand was shown.
-  const json showdown = readDump(dir / "aids-showdown.json");
-  const auto end = shownTexts(showdown);
-  int folded = 0;
-  for (const auto& t : end)
-    folded += t.name == "foldView";
-  const auto banner = std::find_if(end.begin(), end.end(), [](const Text& t) { return t.name == "showdownBanner"; });
-  if (GetParam() - folded < 2) {
-    EXPECT_EQ(banner, end.end());
-    return;
-  }
-  ASSERT_NE(banner, end.end());
-  EXPECT_LE(std::count(banner->text.begin(), banner->text.end(), '\n'), 1) << banner->text;
-  EXPECT_NE(banner->text.find("beats"), std::string::npos) << banner->text;
-  EXPECT_GE(banner->x, 0);
-  EXPECT_LE(banner->x + banner->w, 320);
-  for (const auto& t : end) {
-    if (&t == &*banner) continue;
-    EXPECT_FALSE(banner->overlaps(t)) << t.name << " '" << t.text << "' under the banner";
+  // whenever a second hand was shown; placed again when the window turns landscape.
+  for (const char* file : {"aids-showdown.json", "aids-showdown-wide.json"}) {
+    SCOPED_TRACE(file);
+    const json showdown = readDump(dir / file);
+    const auto end = shownTexts(showdown);
+    int folded = 0;
+    for (const auto& t : end)
+      folded += t.name == "foldView";
+    const auto banner = std::find_if(end.begin(), end.end(), [](const Text& t) { return t.name == "showdownBanner"; });
+    if (GetParam() - folded < 2) {
+      EXPECT_EQ(banner, end.end());
+      continue;
+    }
+    ASSERT_NE(banner, end.end());
+    EXPECT_LE(std::count(banner->text.begin(), banner->text.end(), '\n'), 1) << banner->text;
+    EXPECT_NE(banner->text.find("beats"), std::string::npos) << banner->text;
+    EXPECT_GE(banner->x, 0);
+    EXPECT_LE(banner->x + banner->w, 320);
+    for (const auto& t : end) {
+      if (&t == &*banner) continue;
+      EXPECT_FALSE(banner->overlaps(t)) << t.name << " '" << t.text << "' under the banner";
+    }
   }
 }
 

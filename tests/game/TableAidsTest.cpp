@@ -43,9 +43,7 @@ class TableAidsTest : public TableSceneFixture {
   static int saveAfterARaise() {
     poker::PokerGameEngine engine;
     auto send = [&](const std::string& cmd, const nlohmann::json& params = nullptr) {
-      poker::JsonCmd c = poker::JsonCmd::create(cmd, params);
-      engine.recvCmd(c);
-      return c;
+      return sendTo(engine, cmd, params);
     };
     send("init");
     send("new_game");

@@ -3,6 +3,9 @@
 #include <sstream>
 #include <string>
 
+#include "display/FontRegistry.h"
+#include "display/Labels.h"
+#include "display/TextField.h"
 #include "game/view/CardView.h"
 #include "playingcards/PokerHand.h"
 
@@ -26,6 +29,19 @@ const std::vector<HandRankingExample>& HandRankingList::examples() {
       {PokerHand::HAND_RANK_HIGH_CARD, "S01 H10 D08 C05 S03", "役なし。強い札から順に比べます。"},
   };
   return list;
+}
+
+std::shared_ptr<display::TextField> HandRankingList::text(const std::string& content, double size, bool bold,
+                                                          double width, std::uint32_t color) {
+  auto field =
+      display::createTextField(size, color, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
+  field->setHAlign(display::HAlign::LEFT);
+  field->setVAlign(display::VAlign::TOP);
+  field->setAutoSize(display::AutoSize::VERTICAL);
+  field->setWidth(width);
+  field->setText(content);
+  field->setTouchable(false);
+  return field;
 }
 
 double HandRankingList::addCards(display::DisplayObjectContainer& box, const HandRankingExample& example,

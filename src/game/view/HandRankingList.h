@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+#include <string>
+
 namespace display {
 class AssetManager;
 class DisplayObjectContainer;
+class TextField;
 }  // namespace display
 
 namespace poker {
@@ -26,6 +30,9 @@ class HandRankingList {
   // The example's cards face up in a row into `box`, `step` apart at `scale`,
   // the first card's left edge at x and the row's top at y; gives the right
   // edge of the last card.
+  // A text of the list: left-aligned, wrapped at `width`, growing downwards.
+  [[nodiscard]] static std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold,
+                                                                double width, std::uint32_t color);
   static double addCards(display::DisplayObjectContainer& box, const HandRankingExample& example,
                          const display::AssetManager* pictures, double scale, double step, double x, double y);
 };

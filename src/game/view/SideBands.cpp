@@ -25,14 +25,18 @@ constexpr double NAME_GAP = 4;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width,
                                          std::uint32_t color = 0xFFFFFF) {
-  auto field =
-      display::createTextField(size, color, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
-  field->setHAlign(display::HAlign::LEFT);
-  field->setVAlign(display::VAlign::TOP);
-  field->setAutoSize(display::AutoSize::VERTICAL);
-  field->setWidth(width);
-  field->setText(content);
-  field->setTouchable(false);
+  return HandRankingList::text(content, size, bold, width, color);
+}
+
+// A category's name on one line, shrunk as far as NAME_MIN_SCALE to fit;
+// longer than that, wrapped at that size (a word cut at the band's edge reads badly).
+std::shared_ptr<display::TextField> nameText(const std::string& content, double width) {
+  auto line = display::createTextField(SideBands::NAME_SIZE, 0xFFFFFF, display::FontRegistry::BOLD, false);
+  line->setText(content);
+  const double natural = line->width();
+  const double scale = natural > width ? std::max(SideBands::NAME_MIN_SCALE, width / natural) : 1;
+  auto field = text(content, SideBands::NAME_SIZE, true, width / scale);
+  field->setScale(scale);
   return field;
 }
 
@@ -142,7 +146,7 @@ void SideBands::buildRankings(double width) {
     entry->setName("bandRank" + std::to_string(example.category));
     entry->setTouchable(false);
     const double nameWidth = beside ? width - cardsWidth - NAME_GAP : width;
-    auto name = text(PokerHand::getHandRankName(example.category), NAME_SIZE, true, nameWidth);
+    auto name = nameText(PokerHand::getHandRankName(example.category), nameWidth);
     name->setName("bandRankName");
     entry->addChild(name);
     if (beside) {

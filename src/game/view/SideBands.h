@@ -27,6 +27,7 @@ class SideBands {
   static constexpr double LINE_SIZE = 9;
   static constexpr double LINE_GAP = 2;
   static constexpr double NAME_SIZE = 8.5;
+  static constexpr double NAME_MIN_SCALE = 0.75;
   static constexpr double CARD_SCALE = 0.26;
   static constexpr double CARD_STEP = 13;
   static constexpr double ENTRY_GAP = 4;

@@ -1,8 +1,6 @@
 #include "game/ui/screens/HandRankingsScreen.h"
 
 #include "Translate.h"
-#include "display/FontRegistry.h"
-#include "display/Labels.h"
 #include "display/TextField.h"
 #include "game/view/HandRankingList.h"
 #include "playingcards/PokerHand.h"
@@ -17,15 +15,7 @@ constexpr double NAME_GAP = 2;
 constexpr double LINE_GAP = 8;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width) {
-  auto field = display::createTextField(size, 0x000000,
-                                        bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
-  field->setHAlign(display::HAlign::LEFT);
-  field->setVAlign(display::VAlign::TOP);
-  field->setAutoSize(display::AutoSize::VERTICAL);
-  field->setWidth(width);
-  field->setText(content);
-  field->setTouchable(false);
-  return field;
+  return HandRankingList::text(content, size, bold, width, 0x000000);
 }
 
 // The category's name, its example hand face up, and its line beside the cards.
