@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "AssetList.h"
 #include "Atlas.h"
 #include "CardArt.h"
 #include "Fonts.h"
@@ -27,7 +28,15 @@ struct Options {
   std::string out;
   std::string fonts = "/usr/share/fonts/truetype/migmix";
   std::vector<std::string> promoApps;
+  // Where the list of what was made goes (for the app and poker-embed); none when empty.
+  std::string header, embedList;
 };
+
+// The atlases, each at 2 and 3 pixels per unit; the 2x ones are compiled in.
+constexpr const char* kCardsAtlas = "cards";
+constexpr const char* kGrayAtlas = "cards_gray2x";
+constexpr const char* kSmallAtlas = "cards_small";
+constexpr const char* kMenuAtlas = "menu2x";
 
 const char kSuitLetters[] = "SHDC";
 
@@ -48,7 +57,7 @@ Canvas canvasFor(double w, double h, double scale) {
 void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt art(fonts);
-  Atlas cards("cards"), gray("cards_gray2x");
+  Atlas cards(kCardsAtlas), gray(kGrayAtlas);
   auto addBoth = [&](const std::string& base, Canvas c, const std::vector<std::string>& sameAs) {
     Canvas g = grayed(c);
     std::vector<std::string> aliases, grayAliases;
@@ -80,7 +89,7 @@ void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
 void makeSmallCardAtlas(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt art(fonts);
-  Atlas small("cards_small");
+  Atlas small(kSmallAtlas);
   for (int s = 0; s < 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
       Canvas c = canvasFor(CardArt::kSmallWidth, CardArt::kSmallHeight, scale);
@@ -101,7 +110,7 @@ void makeMenuAtlas(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt cards(fonts);
   MenuArt art(fonts, cards);
-  Atlas menu("menu2x");
+  Atlas menu(kMenuAtlas);
   Canvas felt(static_cast<int>(MenuArt::kBgWidth * scale + 0.5), static_cast<int>(MenuArt::kBgHeight * scale + 0.5));
   art.drawFelt(felt, scale);
   menu.add("BgMC", std::move(felt), {}, true);
@@ -158,10 +167,15 @@ void makeImages(const Options& opt, const fs::path& root) {
   big.writePng((root / "icons/icon-512.png").string());
 }
 
-void makeSounds(const fs::path& root) {
+// Returns the names written.
+std::vector<std::string> makeSounds(const fs::path& root) {
   fs::create_directories(root / "sounds");
-  for (const SoundEffect& fx : makeSoundEffects())
+  std::vector<std::string> names;
+  for (const SoundEffect& fx : makeSoundEffects()) {
     writeWav((root / "sounds" / (fx.name + ".wav")).string(), fx.samples);
+    names.push_back(fx.name);
+  }
+  return names;
 }
 
 std::vector<std::string> splitList(const std::string& s) {
@@ -175,7 +189,9 @@ std::vector<std::string> splitList(const std::string& s) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: poker-assetgen --out DIR [--fonts DIR] [--promo NAME,NAME,...]\n");
+  std::fprintf(
+      stderr,
+      "usage: poker-assetgen --out DIR [--fonts DIR] [--promo NAME,NAME,...] [--header FILE] [--embed-list FILE]\n");
   return 2;
 }
 
@@ -192,6 +208,10 @@ int main(int argc, char** argv) {
       opt.fonts = argv[++i];
     } else if (a == "--promo") {
       opt.promoApps = splitList(argv[++i]);
+    } else if (a == "--header") {
+      opt.header = argv[++i];
+    } else if (a == "--embed-list") {
+      opt.embedList = argv[++i];
     } else {
       return usage();
     }
@@ -200,6 +220,8 @@ int main(int argc, char** argv) {
 
   const fs::path root(opt.out);
   const fs::path atlas2x = root / "atlas", atlas3x = root / "atlas/3x";
+  AssetList list;
+  list.embeddedAtlases = {kCardsAtlas, kGrayAtlas, kSmallAtlas, kMenuAtlas};
   std::vector<std::function<void()>> jobs = {
       [&] { makeCardAtlases(opt, atlas2x, 2); },
       [&] { makeSmallCardAtlas(opt, atlas2x, 2); },
@@ -208,7 +230,7 @@ int main(int argc, char** argv) {
       [&] { makeSmallCardAtlas(opt, atlas3x, 3); },
       [&] { makeMenuAtlas(opt, atlas3x, 3); },
       [&] { makeImages(opt, root); },
-      [&] { makeSounds(root); },
+      [&] { list.sounds = makeSounds(root); },
   };
   try {
     fs::create_directories(atlas2x);
@@ -232,6 +254,14 @@ int main(int argc, char** argv) {
   }
   for (auto& t : threads)
     t.join();
+  if (errors.empty()) {
+    try {
+      if (!opt.header.empty()) writeIfChanged(opt.header, assetListHeader(list));
+      if (!opt.embedList.empty()) writeIfChanged(opt.embedList, embedList(list, atlas2x.string()));
+    } catch (const std::exception& e) {
+      errors.emplace_back(e.what());
+    }
+  }
   for (const auto& e : errors)
     std::fprintf(stderr, "poker-assetgen: %s\n", e.c_str());
   return errors.empty() ? 0 : 1;
