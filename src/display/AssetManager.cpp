@@ -225,8 +225,11 @@ AssetManager::Decoded AssetManager::decode(const Item& item, double scaleFactor)
 }
 
 void AssetManager::keep(Decoded decoded) const {
-  for (auto& [n, t] : decoded.textures)
+  auto& names = mItemTextures[decoded.name];
+  for (auto& [n, t] : decoded.textures) {
+    names.push_back(n);
     mTextures[n] = std::move(t);
+  }
   if (!decoded.error.empty()) mErrors.push_back(std::move(decoded.error));
 }
 
@@ -336,8 +339,18 @@ void AssetManager::addAtlas(const TextureAtlas& atlas) {
 void AssetManager::removeTexture(const std::string& name) {
   mTextures.erase(name);
 }
+void AssetManager::removeAtlas(const std::string& name) {
+  std::erase_if(mDeferred, [&](const auto& deferred) { return deferred.first.name == name; });
+  const auto it = mItemTextures.find(name);
+  if (it == mItemTextures.end()) return;
+  for (const auto& n : it->second)
+    mTextures.erase(n);
+  mItemTextures.erase(it);
+}
+
 void AssetManager::purge() {
   mTextures.clear();
+  mItemTextures.clear();
   mDeferred.clear();
 }
 

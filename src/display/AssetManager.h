@@ -65,6 +65,10 @@ class AssetManager {
   void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
   void addAtlas(const TextureAtlas& atlas);
   void removeTexture(const std::string& name);
+  // Drops the textures of what was queued under `name` (an atlas, or a
+  // picture), loaded or still waiting for its first use: a set of pictures
+  // swapped for another is freed once no image shows it.
+  void removeAtlas(const std::string& name);
   void purge();
 
   // Problems met while loading (unreadable pictures or maps), in order.
@@ -98,6 +102,8 @@ class AssetManager {
   // Loaded on first use: the atlas items and the names each one holds.
   mutable std::vector<std::pair<Item, std::vector<std::string>>> mDeferred;
   mutable std::map<std::string, std::shared_ptr<Texture>> mTextures;
+  // The texture names each loaded item brought, by the item's name.
+  mutable std::map<std::string, std::vector<std::string>> mItemTextures;
   mutable std::vector<std::string> mErrors;
   bool mLoading = false;
   std::size_t mLoaded = 0;

@@ -32,6 +32,19 @@ std::string assetListHeader(const AssetList& list) {
     if (!isIdentifier(name)) throw std::runtime_error("atlas name is no identifier: " + name);
     out += " X(" + name + ")";
   }
+  out +=
+      "\n\n// The card sets beside the plain one, X(ID, FOUR_COLOUR, BIG_INDEX): atlas/ID/ and\n"
+      "// atlas/3x/ID/ hold the atlases of POKER_CARD_SET_ATLASES under the plain names,\n"
+      "// each picture named as the plain one followed by POKER_CARD_SET_MARK and ID.\n"
+      "#define POKER_CARD_SET_MARK \"";
+  out += AssetList::kSetMark;
+  out += "\"\n#define POKER_CARD_SETS(X)";
+  for (const auto& set : list.cardSets)
+    out += " X(\"" + set.id + "\", " + (set.fourColour ? "true" : "false") + ", " + (set.bigIndex ? "true" : "false") +
+           ")";
+  out += "\n#define POKER_CARD_SET_ATLASES(X)";
+  for (const auto& name : list.cardSetAtlases)
+    out += " X(\"" + name + "\")";
   out += "\n\n// Sound effects (sounds/NAME.wav).\n#define POKER_SOUNDS(X)";
   for (const auto& name : list.sounds)
     out += " X(\"" + name + "\")";

@@ -12,6 +12,17 @@ struct AssetList {
   std::vector<std::string> embeddedAtlases;
   // Sound effects: sounds/NAME.wav.
   std::vector<std::string> sounds;
+
+  // The card sets beside the plain one: atlas/ID/ and atlas/3x/ID/ hold the
+  // atlases cardSetAtlases under the plain names, each picture named as the
+  // plain one followed by kSetMark and the set's id.
+  static constexpr const char* kSetMark = "@";
+  struct CardSet {
+    std::string id;
+    bool fourColour = false, bigIndex = false;
+  };
+  std::vector<CardSet> cardSets;
+  std::vector<std::string> cardSetAtlases;
 };
 
 // The header the app includes: one X-macro per list.

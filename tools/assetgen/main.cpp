@@ -38,6 +38,16 @@ constexpr const char* kGrayAtlas = "cards_gray2x";
 constexpr const char* kSmallAtlas = "cards_small";
 constexpr const char* kMenuAtlas = "menu2x";
 
+// The card sets beside the plain one, each in atlas/ID/ and atlas/3x/ID/: the
+// full-size and grayed atlases under the plain names and layout, each picture
+// named as the plain one followed by "@ID", so that one store can hold a set
+// and a dump tells which it is.
+struct CardSet {
+  const char* id;
+  CardStyle style;
+};
+constexpr CardSet kCardSets[] = {{"4c", {true, false}}, {"big", {false, true}}, {"4c-big", {true, true}}};
+
 const char kSuitLetters[] = "SHDC";
 
 std::string cardName(int suit, int rank) {
@@ -53,20 +63,22 @@ Canvas canvasFor(double w, double h, double scale) {
 }
 
 // Full-size faces and backs, and their grayed copies, named as the card views
-// look them up: the card string, "GRAY" for the grayed copy, then "MC".
-void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
+// look them up: the card string, "GRAY" for the grayed copy, "MC", then the
+// set's mark (none for the plain set).
+void makeCardAtlases(const Options& opt, const fs::path& dir, double scale, CardStyle style = {},
+                     const std::string& mark = "") {
   Fonts fonts(opt.fonts);
-  CardArt art(fonts);
+  CardArt art(fonts, style);
   Atlas cards(kCardsAtlas), gray(kGrayAtlas);
   auto addBoth = [&](const std::string& base, Canvas c, const std::vector<std::string>& sameAs) {
     Canvas g = grayed(c);
     std::vector<std::string> aliases, grayAliases;
     for (const auto& e : sameAs) {
-      aliases.push_back(e + "MC");
-      grayAliases.push_back(e + "GRAYMC");
+      aliases.push_back(e + "MC" + mark);
+      grayAliases.push_back(e + "GRAYMC" + mark);
     }
-    cards.add(base + "MC", std::move(c), aliases);
-    gray.add(base + "GRAYMC", std::move(g), grayAliases);
+    cards.add(base + "MC" + mark, std::move(c), aliases);
+    gray.add(base + "GRAYMC" + mark, std::move(g), grayAliases);
   };
   for (int s = 0; s < 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
@@ -82,6 +94,7 @@ void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
   Canvas back = canvasFor(CardArt::kWidth, CardArt::kHeight, scale);
   art.drawBack(back.cr());
   addBoth("B02", std::move(back), {});
+  fs::create_directories(dir);
   cards.write(dir.string());
   gray.write(dir.string());
 }
@@ -222,6 +235,7 @@ int main(int argc, char** argv) {
   const fs::path atlas2x = root / "atlas", atlas3x = root / "atlas/3x";
   AssetList list;
   list.embeddedAtlases = {kCardsAtlas, kGrayAtlas, kSmallAtlas, kMenuAtlas};
+  list.cardSetAtlases = {kCardsAtlas, kGrayAtlas};
   std::vector<std::function<void()>> jobs = {
       [&] { makeCardAtlases(opt, atlas2x, 2); },
       [&] { makeSmallCardAtlas(opt, atlas2x, 2); },
@@ -232,6 +246,12 @@ int main(int argc, char** argv) {
       [&] { makeImages(opt, root); },
       [&] { list.sounds = makeSounds(root); },
   };
+  for (const CardSet& set : kCardSets) {
+    list.cardSets.push_back({set.id, set.style.fourColour, set.style.bigIndex});
+    const std::string mark = std::string(AssetList::kSetMark) + set.id;
+    jobs.push_back([&opt, dir = atlas2x / set.id, set, mark] { makeCardAtlases(opt, dir, 2, set.style, mark); });
+    jobs.push_back([&opt, dir = atlas3x / set.id, set, mark] { makeCardAtlases(opt, dir, 3, set.style, mark); });
+  }
   try {
     fs::create_directories(atlas2x);
     fs::create_directories(atlas3x);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/CommonDisplay.h"
 #include "common/GameCenterService.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/TouchEvent.h"
+#include "game/CardSets.h"
 #include "game/EngineClient.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -23,6 +25,7 @@
 #include "game/view/button/BettingButtonManager.h"
 #include "game/view/button/ChangeButtonManager.h"
 #include "game/view/button/GameSkipButtonManager.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
@@ -177,6 +180,16 @@ void TableDirector::updateSetting() {
            on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
+  useCardSet({on(Extra::DECK4), on(Extra::BIG_INDEX)});
+}
+
+void TableDirector::useCardSet(card_sets::Choice choice) {
+  const auto& store = CommonDisplay::mainAssets;
+  card_sets::use(store, choice, platform::shareDir());
+  const card_sets::Choice held = card_sets::active(store);
+  if (held == mCardSet) return;
+  mCardSet = held;
+  mCards->refreshPictures();
 }
 
 void TableDirector::reset(bool endEngine) {

@@ -14,9 +14,18 @@ const std::shared_ptr<display::Filter>& highlightGlow() {
   return glow;
 }
 
+std::string& markOfSet() {
+  static std::string mark;
+  return mark;
+}
+
+std::shared_ptr<display::Texture> cardTexture(const std::string& name) {
+  if (!CommonDisplay::mainAssets) return nullptr;
+  return CommonDisplay::mainAssets->findTexture(name + CardView::TEXTURE_SUFFIX + markOfSet());
+}
+
 std::shared_ptr<display::Image> cardImage(const std::string& name) {
-  std::shared_ptr<display::Texture> texture;
-  if (CommonDisplay::mainAssets) texture = CommonDisplay::mainAssets->findTexture(name + CardView::TEXTURE_SUFFIX);
+  auto texture = cardTexture(name);
   auto image = std::make_shared<display::Image>(texture);
   image->setName(name);
   CommonDisplay::setPivot(image.get(), 0.5, 0.5);
@@ -32,12 +41,33 @@ CardView::CardView() {
 
 CardView::~CardView() = default;
 
+void CardView::setPictureMark(std::string mark) {
+  markOfSet() = std::move(mark);
+}
+
+const std::string& CardView::pictureMark() {
+  return markOfSet();
+}
+
+std::string CardView::pictureName() const {
+  // The second joker shows the first one's picture.
+  return mCardStr == "J02" ? "J01" : mCardStr;
+}
+
+void CardView::refreshPictures() {
+  if (!mFace) return;
+  const std::string picture = pictureName();
+  mFace->setTexture(cardTexture(picture));
+  mBack->setTexture(cardTexture(BACK_NAME));
+  mFaceGray->setTexture(cardTexture(picture + GRAY_SUFFIX));
+  mBackGray->setTexture(cardTexture(std::string(BACK_NAME) + GRAY_SUFFIX));
+}
+
 void CardView::createView(const std::string& cardStr) {
   removeChildren();
   mCardStr = cardStr;
   setName(cardStr);
-  // The second joker shows the first one's picture.
-  const std::string picture = cardStr == "J02" ? "J01" : cardStr;
+  const std::string picture = pictureName();
   mFace = cardImage(picture);
   mBack = cardImage(BACK_NAME);
   mFaceGray = cardImage(picture + GRAY_SUFFIX);

@@ -31,6 +31,12 @@ class CardView : public display::Sprite {
 
   // Builds the four pictures for the card string and turns it face down.
   void createView(const std::string& cardStr);
+  // The pictures are looked up as "<card>MC" followed by this mark: the card
+  // set the main store holds ("" for the plain deck).
+  static void setPictureMark(std::string mark);
+  [[nodiscard]] static const std::string& pictureMark();
+  // Takes the four pictures from the store again (after the set changed).
+  void refreshPictures();
   // Turns the card over at once; the animation arguments have no effect.
   void setFaceUp(bool val, bool animate = false, double time = 0.2, double delay = 0);
   [[nodiscard]] bool getFaceUp() const { return mIsFaceUp; }
@@ -73,6 +79,7 @@ class CardView : public display::Sprite {
 
  private:
   void updateImages();
+  [[nodiscard]] std::string pictureName() const;
 
   std::shared_ptr<display::Image> mFace;
   std::shared_ptr<display::Image> mBack;

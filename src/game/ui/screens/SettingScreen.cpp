@@ -25,6 +25,8 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
       {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
       {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
+      {"deck4", "スペードは黒、ハートは赤、\nダイヤは青、クラブは緑で表示します。"},
+      {"bigIndex", "札の隅の数字とマークを\n大きく表示します。"},
       {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
   };
   return texts;
@@ -108,9 +110,14 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
   for (auto& r : commonRows())
     group.rows.push_back(std::move(r));
   static constexpr std::pair<const char*, const char*> AIDS[] = {
-      {Extra::AID_AMOUNTS, "ボタンに金額を表示"},    {Extra::AID_HAND_NAME, "自分の役を表示"},
-      {Extra::AID_DRAWS, "交換枚数を表示"},          {Extra::AID_SHOWDOWN, "勝負の説明"},
-      {Extra::AID_CONFIRM_FOLD, "フォールドの確認"}, {Extra::AID_SORT, "並べ替えボタン"},
+      {Extra::AID_AMOUNTS, "ボタンに金額を表示"},
+      {Extra::AID_HAND_NAME, "自分の役を表示"},
+      {Extra::AID_DRAWS, "交換枚数を表示"},
+      {Extra::AID_SHOWDOWN, "勝負の説明"},
+      {Extra::AID_CONFIRM_FOLD, "フォールドの確認"},
+      {Extra::AID_SORT, "並べ替えボタン"},
+      {Extra::DECK4, "4色のトランプ"},
+      {Extra::BIG_INDEX, "大きな数字"},
   };
   static constexpr std::pair<const char*, const char*> RECORDS[] = {{Extra::HISTORY, "ハンド履歴と成績グラフ"}};
   return {group, toggleGroup(_("表示とヒント"), AIDS), toggleGroup(_("記録"), RECORDS)};
