@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "AssetList.h"
 #include "Atlas.h"
 #include "CardArt.h"
 #include "Fonts.h"
+#include "Manifest.h"
 #include "MenuArt.h"
 #include "Sounds.h"
 

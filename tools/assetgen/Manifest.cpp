@@ -1,4 +1,4 @@
-#include "AssetList.h"
+#include "Manifest.h"
 
 #include <cctype>
 #include <filesystem>
