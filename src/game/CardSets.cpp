@@ -72,7 +72,7 @@ bool use(const std::shared_ptr<display::AssetManager>& store, Choice choice, con
   if (!store) return false;
   const Choice from = active(store);
   if (choice == from) {
-    CardView::setPictureMark(mark(choice));
+    CardView::setPictureSet(mark(choice), choice.bigIndex);
     return true;
   }
   const std::string dir = folder(choice, *store, shareDir);
@@ -103,7 +103,7 @@ bool use(const std::shared_ptr<display::AssetManager>& store, Choice choice, con
   }
   swappedStore = store;
   swappedChoice = choice;
-  CardView::setPictureMark(mark(choice));
+  CardView::setPictureSet(mark(choice), choice.bigIndex);
   return true;
 }
 

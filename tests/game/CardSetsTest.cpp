@@ -34,7 +34,7 @@ class CardSetsTest : public TableSceneFixture {
  protected:
   void TearDown() override {
     // The next test's store starts with the plain set.
-    poker::CardView::setPictureMark("");
+    poker::CardView::setPictureSet("", false);
     TableSceneFixture::TearDown();
   }
   static void choose(bool fourColour, bool bigIndex) {

@@ -14,9 +14,18 @@ const std::shared_ptr<display::Filter>& highlightGlow() {
   return glow;
 }
 
-std::string& markOfSet() {
-  static std::string mark;
-  return mark;
+struct PictureSet {
+  std::string mark;
+  bool bigIndex = false;
+};
+
+PictureSet& pictureSet() {
+  static PictureSet set;
+  return set;
+}
+
+const std::string& markOfSet() {
+  return pictureSet().mark;
 }
 
 std::shared_ptr<display::Texture> cardTexture(const std::string& name) {
@@ -41,8 +50,13 @@ CardView::CardView() {
 
 CardView::~CardView() = default;
 
-void CardView::setPictureMark(std::string mark) {
-  markOfSet() = std::move(mark);
+void CardView::setPictureSet(std::string mark, bool bigIndex) {
+  pictureSet() = {std::move(mark), bigIndex};
+}
+
+CardView::IndexShare CardView::indexShare() {
+  // Plain: the rank to 12.7 and the suit to 27 units of 60 x 90; large: to 18.5 and 42.5.
+  return pictureSet().bigIndex ? IndexShare{0.32, 0.48} : IndexShare{0.24, 0.34};
 }
 
 const std::string& CardView::pictureMark() {

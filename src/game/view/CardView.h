@@ -31,10 +31,16 @@ class CardView : public display::Sprite {
 
   // Builds the four pictures for the card string and turns it face down.
   void createView(const std::string& cardStr);
-  // The pictures are looked up as "<card>MC" followed by this mark: the card
-  // set the main store holds ("" for the plain deck).
-  static void setPictureMark(std::string mark);
+  // The pictures are looked up as "<card>MC" followed by the mark of the card
+  // set the main store holds ("" for the plain deck); a set with large
+  // indices has larger corners.
+  static void setPictureSet(std::string mark, bool bigIndex);
   [[nodiscard]] static const std::string& pictureMark();
+  // The rank index in a card's top-left corner (rank and suit), as a part of its face.
+  struct IndexShare {
+    double width, height;
+  };
+  [[nodiscard]] static IndexShare indexShare();
   // Takes the four pictures from the store again (after the set changed).
   void refreshPictures();
   // Turns the card over at once; the animation arguments have no effect.

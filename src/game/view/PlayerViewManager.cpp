@@ -75,13 +75,10 @@ display::Rectangle textsOnStage(display::DisplayObject& o) {
 // The least a seat label shrinks to where it fits nowhere at its size.
 constexpr double MIN_LABEL_SCALE = 0.7;
 
-// The rank index in a card's corner, as a part of its face.
-constexpr double INDEX_WIDTH = 0.24;
-constexpr double INDEX_HEIGHT = 0.34;
-
 display::Rectangle rankIndex(const CardView& card) {
   const display::Rectangle face = card.getBounds(&card);
-  return onStage(card, {face.x, face.y, face.width * INDEX_WIDTH, face.height * INDEX_HEIGHT});
+  const CardView::IndexShare share = CardView::indexShare();
+  return onStage(card, {face.x, face.y, face.width * share.width, face.height * share.height});
 }
 
 // A direction of the seat's own space on the stage, as a unit vector.
