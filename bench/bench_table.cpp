@@ -16,8 +16,6 @@
 
 #include "Main.h"
 #include "OffscreenBench.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
 #include "game/GameScene.h"
@@ -52,7 +50,6 @@ struct App {
     platform::Records::install(std::make_shared<platform::MemoryRecords>());
     platform::Records::current().write("Setting", {{"mDic", {{poker::Setting::PLAYER_NUM, 8}}}});
     poker::Setting::reload();
-    poker::CommonApp::setLang("ja");
     poker::GetText::i().init("ja");
     platform::WindowOptions o;
     o.width = 640;
@@ -78,8 +75,6 @@ struct App {
   ~App() {
     scene.reset();
     main.reset();
-    poker::CommonDisplay::mainAssets.reset();
-    poker::CommonDisplay::skinAssets.reset();
     engine.reset();
   }
 

@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <numbers>
 #include <vector>
 
 #include "display/AssetManager.h"
 #include "display/Diagnostics.h"
 #include "display/Image.h"
+#include "display/Matrix.h"
 #include "display/TextField.h"
 #include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
@@ -455,8 +457,16 @@ bool DisplayEngine::savePng(SDL_Surface* picture, const std::string& path, std::
 
 nlohmann::json DisplayEngine::dumpObject(DisplayObject& o) {
   const Rectangle b = o.getBounds(nullptr);
-  nlohmann::json j = {{"type", o.typeName()},   {"name", o.name()},   {"bounds", {b.x, b.y, b.width, b.height}},
-                      {"visible", o.visible()}, {"alpha", o.alpha()}, {"touchable", o.touchable()}};
+  // How far it is turned on the stage, in degrees (0 reads upright).
+  const Matrix m = o.getTransformationMatrix(nullptr);
+  const double degrees = std::round(std::atan2(m.b, m.a) * 180 / std::numbers::pi * 1000) / 1000;
+  nlohmann::json j = {{"type", o.typeName()},
+                      {"name", o.name()},
+                      {"bounds", {b.x, b.y, b.width, b.height}},
+                      {"visible", o.visible()},
+                      {"alpha", o.alpha()},
+                      {"touchable", o.touchable()},
+                      {"rotation", degrees == 0 ? 0.0 : degrees}};
   if (auto* t = dynamic_cast<TextField*>(&o)) j["text"] = t->text();
   if (auto* i = dynamic_cast<Image*>(&o)) j["texture"] = i->texture() ? i->texture()->name() : "";
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {

@@ -4,6 +4,7 @@
 
 #include "Translate.h"
 
+#include "platform/core/DesktopPrefs.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PlayerManager.h"
@@ -16,6 +17,7 @@
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 
 namespace poker {
@@ -162,6 +164,13 @@ void EngineClient::resetSettings() {
 
 int EngineClient::extra(std::string_view key) {
   return storeValue<RecvDataGetExtra>(PokerCMD::GET_EXTRA, key).value_or(0);
+}
+
+bool EngineClient::extraOn(std::string_view key) {
+  if (key == Extra::REDUCE_MOTION.text && !Extra::i().isChosen(key)) {
+    if (const std::optional<bool> desktop = platform::DesktopPrefs::current().reduceMotion()) return *desktop;
+  }
+  return extra(key) != 0;
 }
 
 void EngineClient::setExtra(std::string_view key, int value) {

@@ -95,6 +95,10 @@ class EngineClient {
   void resetSettings();
   [[nodiscard]] int extra(std::string_view key);
   void setExtra(std::string_view key, int value);
+  // An option as the app plays it: reduceMotion follows the desktop's
+  // preference, where it offers one, until the player has set it; every
+  // other option is its stored value.
+  [[nodiscard]] bool extraOn(std::string_view key);
   [[nodiscard]] int rule(std::string_view key);
   void setRule(std::string_view key, int value);
   void resetRules();

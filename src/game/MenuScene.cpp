@@ -2,8 +2,9 @@
 
 #include "Config.h"
 #include "Translate.h"
-#include "common/CommonApp.h"
+#include "common/admediation/MyAdConfig.h"
 #include "common/admediation/MyAdIcon.h"
+#include "game/AppSceneServices.h"
 #include "playingcards/util/WebLinks.h"
 
 namespace poker {
@@ -30,7 +31,7 @@ SceneParam label(const char* name, std::string text, double size, std::uint32_t 
 
 }  // namespace
 
-MenuScene::MenuScene() = default;
+MenuScene::MenuScene(std::shared_ptr<AppSceneServices> app) : SceneBase(app), mApp(std::move(app)) {}
 MenuScene::~MenuScene() = default;
 
 std::vector<SceneParam> MenuScene::newSceneMCParams() {
@@ -82,8 +83,8 @@ void MenuScene::initScene() {
     const display::Rectangle bounds = placeholder->getBounds(sceneMC_.get());
     sceneMC_->removeChild(placeholder.get());
     sceneDic_.erase(name);
-    if (!CommonApp::myAdConfig) continue;
-    auto icon = std::make_unique<MyAdIcon>(*CommonApp::myAdConfig, bounds, sceneMC_);
+    if (!mApp || !mApp->myAdConfig()) continue;
+    auto icon = std::make_unique<MyAdIcon>(*mApp->myAdConfig(), bounds, sceneMC_);
     icon->show();
     mPromoIcons.push_back(std::move(icon));
     mIconSlots.push_back({bounds.y + bounds.height / 2, bounds.height / 2});

@@ -7,6 +7,7 @@
 
 namespace poker {
 
+class AppSceneServices;
 class MyAdIcon;
 
 // The main menu: the title, start, score, settings, help, the privacy
@@ -16,7 +17,7 @@ class MenuScene : public SceneBase {
  public:
   static constexpr const char* NAME = "MenuScene";
 
-  MenuScene();
+  explicit MenuScene(std::shared_ptr<AppSceneServices> app);
   ~MenuScene() override;
 
   // The template's fitting, with the promotion icons following their slots.
@@ -30,6 +31,7 @@ class MenuScene : public SceneBase {
   void onKeyDown(display::KeyboardEvent& e) override;
 
  private:
+  std::shared_ptr<AppSceneServices> mApp;
   std::vector<std::unique_ptr<MyAdIcon>> mPromoIcons;
   // Each icon's slot: its centre, moved by the template like the other
   // elements, and half the picture's height (the "AD" badge reaches above

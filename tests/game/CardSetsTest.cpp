@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/CommonDisplay.h"
 #include "game/CardSets.h"
 #include "game/TableSceneFixture.h"
 #include "game/view/CardViewManager.h"
@@ -81,7 +80,7 @@ TEST_F(CardSetsTest, TheChosenSetReplacesThePicturesAtOnceAndTheOldOneIsFreed) {
       EXPECT_TRUE(endsWith(names[i], std::string("MC") + c.mark)) << names[i];
       EXPECT_TRUE(before[i].expired()) << names[i] << ": the old picture is still held";
     }
-    EXPECT_EQ(poker::card_sets::active(poker::CommonDisplay::mainAssets),
+    EXPECT_EQ(poker::card_sets::active(app->context()->mainAssets()),
               (poker::card_sets::Choice{c.fourColour, c.bigIndex}));
   }
   // The game goes on with the plain set back.
@@ -91,7 +90,7 @@ TEST_F(CardSetsTest, TheChosenSetReplacesThePicturesAtOnceAndTheOldOneIsFreed) {
 
 TEST_F(CardSetsTest, ASetWhoseFilesAreMissingLeavesTheStoreAsItWas) {
   ASSERT_TRUE(openTable());
-  const auto& store = poker::CommonDisplay::mainAssets;
+  const auto store = app->context()->mainAssets();
   const fs::path empty = fs::temp_directory_path() / ("poker-no-sets-" + std::to_string(::getpid()));
   fs::create_directories(empty / "atlas");
   EXPECT_FALSE(poker::card_sets::use(store, {true, false}, empty.string()));

@@ -60,7 +60,18 @@ TEST_F(SeatLabelsTest, TurnMarksComeAndGo) {
   EXPECT_FALSE(seat->getBettingActionView().visible()) << "the turn mark hides the action label";
   EXPECT_FALSE(seat->getBetView().visible());
   EXPECT_EQ(seat->getPlayerInfoView().nameText()->color(), 16776960u);
+  // Not by colour alone: a mark before the name, clear of it, on its line.
+  auto& mark = *seat->getPlayerInfoView().turnMark();
+  auto& name = *seat->getPlayerInfoView().nameText();
+  EXPECT_TRUE(mark.visible());
+  EXPECT_EQ(mark.text(), poker::PlayerInfoView::TURN_MARK);
+  const auto markAt = mark.getTransformationMatrix(nullptr).transformRect(mark.glyphBounds());
+  const auto nameAt = name.getTransformationMatrix(nullptr).transformRect(name.glyphBounds());
+  EXPECT_LT(markAt.right(), nameAt.x);
+  EXPECT_GT(markAt.bottom(), nameAt.y);
+  EXPECT_LT(markAt.y, nameAt.bottom());
   seats.setTurn(-1);
+  EXPECT_FALSE(mark.visible());
   for (const auto& p : seats.getPlayers())
     EXPECT_FALSE(p->isTurn());
   EXPECT_EQ(seats.getCurrentPlayerView(), seat) << "the current seat stays known";

@@ -6,6 +6,7 @@
 #include "framework/SceneBase.h"
 #include "game/AppFixture.h"
 #include "game/AppRoot.h"
+#include "game/AppSceneServices.h"
 #include "game/MenuScene.h"
 #include "platform/ShareDir.h"
 
@@ -17,13 +18,13 @@ TEST_F(StartUpTest, GateOpensOnlyOnceTheRootExistsAndEveryLaterResizeTriesItAgai
   poker::Main main;
   EXPECT_TRUE(main.isLoadModuleCompleted());
   EXPECT_FALSE(main.isInitScreenCompleted());
-  ASSERT_TRUE(poker::CommonApp::myAdConfig);
-  ASSERT_TRUE(poker::CommonApp::adMediation) << "the ad objects exist before the first fitting";
+  ASSERT_TRUE(main.context()->myAdConfig());
+  ASSERT_TRUE(main.context()->adMediation()) << "the ad objects exist before the first fitting";
 
   main.attach(harness->engine());
   EXPECT_TRUE(main.isInitScreenCompleted());
   EXPECT_FALSE(main.isRendererInitialized());
-  EXPECT_EQ(poker::CommonApp::stage, &harness->stage());
+  EXPECT_EQ(main.context()->displayEngine(), &harness->engine());
   // Fitted: 640 x 1136 less the 50-pixel banner strip is 320 x 543 units.
   EXPECT_DOUBLE_EQ(harness->stage().stageWidth(), 320);
   EXPECT_DOUBLE_EQ(harness->stage().stageHeight(), 543);
@@ -55,7 +56,7 @@ TEST_F(StartUpTest, LoadingBarThenMenuAboveItThenTheBarGoesAfterAFewFrames) {
   EXPECT_EQ(root->cover()->quadHeight(), 543);
   EXPECT_DOUBLE_EQ(root->loadingProgress()->x(), 160);
   EXPECT_NEAR(root->loadingProgress()->y(), 543 * 0.65, 1e-9);
-  ASSERT_TRUE(poker::CommonDisplay::mainAssets) << "published before loading ends";
+  ASSERT_TRUE(app->context()->mainAssets()) << "published before loading ends";
   ASSERT_TRUE(sound->plays.size() >= 1);
   EXPECT_NE(sound->plays[0].path.find("silent"), std::string::npos);
   EXPECT_DOUBLE_EQ(sound->plays[0].volume, 0);
@@ -63,8 +64,8 @@ TEST_F(StartUpTest, LoadingBarThenMenuAboveItThenTheBarGoesAfterAFewFrames) {
   ASSERT_TRUE(runToMenu());
   auto menu = std::dynamic_pointer_cast<poker::MenuScene>(poker::SceneManager::instance().currentScene());
   ASSERT_TRUE(menu);
-  EXPECT_TRUE(poker::CommonDisplay::mainAssets->findTexture("BgMC"));
-  EXPECT_TRUE(poker::CommonDisplay::skinAssets->findTexture("header-background-skin"));
+  EXPECT_TRUE(app->context()->mainAssets()->findTexture("BgMC"));
+  EXPECT_TRUE(app->context()->skinAssets()->findTexture("header-background-skin"));
   EXPECT_GT(root->getChildIndex(menu.get()), root->getChildIndex(root->cover().get()));
   harness->wait(0.2);
   EXPECT_EQ(root->loadingProgress(), nullptr);
@@ -73,7 +74,7 @@ TEST_F(StartUpTest, LoadingBarThenMenuAboveItThenTheBarGoesAfterAFewFrames) {
 }
 
 TEST_F(StartUpTest, SkinFinishingFirstWaitsForTheEmbeddedStore) {
-  auto root = std::make_shared<poker::AppRoot>();
+  auto root = std::make_shared<poker::AppRoot>(std::make_shared<poker::AppSceneServices>("ja"));
   harness->stage().addChild(root);
   root->setStores(std::make_shared<display::AssetManager>(2), std::make_shared<display::AssetManager>(1));
   int completions = 0;
@@ -122,6 +123,7 @@ TEST_F(StartUpTest, AnIdleMenuDrawsNothing) {
 // does, so the table saves a game in progress before the program ends.
 TEST_F(StartUpTest, EndingTheAppHidesTheCurrentSceneOnce) {
   struct Recorder : poker::SceneBase {
+    Recorder() : SceneBase(nullptr) {}
     int hides = 0;
     void onHide() override { ++hides; }
   };

@@ -15,6 +15,7 @@
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/infoView/PokerHandView.h"
+#include "playingcards/setting/Extra.h"
 
 namespace {
 
@@ -116,16 +117,28 @@ class TableTextsTest : public TableSceneFixture {
     }
   }
 
+  // A game of two rounds at every seat count in both languages, looked at in each state.
+  void checkEveryGame(bool upright);
+
   std::string mCase;
 };
 
 TEST_F(TableTextsTest, NoTextOnAnotherAtEverySeatCountScreenAndLanguageInEveryState) {
+  checkEveryGame(false);
+}
+
+TEST_F(TableTextsTest, NoTextOnAnotherWithUprightLabelsAtEverySeatCountScreenAndLanguageInEveryState) {
+  checkEveryGame(true);
+}
+
+void TableTextsTest::checkEveryGame(bool upright) {
   for (const char* lang : {"ja", "en"}) {
     for (int seats = 2; seats <= 8; ++seats) {
-      mCase = std::string(lang) + ", " + std::to_string(seats) + " seats";
+      mCase = std::string(lang) + ", " + std::to_string(seats) + " seats" + (upright ? ", upright" : "");
       SCOPED_TRACE(mCase);
       freshStart();
       useLanguage(lang);
+      if (upright) poker::Extra::i().set(poker::Extra::UPRIGHT, poker::Extra::ON);
       setRule(poker::Rule::ROUND_NUM, 2);
       setSetting(poker::Setting::PLAYER_NUM, seats);
       setSetting(poker::Setting::GAME_SPEED, 300);

@@ -160,6 +160,34 @@ TEST_F(PokerGameEngineStoreCommandsTest, EachCommandWritesAChangedRecordOnce) {
   EXPECT_TRUE(records->writes.empty());
 }
 
+// The app follows the desktop for reduceMotion until the player sets it; the
+// mark is kept in the record, beside the values, out of the listing.
+TEST_F(PokerGameEngineStoreCommandsTest, SettingAnOptionMarksItChosenUntilAReset) {
+  const std::string listed = Extra::i().printList();
+  EXPECT_FALSE(Extra::i().isChosen(Extra::REDUCE_MOTION));
+  send("setX", json::array({"upright", 5}));
+  send("setX", json::array({"upright"}));
+  EXPECT_FALSE(Extra::i().isChosen(Extra::UPRIGHT)) << "a refused change is no choice";
+
+  records->writes.clear();
+  send("setX", json::array({"reduceMotion", 0}));
+  EXPECT_TRUE(Extra::i().isChosen(Extra::REDUCE_MOTION)) << "its own value again is a choice too";
+  EXPECT_EQ(records->writes, Lines{"Extra"});
+  EXPECT_FALSE(Extra::i().isChosen(Extra::UPRIGHT));
+  EXPECT_EQ(Extra::i().printList(), listed);
+
+  records->writes.clear();
+  send("setX", json::array({"reduceMotion", 1}));
+  EXPECT_EQ(records->writes, Lines{"Extra"}) << "one write with the value and the mark";
+  Extra::reload();
+  EXPECT_TRUE(Extra::i().isChosen(Extra::REDUCE_MOTION)) << "kept in the record";
+  EXPECT_TRUE(Extra::i().isOn(Extra::REDUCE_MOTION));
+
+  send("resetX");
+  EXPECT_FALSE(Extra::i().isChosen(Extra::REDUCE_MOTION));
+  EXPECT_EQ(Extra::i().printList(), listed);
+}
+
 // A change whose record is not written is no success: the reply says the
 // value holds for this run only, and the value is there in memory.
 TEST_F(PokerGameEngineStoreCommandsTest, AChangeThatIsNotWrittenSaysItIsNotKept) {

@@ -1,6 +1,9 @@
 #include "game/ui/screens/SettingScreen.h"
 
 #include "Translate.h"
+#include "game/EngineClient.h"
+#include "platform/core/DesktopPrefs.h"
+#include "playingcards/setting/Extra.h"
 #include "screens/ScreenFixture.h"
 #include "uikit/Slider.h"
 #include "uikit/ToggleSwitch.h"
@@ -131,8 +134,8 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   ASSERT_TRUE(screen);
   auto& list = *screen->list();
   ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
-  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws", "aidShowdown", "aidConfirmFold",
-                        "aidSort",    "deck4",       "bigIndex", "history"};
+  const char* keys[] = {"aidAmounts", "aidHandName",  "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort",
+                        "upright",    "reduceMotion", "deck4",    "bigIndex",    "history"};
   ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);
@@ -143,6 +146,40 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
     tapInList(*screen, std::string(key) + "Toggle");
     EXPECT_EQ(poker::Extra::i().get(key), was ? 0 : 1) << key;
   }
+}
+
+// What the desktop asks for, given by hand.
+class FixedDesktop final : public platform::DesktopPrefs {
+ public:
+  explicit FixedDesktop(std::optional<bool> reduce) : mReduce(reduce) {}
+  [[nodiscard]] std::optional<bool> reduceMotion() const override { return mReduce; }
+
+ private:
+  std::optional<bool> mReduce;
+};
+
+TEST_F(SettingScreenTest, TheMotionSwitchFollowsTheDesktopUntilThePlayerSetsIt) {
+  struct Case {
+    std::optional<bool> desktop;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{std::nullopt, false}}) {
+    SCOPED_TRACE(c.desktop ? (*c.desktop ? "reduce" : "animate") : "no preference");
+    poker::Extra::i().resetExtra();
+    platform::DesktopPrefs::install(std::make_shared<FixedDesktop>(c.desktop));
+    auto screen = openSettings();
+    ASSERT_TRUE(screen);
+    auto toggle = controlOf<uikit::ToggleSwitch>(*screen, "reduceMotion");
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->isSelected(), c.shown);
+    EXPECT_EQ(poker::EngineClient().extraOn(poker::Extra::REDUCE_MOTION), c.shown);
+    // The player's choice wins over the desktop from then on.
+    tapInList(*screen, "reduceMotionToggle");
+    EXPECT_EQ(poker::Extra::i().get(poker::Extra::REDUCE_MOTION), c.shown ? 0 : 1);
+    EXPECT_EQ(poker::EngineClient().extraOn(poker::Extra::REDUCE_MOTION), !c.shown);
+    EXPECT_TRUE(poker::Extra::i().isChosen(poker::Extra::REDUCE_MOTION));
+  }
+  platform::DesktopPrefs::install(nullptr);
 }
 
 TEST_F(SettingScreenTest, ConfirmedResetShowsTheDefaultsAgain) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/CommonDisplay.h"
 #include "common/GameCenterService.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
@@ -178,13 +177,18 @@ void TableDirector::updateSetting() {
   auto on = [this](std::string_view key) { return mClient->extra(key) != 0; };
   mAids = {on(Extra::AID_AMOUNTS),  on(Extra::AID_HAND_NAME),    on(Extra::AID_DRAWS),
            on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
+  mStage.reduceMotion = mClient->extraOn(Extra::REDUCE_MOTION);
+  if (const bool upright = on(Extra::UPRIGHT); upright != mStage.uprightLabels) {
+    mStage.uprightLabels = upright;
+    if (mSeats) mSeats->recalcLayout();
+  }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
   useCardSet({on(Extra::DECK4), on(Extra::BIG_INDEX)});
 }
 
 void TableDirector::useCardSet(card_sets::Choice choice) {
-  const auto& store = CommonDisplay::mainAssets;
+  const auto store = mStage.app ? mStage.app->mainAssets() : nullptr;
   card_sets::use(store, choice, platform::shareDir());
   const card_sets::Choice held = card_sets::active(store);
   if (held == mCardSet) return;

@@ -193,7 +193,8 @@ void PlayerView::putLabel(display::DisplayObject& label, seat_geometry::Label ki
   const auto& layer = mStage.layer;
   const display::Point local = layer->globalToLocal(localToGlobal(seat_geometry::labelPoint(kind, isHuman())));
   label.setPosition(local.x, local.y);
-  label.setRotation(rotation());
+  // Upright labels keep the turned label's centre.
+  label.setRotation(mStage.uprightLabels ? 0 : rotation());
   layer->addChild(label.shared_from_this());
   label.setVisible(true);
 }
@@ -231,7 +232,7 @@ void PlayerView::hideBettingActionView() {
 
 void PlayerView::setHandName(const std::string& handName, bool isWinner) {
   mHandView->setText(handName);
-  mHandView->setColor(isWinner ? YELLOW : WHITE);
+  mHandView->setWinner(isWinner);
 }
 
 void PlayerView::showHandView() {

@@ -123,7 +123,8 @@ class PlayerView : public display::Sprite {
   std::int64_t mGameScore = 0;
 
  private:
-  // Puts a label on top of the game layer at a point of the seat, turned like the seat.
+  // Puts a label on top of the game layer at a point of the seat, turned like
+  // the seat (upright with that option).
   void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void putLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void labelsPlaced();

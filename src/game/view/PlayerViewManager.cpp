@@ -5,10 +5,11 @@
 #include <cstdlib>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 #include "display/Stage.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -72,8 +73,19 @@ display::Rectangle textsOnStage(display::DisplayObject& o) {
   return all;
 }
 
+// Upright labels side by side would read as one line: they keep this much
+// more room to the side.
+constexpr double UPRIGHT_SIDE_ROOM = 4;
+
+display::Rectangle uprightRoom(const display::Rectangle& r, bool upright) {
+  if (!upright || r.isEmpty()) return r;
+  return {r.x - UPRIGHT_SIDE_ROOM, r.y, r.width + 2 * UPRIGHT_SIDE_ROOM, r.height};
+}
+
 // The least a seat label shrinks to where it fits nowhere at its size.
 constexpr double MIN_LABEL_SCALE = 0.7;
+// Upright, a side seat's labels lie across the table: they may shrink further.
+constexpr double MIN_UPRIGHT_LABEL_SCALE = 0.5;
 
 display::Rectangle rankIndex(const CardView& card) {
   const display::Rectangle face = card.getBounds(&card);
@@ -102,7 +114,7 @@ PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& c
     : mStage(stage),
       mCards(cards),
       mBotView(std::make_shared<BotView>()),
-      mRoundText(CommonDisplay::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
+      mRoundText(display::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
       mPlayerViewLayout(std::make_unique<PlayerViewLayout>(stage, mPlayers)) {
   const auto& area = mStage.gameArea();
   auto& layer = *mStage.layer;
@@ -173,7 +185,7 @@ void PlayerViewManager::showBot() {
 
 void PlayerViewManager::setRound(int round, int totalRoundNum) {
   mRoundText->setText(_("{0}/{1}ラウンド", round, totalRoundNum));
-  CommonDisplay::setPivot(mRoundText.get(), 0.5, 0.5);
+  display::setAnchor(mRoundText.get(), 0.5, 0.5);
 }
 
 void PlayerViewManager::showRound() {
@@ -273,7 +285,8 @@ void PlayerViewManager::arrangeLabels() {
         label->setScale(1);
         moving.push_back(label);
         // A label with no room at all is drawn smaller; one that may give way gives way.
-        boxes.push_back({textsOnStage(*label), axis, false, false, line, drop ? 1 : MIN_LABEL_SCALE});
+        boxes.push_back({uprightRoom(textsOnStage(*label), mStage.uprightLabels), axis, false, false, line,
+                         drop ? 1 : (mStage.uprightLabels ? MIN_UPRIGHT_LABEL_SCALE : MIN_LABEL_SCALE)});
         dropWhenFull.push_back(drop);
       }
     }
@@ -352,7 +365,9 @@ void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void
     for (std::size_t s = 0; s < mPlayers.size(); ++s) {
       const auto& cards = mPlayers[s]->getCards();
       if (c >= cards.size() || c >= params[s].size()) continue;
-      timeline->insert(cards[c]->getMoveTimelineFromCardAnimationParam(params[s][c], DEAL_MOVE_TIME), start);
+      timeline->insert(cards[c]->getMoveTimelineFromCardAnimationParam(params[s][c], DEAL_MOVE_TIME, 0,
+                                                                       tween::Ease::quadOut, mStage.cardMove()),
+                       start);
       start += DEAL_INTERVAL;
     }
   }
@@ -371,7 +386,7 @@ void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& car
   card->mNextX = card->mSelectedX;
   card->mNextY = card->mSelectedY;
   const auto& shared = mStage.animationTimeline();
-  shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+  shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear, mStage.cardRise()), 0);
   shared->startT();
 }
 
@@ -383,7 +398,7 @@ void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr
     if (!card) continue;
     card->mNextX = card->mUnSelectedX;
     card->mNextY = card->mUnSelectedY;
-    moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+    moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear, mStage.cardRise()), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);
@@ -416,7 +431,7 @@ void PlayerViewManager::sortHumanCards(const std::vector<std::shared_ptr<CardVie
       card->mNextX = card->mSelectedX;
       card->mNextY = card->mSelectedY;
     }
-    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut), 0);
+    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut, mStage.cardMove()), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);

@@ -1,5 +1,7 @@
 #include "playingcards/setting/Extra.h"
 
+#include <algorithm>
+
 #include "Translate.h"
 
 namespace poker {
@@ -28,6 +30,32 @@ Extra& Extra::i() {
 bool Extra::accepts(std::string_view key, std::int64_t value) const {
   if (!hasDefault(key)) return true;
   return value == OFF || value == ON;
+}
+
+namespace {
+// The record's list of the keys the player has set, beside mDic.
+constexpr const char* CHOSEN_FIELD = "chosen";
+}  // namespace
+
+bool Extra::isChosen(std::string_view key) const {
+  const nlohmann::json& chosen = recordField(CHOSEN_FIELD);
+  if (!chosen.is_array()) return false;
+  return std::any_of(chosen.begin(), chosen.end(),
+                     [&](const nlohmann::json& k) { return k.is_string() && k.get_ref<const std::string&>() == key; });
+}
+
+void Extra::markChosen(std::string_view key) {
+  if (!hasDefault(key) || isChosen(key)) return;
+  nlohmann::json chosen = recordField(CHOSEN_FIELD);
+  // A damaged list starts again.
+  if (!chosen.is_array()) chosen = nlohmann::json::array();
+  chosen.push_back(std::string(key));
+  setRecordField(CHOSEN_FIELD, std::move(chosen));
+}
+
+bool Extra::resetExtra() {
+  setRecordField(CHOSEN_FIELD, nlohmann::json::array());
+  return reset();
 }
 
 std::string Extra::print(std::string_view key) const {

@@ -40,7 +40,14 @@ class Extra final : public StoreBase<std::int32_t> {
   [[nodiscard]] bool accepts(std::string_view key, std::int64_t value) const;
   [[nodiscard]] bool isOn(StoreKey key) const { return get(key) == ON; }
 
-  bool resetExtra() { return reset(); }
+  // Whether the player has set `key` (setX, the settings screen) since the
+  // store was last reset. Until then the app may follow the desktop instead of
+  // the stored default (reduceMotion).
+  [[nodiscard]] bool isChosen(std::string_view key) const;
+  void markChosen(std::string_view key);
+
+  // Every option off, none chosen.
+  bool resetExtra();
   [[nodiscard]] std::string print(std::string_view key) const override;
 
  private:

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/TextField.h"
 #include "game/view/CardView.h"
 #include "playingcards/PokerHand.h"
@@ -20,8 +20,8 @@ constexpr double CARDS_HEIGHT = CardView::CARD_HEIGHT * HandRankingsScreen::CARD
 constexpr double LINE_GAP = 8;
 
 std::shared_ptr<display::TextField> text(const std::string& content, double size, bool bold, double width) {
-  auto field = CommonDisplay::createTextField(
-      size, 0x000000, bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
+  auto field = display::createTextField(size, 0x000000,
+                                        bold ? display::FontRegistry::BOLD : display::FontRegistry::REGULAR, false);
   field->setHAlign(display::HAlign::LEFT);
   field->setVAlign(display::VAlign::TOP);
   field->setAutoSize(display::AutoSize::VERTICAL);
@@ -32,7 +32,8 @@ std::shared_ptr<display::TextField> text(const std::string& content, double size
 }
 
 // The category's name, its example hand face up, and its line beside the cards.
-std::shared_ptr<display::DisplayObject> entry(const HandRankingsScreen::Example& example) {
+std::shared_ptr<display::DisplayObject> entry(const HandRankingsScreen::Example& example,
+                                              const display::AssetManager* pictures) {
   auto box = std::make_shared<display::Sprite>();
   box->setName("handRank" + std::to_string(example.category));
   box->setTouchable(false);
@@ -45,7 +46,7 @@ std::shared_ptr<display::DisplayObject> entry(const HandRankingsScreen::Example&
   double x = 0;
   for (std::string card; cards >> card; x += HandRankingsScreen::CARD_STEP) {
     auto view = std::make_shared<CardView>();
-    view->createView(card);
+    view->createView(card, pictures);
     view->setFaceUp(true);
     view->setScale(HandRankingsScreen::CARD_SCALE);
     // Card pictures turn about their centre.
@@ -84,7 +85,9 @@ const std::vector<HandRankingsScreen::Example>& HandRankingsScreen::examples() {
   return list;
 }
 
-HandRankingsScreen::HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+HandRankingsScreen::HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme,
+                                       std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("HandRankingsScreen");
 }
 
@@ -105,7 +108,7 @@ void HandRankingsScreen::setupHeader() {
 std::vector<uikit::ListGroup> HandRankingsScreen::buildGroups() {
   uikit::ListGroup hands{_("強い順"), {}};
   for (const Example& example : examples())
-    hands.rows.push_back({"", entry(example), nullptr, "handRankRow"});
+    hands.rows.push_back({"", entry(example, pictures()), nullptr, "handRankRow"});
   auto rules = text(_("ジョーカーは、いちばん強い役になる札の代わりになります。\n"
                       "同じ数字なら、ジョーカーは本物の札より弱くなります。\n"
                       "フラッシュでは、ジョーカーはいちばん弱い札です。\n"

@@ -33,7 +33,8 @@ class HandRankingsScreen : public OptionScreen {
   // Best first.
   [[nodiscard]] static const std::vector<Example>& examples();
 
-  explicit HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                              std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~HandRankingsScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::Button>& ruleButton() const { return mRuleButton; }

@@ -12,7 +12,8 @@
 
 namespace poker {
 
-ScoreScreen::ScoreScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+ScoreScreen::ScoreScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("ScoreScreen");
 }
 

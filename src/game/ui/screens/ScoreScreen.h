@@ -21,7 +21,8 @@ class ScoreScreen : public OptionScreen {
   // The charts' width inside a row's padding on the 320-unit-wide design.
   static constexpr double CHART_WIDTH = 268;
 
-  explicit ScoreScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit ScoreScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                       std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~ScoreScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::Button>& quitButton() const { return mQuitButton; }

@@ -25,6 +25,9 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
       {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
       {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
+      {"upright", "相手の名前・賭け額・役の表示を、\n席の向きによらず水平に表示します。"},
+      {"reduceMotion",
+       "カードの移動を短い切り替えにし、\n文字の動きを抑えます。\n変更するまではデスクトップの設定に従います。"},
       {"deck4", "スペードは黒、ハートは赤、\nダイヤは青、クラブは緑で表示します。"},
       {"bigIndex", "札の隅の数字とマークを\n大きく表示します。"},
       {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
@@ -32,7 +35,8 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
   return texts;
 }
 
-SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("SettingScreen");
 }
 
@@ -116,6 +120,8 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
       {Extra::AID_SHOWDOWN, "勝負の説明"},
       {Extra::AID_CONFIRM_FOLD, "フォールドの確認"},
       {Extra::AID_SORT, "並べ替えボタン"},
+      {Extra::UPRIGHT, "ラベルを水平に表示"},
+      {Extra::REDUCE_MOTION, "動きを減らす"},
       {Extra::DECK4, "4色のトランプ"},
       {Extra::BIG_INDEX, "大きな数字"},
   };
@@ -130,7 +136,7 @@ uikit::ListGroup SettingScreen::toggleGroup(const std::string& title,
     const std::string name = key;
     auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
     toggle->setName(name + "Toggle");
-    toggle->setIsSelected(client().extra(name) != 0);
+    toggle->setIsSelected(client().extraOn(name));
     toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
                              [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
                                if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);

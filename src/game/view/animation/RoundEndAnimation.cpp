@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "game/view/CardView.h"
@@ -42,7 +43,7 @@ void RoundEndAnimation::showBanner(const std::string& words) {
   if (mBanner) mBanner->removeFromParent();
   mBanner = nullptr;
   if (words.empty()) return;
-  auto text = CommonDisplay::createTextField(BANNER_FONT_SIZE, 0xFFFFFF);
+  auto text = display::createTextField(BANNER_FONT_SIZE, 0xFFFFFF);
   text->setName("showdownBannerText");
   text->setHAlign(display::HAlign::CENTER);
   text->setText(words);
@@ -132,11 +133,11 @@ void RoundEndAnimation::placeBanner() {
 
 const std::shared_ptr<display::ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
-  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
+  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"), table().stage().pictures());
   if (!mNextRoundButton) return mNextRoundButton;
   auto& b = *mNextRoundButton;
   b.setName("nextRoundButton");
-  CommonDisplay::setPivot(&b, 0.5, 0.5);
+  display::setAnchor(&b, 0.5, 0.5);
   b.setScale(BUTTON_SCALE);
   b.addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { table().events().onNextRound(); });
   // The round-end native ad is up while the button is.
