@@ -89,6 +89,8 @@ void TableDirector::wireEvents() {
 }
 
 void TableDirector::start(std::function<void()> onReady) {
+  // The cards are made with the chosen set's pictures: no other set is decoded.
+  useCardSet(chosenCardSet());
   mCards = std::make_unique<CardViewManager>(mStage, [this, onReady] {
     if (onReady) onReady();
     load();
@@ -184,7 +186,11 @@ void TableDirector::updateSetting() {
   }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
-  useCardSet({on(Extra::DECK4), on(Extra::BIG_INDEX)});
+  useCardSet(chosenCardSet());
+}
+
+card_sets::Choice TableDirector::chosenCardSet() const {
+  return {mClient->extra(Extra::DECK4) != 0, mClient->extra(Extra::BIG_INDEX) != 0};
 }
 
 void TableDirector::useCardSet(card_sets::Choice choice) {
@@ -193,7 +199,7 @@ void TableDirector::useCardSet(card_sets::Choice choice) {
   const card_sets::Choice held = card_sets::active(store);
   if (held == mCardSet) return;
   mCardSet = held;
-  mCards->refreshPictures();
+  if (mCards) mCards->refreshPictures();
 }
 
 void TableDirector::reset(bool endEngine) {

@@ -126,6 +126,7 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
  private:
   // The cards' pictures come from the chosen set; the cards shown take them at once.
   void useCardSet(card_sets::Choice choice);
+  [[nodiscard]] card_sets::Choice chosenCardSet() const;
   // The timelines a reply can start; each has its steps and what follows it.
   enum class Timeline { ROUND_START, PHASE_START, ANTE, BET, CHANGE, MOVE_END };
 
