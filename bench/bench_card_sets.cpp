@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,17 +56,8 @@ struct Table {
     poker::Extra::reload();
     choose(set);
     poker::GetText::i().init("en");
-    platform::WindowOptions o;
-    o.width = 640;
-    o.height = 1136;
-    o.renderer = bench::renderer();
-    o.resizable = false;
-    std::string error;
-    engine = display::DisplayEngine::create(o, &error, 30);
-    if (!engine) {
-      std::cerr << "no display: " << error << '\n';
-      return;
-    }
+    engine = bench::phoneEngine(30);
+    if (!engine) return;
     main = std::make_unique<poker::Main>(engine->stagePtr());
     main->attach(*engine);
     if (!frames([] { return poker::SceneManager::instance().currentScene() != nullptr; }, 300)) return;
