@@ -20,6 +20,7 @@
 #include "display/TextField.h"
 #include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SlicedWork.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   TextureSource::setReleasePixelsAfterUpload(!options.headless);
   // Headless runs are stepped frame by frame and must load the same way each time.
   AssetManager::setWaitForWorker(options.headless);
+  platform::SlicedWork::setLockstep(options.headless);
   e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());

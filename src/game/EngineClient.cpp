@@ -5,6 +5,7 @@
 #include "Translate.h"
 
 #include "platform/core/DesktopPrefs.h"
+#include "playingcards/CardManager.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PlayerManager.h"
@@ -148,6 +149,16 @@ EngineClient::Showdown EngineClient::showdown() const {
   const PokerHand& won = winner->getPokerHand();
   const PokerHand& lost = loser->getPokerHand();
   return {ShowdownWords::explain(won, lost), ShowdownWords::decidingCards(won, lost)};
+}
+
+EngineClient::DrawView EngineClient::drawView(int seat) const {
+  const PlayerManager& players = mEngine->getPlayerManager();
+  const Player* player = players.getPlayerById(seat);
+  if (!player) return {};
+  DrawView view{Card::getCardStringArray(player->getCards()), 0, mEngine->getCardManager().getJokerNum()};
+  for (const auto& p : players.getPlayers())
+    if (p.get() != player && !p->isFold()) ++view.opponents;
+  return view;
 }
 
 int EngineClient::setting(std::string_view key) {

@@ -88,6 +88,14 @@ class EngineClient {
     std::vector<std::string> decidingCards;
   };
   [[nodiscard]] Showdown showdown() const;
+  // What the seat can know at its exchange: its cards in hand order, how many
+  // seats beside it are still in, and the jokers of the deck.
+  struct DrawView {
+    std::vector<std::string> cards;
+    int opponents = 0;
+    int jokers = 0;
+  };
+  [[nodiscard]] DrawView drawView(int seat) const;
 
   // The stores; a refused read gives 0.
   [[nodiscard]] int setting(std::string_view key);

@@ -59,8 +59,8 @@ TEST_F(PokerCliTest, ExtraOptionsAndShowdownWords) {
   EXPECT_EQ(linesOf(run1.out),
             (Lines{"[e] Changed!", "aidShowdown:ON", "[e] aidAmounts:OFF", "aidHandName:OFF", "aidDraws:OFF",
                    "aidShowdown:ON", "aidConfirmFold:OFF", "aidSort:OFF", "deck4:OFF", "bigIndex:OFF", "upright:OFF",
-                   "reduceMotion:OFF", "coach:OFF", "history:OFF", "", "[e] Kings and Fives, Ace kicker",
-                   "beats Kings and Threes: second pair 5 over 3"}));
+                   "reduceMotion:OFF", "coach:OFF", "history:OFF", "coachRated:0", "coachBest:0", "",
+                   "[e] Kings and Fives, Ace kicker", "beats Kings and Threes: second pair 5 over 3"}));
   EXPECT_TRUE(fs::exists(mData / "Extra.json"));
 }
 

@@ -96,6 +96,10 @@ TEST_F(PokerGameEngineStoreCommandsTest, SetCommandsReportEachOutcome) {
       {"setX", json::array({"aidSort", "-1"}), false, {"パラメータ異常"}},
       {"setX", json::array({"zz", "1"}), false, {"設定失敗。Keyがありません:zz"}},
       {"setX", json::array({"coach"}), false, {"パラメータ異常"}},
+      // The coach's counts take any count, and a count of 1 is no "ON".
+      {"setX", json::array({"coachBest", "12"}), true, {"設定成功！\ncoachBest:12"}},
+      {"setX", json::array({"coachRated", "1"}), true, {"設定成功！\ncoachRated:1"}},
+      {"setX", json::array({"coachBest", "-1"}), false, {"パラメータ異常"}},
       {"setSc", json::array({"gWinRate", "2500"}), true, {"設定成功！\ngWinRate:2500"}},
       {"setSc", json::array({"gWinRate", 2500.0}), false, {"設定失敗。Keyがありません:gWinRate"}},
       {"setSc", json::array({"gWinRate", "2.5"}), false, {"パラメータ異常"}},

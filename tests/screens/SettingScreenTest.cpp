@@ -1,8 +1,10 @@
 #include "game/ui/screens/SettingScreen.h"
 
 #include "Translate.h"
+#include "common/SoundManager.h"
 #include "game/EngineClient.h"
 #include "platform/core/DesktopPrefs.h"
+#include "playingcards/StoreTestSupport.h"
 #include "playingcards/setting/Extra.h"
 #include "screens/ScreenFixture.h"
 #include "uikit/Slider.h"
@@ -102,6 +104,30 @@ TEST_F(SettingScreenTest, LettingGoOfTheVolumeSliderPlaysTheSampleAtTheNewVolume
   EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "silent at volume 0";
 }
 
+// A volume the records refuse to keep (the engine answers "not kept") still
+// holds for the run: the sounds follow the store, not the record left as it was.
+TEST_F(SettingScreenTest, AVolumeWhoseWriteFailedHoldsForTheRun) {
+  auto records = std::make_shared<poker::test::CountingRecords>();
+  records->write("Setting", {{"mDic", {{"seVol", 100}}}});
+  records->failWrites = true;
+  platform::Records::install(records);
+  poker::Setting::reload();
+  poker::SoundManager::loadSoundEffectVolume();
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  auto volume = controlOf<uikit::Slider>(*screen, "seVol");
+  ASSERT_TRUE(volume);
+  sound->plays.clear();
+  drag(*volume, false, [] {});
+  EXPECT_EQ(records->read("Setting")["mDic"]["seVol"], 100) << "the write was refused";
+  EXPECT_EQ(poker::Setting::i().get("seVol"), 0);
+  ASSERT_FALSE(sound->plays.empty());
+  EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "the sample at the volume set";
+  poker::SoundManager::loadSoundEffectVolume();
+  poker::SoundManager::play("kachi03.mp3", 0.8, poker::SoundManager::TAG_SYSTEM);
+  EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "a later sound too";
+}
+
 TEST_F(SettingScreenTest, ToggleAndNameTypeAreStoredAtOnceTheNameTypeWithAnAlert) {
   auto screen = openSettings();
   ASSERT_TRUE(screen);
@@ -135,7 +161,7 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   auto& list = *screen->list();
   ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
   const char* keys[] = {"aidAmounts", "aidHandName",  "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort",
-                        "upright",    "reduceMotion", "deck4",    "bigIndex",    "history"};
+                        "upright",    "reduceMotion", "coach",    "deck4",       "bigIndex",       "history"};
   ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);

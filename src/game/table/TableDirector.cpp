@@ -8,8 +8,10 @@
 #include "display/TouchEvent.h"
 #include "game/CardSets.h"
 #include "game/EngineClient.h"
+#include "game/table/TableCoach.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
+#include "game/view/CoachView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
 #include "game/view/animation/AnimationManager.h"
@@ -78,8 +80,18 @@ void TableDirector::wireEvents() {
   mEvents.onBet = [this](const std::string& action) { move(action); };
   mEvents.onExchange = [this](const std::string& cards) { move(cards); };
   mEvents.onCancelSelection = [this] { mSelection->onButtonCancel(); };
-  mEvents.onSelectionChanged = [this] { showCurrentButtons(); };
-  mEvents.onSortCards = [this] { mSeats->sortHumanCards(mSelection->selectedCards()); };
+  mEvents.onSelectionChanged = [this] {
+    showCurrentButtons();
+    std::vector<std::string> given;
+    for (const auto& card : mSelection->selectedCards())
+      given.push_back(card->mCardStr);
+    mCoach->selectionChanged(given);
+  };
+  mEvents.onSortCards = [this] {
+    mSeats->sortHumanCards(mSelection->selectedCards());
+    mCoach->relayout(mSeats->getHumanPlayer().get());
+  };
+  mEvents.onCoachStrip = [this] { mCoach->stripTouched(); };
   mEvents.onSkip = [this] { skip(); };
   mEvents.onNextRound = [this] { onNextRound(); };
   mEvents.onNextGame = [this] { onNextGame(); };
@@ -102,6 +114,8 @@ void TableDirector::start(std::function<void()> onReady) {
   mChangeButtons = std::make_unique<ChangeButtonManager>(mStage, mEvents, *mSelection);
   mSkipButtons = std::make_unique<GameSkipButtonManager>(mStage, mEvents);
   mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
+  mCoachView = std::make_unique<CoachView>(mStage, mEvents);
+  mCoach = std::make_unique<TableCoach>(*mClient, *mCoachView);
 }
 
 void TableDirector::change(Change what) {
@@ -186,6 +200,7 @@ void TableDirector::updateSetting() {
   }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
+  mCoach->setOn(on(Extra::COACH));
   useCardSet(chosenCardSet());
 }
 
@@ -208,6 +223,7 @@ void TableDirector::reset(bool endEngine) {
   if (endEngine) mClient->end();
   closeHumanInput();
   mSelection->clear();
+  mCoach->reset();
   mAnimations->completeForce();
   mMainTimeline->completeForce();
   mUITimeline->completeForce();
@@ -293,7 +309,10 @@ void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
       return;
     case Timeline::BET:
     case Timeline::CHANGE:
-      if (timeline == Timeline::CHANGE) showOwnHand();
+      if (timeline == Timeline::CHANGE) {
+        showOwnHand();
+        if (auto human = mSeats->getHumanPlayer()) mCoach->drawShown(*human);
+      }
       if (!isMoveEndState(mClient->state())) return;
       mSeats->setTurn(-1);
       readShowdown();
@@ -357,6 +376,7 @@ void TableDirector::move(const std::string& move) {
   const int id = current->getId();
   const JsonCmd reply = betting ? mClient->bet(id, move).envelope : mClient->change(id, move).envelope;
   if (!reply.result) return;
+  if (!betting && current->isHuman()) mCoach->acted(move);
   // The computer seats think for a moment; the human's move shows at once.
   mMainTimeline->reInit();
   mMainTimeline->add(tween::Tween::wait(CPU_PAUSE));
@@ -382,6 +402,8 @@ void TableDirector::openHumanInput() {
   change(mInput == HumanInput::NONE ? Change::PLAY : Change::WAIT_FOR_HUMAN);
   showCurrentButtons();
   mSelection->updateGlayCard();
+  if (mInput == HumanInput::CHANGE)
+    if (auto human = mSeats->getHumanPlayer()) mCoach->turnOpened(*human);
 }
 
 void TableDirector::closeHumanInput() {
@@ -620,6 +642,7 @@ void TableDirector::recalcLayout() {
   mSkipButtons->recalcLayout();
   mCards->recalcLayout();
   mAnimations->recalcLayout();
+  mCoach->relayout(mSeats->getHumanPlayer().get());
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {

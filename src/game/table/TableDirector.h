@@ -23,11 +23,13 @@ class BettingButtonManager;
 class ButtonManager;
 class CardViewManager;
 class ChangeButtonManager;
+class CoachView;
 class EngineClient;
 class GameSkipButtonManager;
 class PlayerView;
 class PlayerViewManager;
 class PokerGameEngine;
+class TableCoach;
 class TimeLineCustom;
 
 // Plays the table: owns the engine (through its client) and the table's
@@ -122,6 +124,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getAnimationTimeline() const;
   [[nodiscard]] const TableEvents& getEvents() const { return mEvents; }
+  [[nodiscard]] TableCoach& getCoach() const { return *mCoach; }
+  [[nodiscard]] CoachView& getCoachView() const { return *mCoachView; }
 
  private:
   // The cards' pictures come from the chosen set; the cards shown take them at once.
@@ -199,6 +203,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   std::unique_ptr<ChangeButtonManager> mChangeButtons;
   std::unique_ptr<GameSkipButtonManager> mSkipButtons;
   std::unique_ptr<AnimationManager> mAnimations;
+  std::unique_ptr<CoachView> mCoachView;
+  std::unique_ptr<TableCoach> mCoach;
   Settings mSettings;
   TableAids mAids;
   // Read from the engine when a round ends with that aid on.

@@ -1,6 +1,7 @@
 #include "playingcards/setting/Extra.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Translate.h"
 
@@ -18,7 +19,9 @@ Extra::Extra()
                           {UPRIGHT, OFF},
                           {REDUCE_MOTION, OFF},
                           {COACH, OFF},
-                          {HISTORY, OFF}}) {
+                          {HISTORY, OFF},
+                          {COACH_RATED, 0},
+                          {COACH_BEST, 0}}) {
   load();
 }
 
@@ -27,8 +30,13 @@ Extra& Extra::i() {
   return instance;
 }
 
+bool Extra::isCount(std::string_view key) {
+  return key == COACH_RATED.text || key == COACH_BEST.text;
+}
+
 bool Extra::accepts(std::string_view key, std::int64_t value) const {
   if (!hasDefault(key)) return true;
+  if (isCount(key)) return value >= 0 && value <= std::numeric_limits<std::int32_t>::max();
   return value == OFF || value == ON;
 }
 
@@ -59,6 +67,7 @@ bool Extra::resetExtra() {
 }
 
 std::string Extra::print(std::string_view key) const {
+  if (isCount(key)) return std::string(key) + ":" + std::to_string(get(key));
   return printOnOff(key, _("読み込みミス。項目がありません:"));
 }
 

@@ -28,6 +28,7 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"upright", "相手の名前・賭け額・役の表示を、\n席の向きによらず水平に表示します。"},
       {"reduceMotion",
        "カードの移動を短い切り替えにし、\n文字の動きを抑えます。\n変更するまではデスクトップの設定に従います。"},
+      {"coach", "交換のときに、残す札ごとの勝率を計算して\n良い残し方を表示し、交換の後に比べます。"},
       {"deck4", "スペードは黒、ハートは赤、\nダイヤは青、クラブは緑で表示します。"},
       {"bigIndex", "札の隅の数字とマークを\n大きく表示します。"},
       {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
@@ -122,6 +123,7 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
       {Extra::AID_SORT, "並べ替えボタン"},
       {Extra::UPRIGHT, "ラベルを水平に表示"},
       {Extra::REDUCE_MOTION, "動きを減らす"},
+      {Extra::COACH, "交換のコーチ"},
       {Extra::DECK4, "4色のトランプ"},
       {Extra::BIG_INDEX, "大きな数字"},
   };
