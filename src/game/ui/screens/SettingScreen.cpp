@@ -5,7 +5,9 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "game/CardSets.h"
 #include "game/EngineClient.h"
+#include "platform/ShareDir.h"
 #include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
@@ -139,10 +141,15 @@ uikit::ListGroup SettingScreen::toggleGroup(const std::string& title,
     auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
     toggle->setName(name + "Toggle");
     toggle->setIsSelected(client().extraOn(name));
-    toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
-                             [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
-                               if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
-                             });
+    toggle->addEventListener(
+        uikit::ToggleSwitch::CHANGE, [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
+          if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
+          // The cards this screen shows (the hand rankings) take the new set at once.
+          if (name == Extra::DECK4.text || name == Extra::BIG_INDEX.text)
+            card_sets::use(pictureStore(),
+                           {client().extra(Extra::DECK4.text) != 0, client().extra(Extra::BIG_INDEX.text) != 0},
+                           platform::shareDir());
+        });
     addControl(name, toggle);
     group.rows.push_back(row(_(label), toggle, name));
   }
