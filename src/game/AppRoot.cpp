@@ -79,7 +79,7 @@ void AppRoot::start(Callback completeCallback) {
 
 namespace {
 // The menu and the loading screen use only the menu atlas: the card atlases
-// are decoded when the table first asks for a card.
+// are decoded in the background once the menu shows.
 display::AssetManager::Load loadWhen(std::string_view atlas) {
   return atlas == "menu2x" ? display::AssetManager::Load::WITH_QUEUE : display::AssetManager::Load::ON_FIRST_USE;
 }
@@ -141,6 +141,7 @@ void AppRoot::tryComplete() {
   auto self = std::static_pointer_cast<AppRoot>(shared_from_this());
   SceneManager::instance().setRootSprite(self);
   SceneManager::instance().replaceScene(SceneBase::create<MenuScene>(mContext));
+  mMainStore->prepareAtlases();
   std::weak_ptr<display::DisplayObject> weak = weakSelf();
   platform::Timers::current().after(COVER_REMOVE_DELAY_MS, [weak] {
     auto root = std::static_pointer_cast<AppRoot>(weak.lock());

@@ -20,6 +20,7 @@
 #include "CardColours.h"
 #include "EmbeddedAssets.h"
 #include "ShareDir.h"
+#include "display/TextureAtlas.h"
 
 namespace {
 
@@ -254,6 +255,30 @@ TEST(AtlasFilesTest, HighResolutionSetHasTheSameNamesAndThreeHalvesTheSize) {
       const int margin = name == "BgMC" ? 0 : 4;
       EXPECT_NEAR(h.w - margin, (r.w - margin) * 1.5, 1) << name;
       EXPECT_NEAR(h.h - margin, (r.h - margin) * 1.5, 1) << name;
+    }
+  }
+}
+
+// The card atlases are laid out so that the decoded picture serves as the
+// page: the store holds each once, not repacked beside it.
+TEST(AtlasFilesTest, CardAtlasesAreHeldAsDecoded) {
+  for (const auto& a : poker::EmbeddedAssets::atlases()) {
+    if (!std::string_view(a.name).starts_with("cards")) continue;
+    for (const bool dense : {false, true}) {
+      SCOPED_TRACE(std::string(a.name) + (dense ? " 3x" : " 2x"));
+      const auto base = shareDir() / "atlas" / (dense ? "3x" : "") / std::string(a.name);
+      std::string error;
+      auto atlas =
+          dense ? display::TextureAtlas::createFromFiles(base.string() + ".png", base.string() + ".xml", 3, &error)
+                : display::TextureAtlas::create(a.png, text(a.xml), 2, &error);
+      ASSERT_TRUE(atlas && atlas->size() > 0) << error;
+      const Surface picture(IMG_Load((base.string() + ".png").c_str()));
+      ASSERT_TRUE(picture);
+      const auto page = atlas->getTexture(atlas->getNames().front())->source();
+      EXPECT_EQ(page->width(), picture->w);
+      EXPECT_EQ(page->height(), picture->h);
+      for (const auto& name : atlas->getNames())
+        EXPECT_EQ(atlas->getTexture(name)->source(), page) << name;
     }
   }
 }

@@ -162,8 +162,9 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   ASSERT_TRUE(screen);
   auto& list = *screen->list();
   ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
-  const char* keys[] = {"aidAmounts", "aidHandName",  "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort",
-                        "upright",    "reduceMotion", "coach",    "deck4",       "bigIndex",       "history"};
+  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws",     "aidShowdown", "aidConfirmFold",
+                        "aidSort",    "upright",     "reduceMotion", "coach",       "sideBands",
+                        "deck4",      "bigIndex",    "history"};
   ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);

@@ -10,6 +10,7 @@
 #include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
+#include "playingcards/history/RoundLog.h"
 #include "playingcards/json/JsonCmd.h"
 
 namespace display {
@@ -30,6 +31,7 @@ class PlayerView;
 class PlayerViewManager;
 class PokerGameEngine;
 class TableCoach;
+class SideBands;
 class TimeLineCustom;
 
 // Plays the table: owns the engine (through its client) and the table's
@@ -119,6 +121,7 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] BettingButtonManager& getBettingButtonManager() const { return *mBettingButtons; }
   [[nodiscard]] ChangeButtonManager& getChangeButtonManager() const { return *mChangeButtons; }
   [[nodiscard]] GameSkipButtonManager& getGameSkipButtonManager() const { return *mSkipButtons; }
+  [[nodiscard]] SideBands& getSideBands() const { return *mBands; }
   [[nodiscard]] ExchangeSelection& getExchangeSelection() const { return *mSelection; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getUITimeline() const { return mUITimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
@@ -159,6 +162,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   void showOwnHand();
   // Fetches the showdown's words for the banner when the round has ended.
   void readShowdown();
+  // A reply as its timeline starts (or the round's end), told in the side band's log.
+  void logReply(const JsonCmd& reply, bool roundEnd);
   void wireEvents();
 
   // TableView
@@ -205,6 +210,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   std::unique_ptr<AnimationManager> mAnimations;
   std::unique_ptr<CoachView> mCoachView;
   std::unique_ptr<TableCoach> mCoach;
+  std::unique_ptr<SideBands> mBands;
+  RoundLog mLog;
   Settings mSettings;
   TableAids mAids;
   // Read from the engine when a round ends with that aid on.

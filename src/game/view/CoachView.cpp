@@ -278,7 +278,13 @@ void CoachView::outline(PlayerView& human, const std::vector<std::string>& keep)
     f->setRotation(card->rotation());
     f->setScaleX(card->scaleX());
     f->setScaleY(card->scaleY());
-    human.addChild(f);
+    // Over the cards, under the seat's name and money.
+    const auto& panel = human.getPlayerInfoView();
+    if (panel.parent() == &human) {
+      human.addChildAt(f, static_cast<std::size_t>(human.getChildIndex(&panel)));
+    } else {
+      human.addChild(f);
+    }
     mOutlines.push_back(std::move(f));
   }
 }

@@ -397,8 +397,16 @@ void PlayerViewManager::hideBetViewAll() {
   }
 }
 
-void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void()> onComplete) {
-  if (playersArr.empty()) return;
+void PlayerViewManager::deal(const PlayerRecords& playersArr) {
+  auto timeline = dealTimeline(playersArr);
+  if (!timeline) return;
+  const auto& shared = mStage.animationTimeline();
+  shared->add(timeline);
+  shared->startT();
+}
+
+std::shared_ptr<TimeLineCustom> PlayerViewManager::dealTimeline(const PlayerRecords& playersArr) {
+  if (playersArr.empty()) return nullptr;
   std::vector<std::vector<CardAnimationParam>> params(mPlayers.size());
   std::size_t most = 0;
   for (const auto& r : playersArr) {
@@ -421,14 +429,11 @@ void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void
       start += DEAL_INTERVAL;
     }
   }
-  timeline->addCallback([this, onComplete = std::move(onComplete)] {
+  timeline->addCallback([this] {
     showPlayerViewInfo();
     showRound();
-    if (onComplete) onComplete();
   });
-  const auto& shared = mStage.animationTimeline();
-  shared->add(timeline);
-  shared->startT();
+  return timeline;
 }
 
 void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& card, double time, double delay) {
