@@ -101,6 +101,12 @@ bool use(const std::shared_ptr<display::AssetManager>& store, Choice choice, con
       if (embedded.name == atlas) store->enqueueAtlas(itemName(choice, atlas), embedded.png, embedded.xml, load);
     }
   }
+  // Decoded on the store's worker from now on: a card asking before it is
+  // done waits for it.
+  std::vector<std::string> items;
+  for (std::string_view atlas : ATLASES)
+    items.push_back(itemName(choice, atlas));
+  store->prepareAtlases(std::move(items));
   swappedStore = store;
   swappedChoice = choice;
   CardView::setPictureSet(mark(choice), choice.bigIndex);

@@ -28,8 +28,8 @@ struct Choice {
 
 // The set `store` holds (a store holds the plain one until use() swaps it).
 [[nodiscard]] Choice active(const std::shared_ptr<display::AssetManager>& store);
-// Swaps the store's card atlases for those of `choice`, decoded when a card
-// first asks for one, and tells the card views which names to look up; the old
+// Swaps the store's card atlases for those of `choice`, decoded on the store's
+// worker at once, and tells the card views which names to look up; the old
 // set is freed once no card shows it, so the cards shown must take their
 // pictures again (CardView::refreshPictures). False, changing nothing, when a
 // file of the set is missing.
