@@ -113,7 +113,9 @@ TEST(Atlas, APictureWithMarginsIsItsOwnPageAndLooksAsPackedOne) {
     EXPECT_EQ(asDecoded, c.asDecoded);
     // What packing makes of the same regions, margins included.
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* decoded = SDL_ConvertSurfaceFormat(IMG_Load_RW(rw, 1), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* decoded = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     std::vector<Texture::Region> regions, placed;
     for (const auto& e : c.entries)
       regions.push_back(e.region);
