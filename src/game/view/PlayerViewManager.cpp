@@ -103,13 +103,10 @@ constexpr double MIN_LABEL_SCALE = 0.5;
 // moves along its own fan).
 constexpr double FOLD_REACH = 2;
 
-// The rank index in a card's corner, as a part of its face.
-constexpr double INDEX_WIDTH = 0.24;
-constexpr double INDEX_HEIGHT = 0.34;
-
 display::Rectangle rankIndex(const CardView& card) {
   const display::Rectangle face = card.getBounds(&card);
-  return onStage(card, {face.x, face.y, face.width * INDEX_WIDTH, face.height * INDEX_HEIGHT});
+  const CardView::IndexShare share = CardView::indexShare();
+  return onStage(card, {face.x, face.y, face.width * share.width, face.height * share.height});
 }
 
 // The rank indices of the turned cards, and where the human's selectable
