@@ -25,6 +25,7 @@
 #include "playingcards/gettext/GetText.h"
 #include "widgets/Popup.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/WebDesktopPrefs.h"
 #include "platform/web/WebRecords.h"
 #endif
 
@@ -79,8 +80,10 @@ bool AppServices::start() {
   }
   platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
   if (!mOptions.headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
-#ifndef __EMSCRIPTEN__
-  // Headless runs follow no desktop, so they repeat wherever they run.
+    // Headless runs follow no desktop, so they repeat wherever they run.
+#ifdef __EMSCRIPTEN__
+  platform::DesktopPrefs::install(std::make_shared<platform::WebDesktopPrefs>());
+#else
   if (!mOptions.headless) platform::DesktopPrefs::install(std::make_shared<platform::GnomeDesktopPrefs>());
 #endif
   std::shared_ptr<platform::Records> records = std::make_shared<platform::FileRecords>(dataDir(mOptions));

@@ -108,6 +108,8 @@ class SceneBase : public display::SpriteButton {
   [[nodiscard]] virtual std::optional<display::Rectangle> opaqueArea() const { return std::nullopt; }
   void openWebView(const std::string& url, const std::string& title);
 
+  // The app's context handed to this scene, or one that does nothing when none was.
+  [[nodiscard]] SceneServices& services() const;
   // Key presses reach every scene on the root; only the current one acts.
   void handleKeyDown(display::KeyboardEvent& e) { onKeyDown(e); }
 
@@ -130,8 +132,6 @@ class SceneBase : public display::SpriteButton {
   [[nodiscard]] bool isCurrentScene() const;
   // The design height of the app area (the scene's height for transitions).
   [[nodiscard]] double designHeight() const;
-  // The app's context handed to this scene, or one that does nothing when none was.
-  [[nodiscard]] SceneServices& services() const;
 
   std::shared_ptr<display::Sprite> sceneMC_;
   std::map<std::string, std::shared_ptr<display::DisplayObject>> sceneDic_;

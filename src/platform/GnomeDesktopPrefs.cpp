@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* SCHEMA = "org.gnome.desktop.interface";
 constexpr const char* KEY = "enable-animations";
-// More than any of the answers read here.
-constexpr std::size_t MAX_OUTPUT = 64 * 1024;
 
 }  // namespace
 
@@ -32,6 +30,8 @@ std::optional<std::string> runProgram(const std::vector<std::string>& argv, doub
   return std::nullopt;
 #else
   if (argv.empty()) return std::nullopt;
+  // More than any of the answers read here.
+  constexpr std::size_t MAX_OUTPUT = 64 * 1024;
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;

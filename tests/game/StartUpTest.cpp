@@ -79,6 +79,24 @@ TEST_F(StartUpTest, LoadingBarThenMenuAboveItThenTheBarGoesAfterAFewFrames) {
   EXPECT_EQ(root->numChildren(), 1u);
 }
 
+// The scenes made by name get the app's context while the app runs; once it
+// has ended nothing keeps the context or its pictures (they go while the
+// renderer exists) and no scene is made with it.
+TEST_F(StartUpTest, TheAppsContextEndsWithTheApp) {
+  startApp();
+  ASSERT_TRUE(runToMenu());
+  std::weak_ptr<poker::AppSceneServices> context = app->context();
+  std::weak_ptr<display::AssetManager> pictures = app->context()->mainAssets();
+  auto scene = poker::SceneBase::getScene(poker::MenuScene::NAME);
+  ASSERT_TRUE(scene);
+  EXPECT_EQ(&scene->services(), app->context().get());
+  scene.reset();
+  app.reset();
+  EXPECT_TRUE(context.expired());
+  EXPECT_TRUE(pictures.expired());
+  EXPECT_FALSE(poker::SceneBase::getScene(poker::MenuScene::NAME));
+}
+
 TEST_F(StartUpTest, SkinFinishingFirstWaitsForTheEmbeddedStore) {
   auto root = std::make_shared<poker::AppRoot>(std::make_shared<poker::AppSceneServices>("ja"));
   harness->stage().addChild(root);

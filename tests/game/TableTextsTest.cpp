@@ -1,6 +1,7 @@
 // No text of the table lies on another, no seat label on a card's rank index
 // and nothing is off the screen, at every seat count, screen shape and
 // language, in each state of a round and at the game's end.
+#include <cmath>
 #include <sstream>
 
 #include "display/TextField.h"
@@ -81,7 +82,27 @@ class TableTextsTest : public TableSceneFixture {
         if (r.intersects(texts[b].at)) out.push_back(where(texts[a]) + " lies on " + where(texts[b]));
       }
     }
-    for (const auto& seat : scene.director().getPlayerViewManager().getPlayers()) {
+    const auto& seats = scene.director().getPlayerViewManager().getPlayers();
+    for (const auto& seat : seats) {
+      // A label names no seat: it is read as the nearest seat's.
+      for (display::DisplayObject* label : seat->shownLabels()) {
+        std::vector<Shown> own;
+        collect(*label, nullptr, true, own);
+        std::erase_if(own, [&](const Shown& t) { return cover && cover->intersects(t.at); });
+        if (own.empty()) continue;
+        Shown all = own.front();
+        for (const Shown& t : own)
+          all.at = all.at.united(t.at);
+        const display::Point c{all.at.x + all.at.width / 2, all.at.y + all.at.height / 2};
+        auto distance = [&](const poker::PlayerView& s) {
+          const display::Point o = s.labelAnchor();
+          return std::hypot(c.x - o.x, c.y - o.y);
+        };
+        for (const auto& other : seats) {
+          if (other != seat && distance(*other) <= distance(*seat))
+            out.push_back(where(all) + " of " + seat->getName() + " lies nearer " + other->getName());
+        }
+      }
       for (const auto& card : seat->getCards()) {
         if (!card->getFaceUp() || !shown(card.get())) continue;
         const display::Rectangle face = card->getBounds(card.get());
@@ -100,8 +121,15 @@ class TableTextsTest : public TableSceneFixture {
   void checkAtEverySize(GameScene& scene, const std::string& state) {
     for (const char* size : {"640 1136", "640 960", "1536 2048", "1280 800"}) {
       ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.05\n").ok);
-      for (const auto& f : faults(scene))
+      const auto fs = faults(scene);
+      for (const auto& f : fs)
         ADD_FAILURE() << mCase << ", " << state << ", " << size << ": " << f;
+      if (!fs.empty()) {
+        std::string n = "/tmp/lbl/t-" + mCase + "-" + state + "-" + size + ".png";
+        for (auto& ch : n)
+          if (ch == ' ' || ch == ',') ch = '_';
+        (void)harness->runScript("shot " + n + "\ndump " + n + ".json\n");
+      }
     }
     ASSERT_TRUE(harness->runScript("resize 640 1136\nwait 0.05\n").ok);
   }

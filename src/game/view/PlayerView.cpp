@@ -307,6 +307,10 @@ void PlayerView::placeLabelsHome() {
   if (mOwnHandView->visible()) putLabel(*mOwnHandView, Label::OWN_HAND);
 }
 
+display::Point PlayerView::labelAnchor() const {
+  return localToGlobal(seat_geometry::labelPoint(Label::ACTION, isHuman()));
+}
+
 std::vector<display::DisplayObject*> PlayerView::shownLabels() const {
   std::vector<display::DisplayObject*> shown;
   for (display::DisplayObject* label :

@@ -68,6 +68,8 @@ struct TableEvents {
   std::function<void()> onNextRound;
   std::function<void()> onNextGame;
   std::function<void()> onShowScore;
+  // The coach's strip was touched: its bars show or go.
+  std::function<void()> onCoachStrip;
 };
 
 }  // namespace poker

@@ -21,7 +21,8 @@ Extra::Extra()
                           {COACH, OFF},
                           {HISTORY, OFF},
                           {COACH_RATED, 0},
-                          {COACH_BEST, 0}}) {
+                          {COACH_BEST, 0},
+                          {SIDE_BANDS, OFF}}) {
   load();
 }
 

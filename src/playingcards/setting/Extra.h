@@ -30,6 +30,8 @@ class Extra final : public StoreBase<std::int32_t> {
   // time, and those of them whose hold was the best or tied with it.
   static constexpr StoreKey COACH_RATED{"coachRated", 12};
   static constexpr StoreKey COACH_BEST{"coachBest", 13};
+  // On a screen wider than the app area: the round's log and the hand rankings beside it.
+  static constexpr StoreKey SIDE_BANDS{"sideBands", 14};
 
   static constexpr std::int32_t ON = 1;
   static constexpr std::int32_t OFF = 0;

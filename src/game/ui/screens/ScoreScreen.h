@@ -35,6 +35,8 @@ class ScoreScreen : public OptionScreen {
   [[nodiscard]] std::string valueText(const std::string& key);
   // The charts of the game log and the row to the hand history (with the option "history" on).
   [[nodiscard]] uikit::ListGroup chartGroup();
+  // The coach's count: the holds that matched the best, of those it had worked out.
+  [[nodiscard]] uikit::ListGroup coachGroup();
 
   std::shared_ptr<uikit::Button> mQuitButton;
 };
