@@ -8,6 +8,8 @@
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
 #include "game/AppSceneServices.h"
+#include "game/CardSets.h"
+#include "game/EngineClient.h"
 #include "game/GameScene.h"
 #include "game/MenuScene.h"
 #include "game/ScoreScene.h"
@@ -16,6 +18,7 @@
 #include "game/WebViewScene.h"
 #include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
+#include "playingcards/setting/Extra.h"
 
 namespace poker {
 
@@ -141,6 +144,10 @@ void AppRoot::tryComplete() {
   auto self = std::static_pointer_cast<AppRoot>(shared_from_this());
   SceneManager::instance().setRootSprite(self);
   SceneManager::instance().replaceScene(SceneBase::create<MenuScene>(mContext));
+  // The cards' chosen set is the one prepared, so no other set is decoded.
+  EngineClient client;
+  card_sets::use(mMainStore, {client.extra(Extra::DECK4) != 0, client.extra(Extra::BIG_INDEX) != 0},
+                 platform::shareDir());
   mMainStore->prepareAtlases();
   std::weak_ptr<display::DisplayObject> weak = weakSelf();
   platform::Timers::current().after(COVER_REMOVE_DELAY_MS, [weak] {

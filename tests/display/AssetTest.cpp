@@ -113,7 +113,9 @@ TEST(Atlas, APictureWithMarginsIsItsOwnPageAndLooksAsPackedOne) {
     EXPECT_EQ(asDecoded, c.asDecoded);
     // What packing makes of the same regions, margins included.
     SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* decoded = SDL_ConvertSurfaceFormat(IMG_Load_RW(rw, 1), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* decoded = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
     std::vector<Texture::Region> regions, placed;
     for (const auto& e : c.entries)
       regions.push_back(e.region);
@@ -442,4 +444,37 @@ TEST(AssetStore, AnAtlasLoadedOnFirstUseWaitsUntilOneOfItsPicturesIsAskedFor) {
                       AssetManager::Load::ON_FIRST_USE);
   EXPECT_EQ(broken.numDeferredAtlases(), 0u);
   ASSERT_EQ(broken.errors().size(), 1u);
+}
+
+// Swapping one set of pictures for another: an atlas still waiting is dropped
+// undecoded (it would otherwise come along with the next first use), a loaded
+// one leaves the store and is freed once nothing else holds its pictures.
+TEST(AssetStore, ARemovedAtlasIsDroppedWaitingOrLoadedAndTheOthersStay) {
+  const auto png = twoColourPng();
+  const std::string plain = atlasXml({{"cardA", {0, 0, 4, 4}}, {"cardB", {4, 0, 4, 4}}});
+  const std::string other = atlasXml({{"cardA@x", {0, 0, 4, 4}}});
+  const std::string menu = atlasXml({{"menuA", {0, 0, 4, 4}}});
+  auto bytes = [](const std::string& s) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  };
+  AssetManager store(2);
+  store.enqueueAtlas("plain", png, bytes(plain), AssetManager::Load::ON_FIRST_USE);
+  store.enqueueAtlas("menu", png, bytes(menu));
+  store.loadQueueNow();
+  store.removeAtlas("plain");
+  EXPECT_EQ(store.numDeferredAtlases(), 0u);
+  EXPECT_FALSE(store.findTexture("cardA"));
+
+  store.enqueueAtlas("other", png, bytes(other), AssetManager::Load::ON_FIRST_USE);
+  std::weak_ptr<Texture> shown = store.findTexture("cardA@x");
+  ASSERT_FALSE(shown.expired());
+  auto held = shown.lock();
+  store.removeAtlas("other");
+  EXPECT_FALSE(store.findTexture("cardA@x"));
+  EXPECT_FALSE(shown.expired()) << "an image showing it keeps it";
+  held.reset();
+  EXPECT_TRUE(shown.expired());
+  EXPECT_TRUE(store.findTexture("menuA"));
+  store.removeAtlas("no such atlas");
+  EXPECT_TRUE(store.findTexture("menuA"));
 }

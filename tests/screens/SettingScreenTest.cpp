@@ -2,7 +2,9 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "game/CardSets.h"
 #include "game/EngineClient.h"
+#include "platform/ShareDir.h"
 #include "platform/core/DesktopPrefs.h"
 #include "playingcards/StoreTestSupport.h"
 #include "playingcards/setting/Extra.h"
@@ -160,8 +162,9 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   ASSERT_TRUE(screen);
   auto& list = *screen->list();
   ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
-  const char* keys[] = {"aidAmounts", "aidHandName",  "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort",
-                        "upright",    "reduceMotion", "coach",    "sideBands",   "history"};
+  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws",     "aidShowdown", "aidConfirmFold",
+                        "aidSort",    "upright",     "reduceMotion", "coach",       "sideBands",
+                        "deck4",      "bigIndex",    "history"};
   ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);
@@ -206,6 +209,26 @@ TEST_F(SettingScreenTest, TheMotionSwitchFollowsTheDesktopUntilThePlayerSetsIt) 
     EXPECT_TRUE(poker::Extra::i().isChosen(poker::Extra::REDUCE_MOTION));
   }
   platform::DesktopPrefs::install(nullptr);
+}
+
+// The cards the option screens show (the hand rankings) come from the app's
+// store, so a card-set switch swaps the store's set at once.
+TEST_F(SettingScreenTest, TheCardSetSwitchesSwapTheStoresCardsAtOnce) {
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  const auto store = app->context()->mainAssets();
+  ASSERT_TRUE(store);
+  using Choice = poker::card_sets::Choice;
+  EXPECT_EQ(poker::card_sets::active(store), Choice{});
+  tapInList(*screen, "deck4Toggle");
+  EXPECT_EQ(poker::card_sets::active(store), (Choice{true, false}));
+  tapInList(*screen, "bigIndexToggle");
+  EXPECT_EQ(poker::card_sets::active(store), (Choice{true, true}));
+  EXPECT_TRUE(store->findTexture("H01MC@4c-big"));
+  tapInList(*screen, "deck4Toggle");
+  EXPECT_EQ(poker::card_sets::active(store), (Choice{false, true}));
+  EXPECT_FALSE(store->findTexture("H01MC@4c-big")) << "the set before is dropped";
+  EXPECT_TRUE(poker::card_sets::use(store, {}, platform::shareDir()));
 }
 
 TEST_F(SettingScreenTest, ConfirmedResetShowsTheDefaultsAgain) {

@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/TouchEvent.h"
+#include "game/CardSets.h"
 #include "game/EngineClient.h"
 #include "game/table/TableCoach.h"
 #include "game/table/TableStates.h"
@@ -19,6 +20,7 @@
 #include "game/view/button/BettingButtonManager.h"
 #include "game/view/button/ChangeButtonManager.h"
 #include "game/view/button/GameSkipButtonManager.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/setting/Extra.h"
@@ -78,6 +80,8 @@ void TableDirector::wireEvents() {
 }
 
 void TableDirector::start(std::function<void()> onReady) {
+  // The cards are made with the chosen set's pictures: no other set is decoded.
+  useCardSet(chosenCardSet());
   mCards = std::make_unique<CardViewManager>(mStage, [this, onReady] {
     if (onReady) onReady();
     load();
@@ -178,6 +182,20 @@ void TableDirector::updateSetting() {
   mChangeButtons->setSortButton(mAids.sort);
   mCoach->setOn(on(Extra::COACH));
   mBands->setEnabled(on(Extra::SIDE_BANDS));
+  useCardSet(chosenCardSet());
+}
+
+card_sets::Choice TableDirector::chosenCardSet() const {
+  return {mClient->extra(Extra::DECK4) != 0, mClient->extra(Extra::BIG_INDEX) != 0};
+}
+
+void TableDirector::useCardSet(card_sets::Choice choice) {
+  const auto store = mStage.app ? mStage.app->mainAssets() : nullptr;
+  card_sets::use(store, choice, platform::shareDir());
+  const card_sets::Choice held = card_sets::active(store);
+  if (held == mCardSet) return;
+  mCardSet = held;
+  if (mCards) mCards->refreshPictures();
 }
 
 void TableDirector::reset(bool endEngine) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/CardSets.h"
 #include "game/view/ExchangeSelection.h"
 #include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
@@ -130,6 +131,9 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] CoachView& getCoachView() const { return *mCoachView; }
 
  private:
+  // The cards' pictures come from the chosen set; the cards shown take them at once.
+  void useCardSet(card_sets::Choice choice);
+  [[nodiscard]] card_sets::Choice chosenCardSet() const;
   // The timelines a reply can start; each has its steps and what follows it.
   enum class Timeline { ROUND_START, PHASE_START, ANTE, BET, CHANGE, MOVE_END };
 
@@ -182,6 +186,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] bool quickSelect() const override;
   [[nodiscard]] bool isButtonArea(display::Point global) const override;
 
+  // The card set the cards were last given.
+  card_sets::Choice mCardSet;
   // The settings the table plays by, read from the store by updateSetting.
   struct Settings {
     bool autoPass = false;

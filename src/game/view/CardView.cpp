@@ -15,9 +15,27 @@ const std::shared_ptr<display::Filter>& highlightGlow() {
   return glow;
 }
 
+struct PictureSet {
+  std::string mark;
+  bool bigIndex = false;
+};
+
+PictureSet& pictureSet() {
+  static PictureSet set;
+  return set;
+}
+
+const std::string& markOfSet() {
+  return pictureSet().mark;
+}
+
+std::shared_ptr<display::Texture> cardTexture(const std::string& name, const display::AssetManager* pictures) {
+  if (!pictures) return nullptr;
+  return pictures->findTexture(name + CardView::TEXTURE_SUFFIX + markOfSet());
+}
+
 std::shared_ptr<display::Image> cardImage(const std::string& name, const display::AssetManager* pictures) {
-  std::shared_ptr<display::Texture> texture;
-  if (pictures) texture = pictures->findTexture(name + CardView::TEXTURE_SUFFIX);
+  auto texture = cardTexture(name, pictures);
   auto image = std::make_shared<display::Image>(texture);
   image->setName(name);
   display::setAnchor(image.get(), 0.5, 0.5);
@@ -33,12 +51,38 @@ CardView::CardView() {
 
 CardView::~CardView() = default;
 
+void CardView::setPictureSet(std::string mark, bool bigIndex) {
+  pictureSet() = {std::move(mark), bigIndex};
+}
+
+CardView::IndexShare CardView::indexShare() {
+  // Plain: the rank to 12.7 and the suit to 27 units of 60 x 90; large: to 18.5 and 42.5.
+  return pictureSet().bigIndex ? IndexShare{0.32, 0.48} : IndexShare{0.24, 0.34};
+}
+
+const std::string& CardView::pictureMark() {
+  return markOfSet();
+}
+
+std::string CardView::pictureName() const {
+  // The second joker shows the first one's picture.
+  return mCardStr == "J02" ? "J01" : mCardStr;
+}
+
+void CardView::refreshPictures(const display::AssetManager* pictures) {
+  if (!mFace) return;
+  const std::string picture = pictureName();
+  mFace->setTexture(cardTexture(picture, pictures));
+  mBack->setTexture(cardTexture(BACK_NAME, pictures));
+  mFaceGray->setTexture(cardTexture(picture + GRAY_SUFFIX, pictures));
+  mBackGray->setTexture(cardTexture(std::string(BACK_NAME) + GRAY_SUFFIX, pictures));
+}
+
 void CardView::createView(const std::string& cardStr, const display::AssetManager* pictures) {
   removeChildren();
   mCardStr = cardStr;
   setName(cardStr);
-  // The second joker shows the first one's picture.
-  const std::string picture = cardStr == "J02" ? "J01" : cardStr;
+  const std::string picture = pictureName();
   mFace = cardImage(picture, pictures);
   mBack = cardImage(BACK_NAME, pictures);
   mFaceGray = cardImage(picture + GRAY_SUFFIX, pictures);

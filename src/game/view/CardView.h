@@ -37,6 +37,18 @@ class CardView : public display::Sprite {
   // Builds the four pictures for the card string from `pictures` (none
   // without it) and turns it face down.
   void createView(const std::string& cardStr, const display::AssetManager* pictures);
+  // The pictures are looked up as "<card>MC" followed by the mark of the card
+  // set the main store holds ("" for the plain deck); a set with large
+  // indices has larger corners.
+  static void setPictureSet(std::string mark, bool bigIndex);
+  [[nodiscard]] static const std::string& pictureMark();
+  // The rank index in a card's top-left corner (rank and suit), as a part of its face.
+  struct IndexShare {
+    double width, height;
+  };
+  [[nodiscard]] static IndexShare indexShare();
+  // Takes the four pictures from `pictures` again (after the set changed).
+  void refreshPictures(const display::AssetManager* pictures);
   // Turns the card over at once; the animation arguments have no effect.
   void setFaceUp(bool val, bool animate = false, double time = 0.2, double delay = 0);
   [[nodiscard]] bool getFaceUp() const { return mIsFaceUp; }
@@ -84,6 +96,7 @@ class CardView : public display::Sprite {
 
  private:
   void updateImages();
+  [[nodiscard]] std::string pictureName() const;
 
   std::shared_ptr<display::Image> mFace;
   std::shared_ptr<display::Image> mBack;

@@ -97,6 +97,11 @@ std::optional<CardViewManager::CardList> CardViewManager::getCardViewsFromString
   return out;
 }
 
+void CardViewManager::refreshPictures() {
+  for (const auto& card : mCards)
+    card->refreshPictures(mStage.pictures());
+}
+
 void CardViewManager::reset() {
   for (const auto& card : mCards) {
     card->removeFromParent();

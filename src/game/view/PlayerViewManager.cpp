@@ -98,17 +98,15 @@ display::Rectangle uprightRoom(const display::Rectangle& r, bool upright) {
 // The least a seat label shrinks to where it fits nowhere at a larger size,
 // not even round a corner.
 constexpr double MIN_LABEL_SCALE = 0.5;
-// A fold mark that may give way does so rather than move farther from its
-// place than this many times the height of its line.
+// Another seat's fold mark that may give way does so rather than move farther
+// from its place than this many times the height of its line (the human's
+// moves along its own fan).
 constexpr double FOLD_REACH = 2;
-
-// The rank index in a card's corner, as a part of its face.
-constexpr double INDEX_WIDTH = 0.24;
-constexpr double INDEX_HEIGHT = 0.34;
 
 display::Rectangle rankIndex(const CardView& card) {
   const display::Rectangle face = card.getBounds(&card);
-  return onStage(card, {face.x, face.y, face.width * INDEX_WIDTH, face.height * INDEX_HEIGHT});
+  const CardView::IndexShare share = CardView::indexShare();
+  return onStage(card, {face.x, face.y, face.width * share.width, face.height * share.height});
 }
 
 // The rank indices of the turned cards, and where the human's selectable
@@ -168,7 +166,7 @@ void collectSeatLabels(const PlayerViewManager::Players& seats, std::size_t inde
     // A label with no room at all is drawn smaller; one that may give way gives way.
     moving.box.minScale = givesWay ? 1 : MIN_LABEL_SCALE;
     const display::Rectangle& at = moving.box.bounds;
-    if (givesWay) moving.box.reach = FOLD_REACH * std::min(at.width, at.height);
+    if (givesWay && !seat.isHuman()) moving.box.reach = FOLD_REACH * std::min(at.width, at.height);
     moving.box.margin = LABEL_MARGIN;
     moving.box.owner = seat.labelAnchor();
     for (const auto& other : seats) {

@@ -77,6 +77,7 @@ class OptionScreen : public uikit::PanelScreen {
 
   // The app's main picture store; nullptr without one.
   [[nodiscard]] const display::AssetManager* pictures() const { return mPictures.get(); }
+  [[nodiscard]] const std::shared_ptr<display::AssetManager>& pictureStore() const { return mPictures; }
 
   // The screen's own engine, for the store commands.
   [[nodiscard]] EngineClient& client() const { return *mClient; }
