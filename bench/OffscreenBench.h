@@ -12,6 +12,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
 
 #include "display/DisplayEngine.h"
 #include "platform/Window.h"
@@ -21,6 +24,20 @@ namespace bench {
 inline platform::RendererChoice renderer() {
   const char* name = std::getenv("BENCH_RENDERER");
   return platform::parseRendererChoice(name ? name : "auto").value_or(platform::RendererChoice::AUTO);
+}
+
+// A phone-sized engine (640 x 1136 pixels, fixed) on the chosen renderer;
+// nullptr, said on stderr, without a display.
+inline std::unique_ptr<display::DisplayEngine> phoneEngine(double frameRate) {
+  platform::WindowOptions o;
+  o.width = 640;
+  o.height = 1136;
+  o.renderer = renderer();
+  o.resizable = false;
+  std::string error;
+  auto engine = display::DisplayEngine::create(o, &error, frameRate);
+  if (!engine) std::cerr << "no display: " << error << '\n';
+  return engine;
 }
 
 // Waits for the renderer to finish (reading one pixel back syncs it).

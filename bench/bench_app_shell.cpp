@@ -7,8 +7,6 @@
 #include <memory>
 
 #include "Main.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "framework/SceneManager.h"
 #include "platform/core/Records.h"
 #include "playingcards/gettext/GetText.h"
@@ -19,7 +17,6 @@ namespace {
 void prepare() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::Records::install(std::make_shared<platform::MemoryRecords>());
-  poker::CommonApp::setLang("ja");
   poker::GetText::i().init("ja");
 }
 
@@ -41,10 +38,6 @@ void BM_StartToMenu(benchmark::State& state) {
     app.attach(h.engine());
     frames = runToMenu(h);
     benchmark::DoNotOptimize(frames);
-    state.PauseTiming();
-    poker::CommonDisplay::mainAssets.reset();
-    poker::CommonDisplay::skinAssets.reset();
-    state.ResumeTiming();
   }
   state.counters["frames"] = frames;
 }
@@ -61,8 +54,6 @@ void BM_IdleMenuFrame(benchmark::State& state) {
   for (auto _ : state)
     h.step();
   state.counters["framesDrawn"] = static_cast<double>(h.engine().framesDrawn() - drawn);
-  poker::CommonDisplay::mainAssets.reset();
-  poker::CommonDisplay::skinAssets.reset();
 }
 BENCHMARK(BM_IdleMenuFrame);
 

@@ -15,8 +15,6 @@
 
 #include "Main.h"
 #include "OffscreenBench.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "display/DisplayEngine.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
@@ -55,7 +53,6 @@ void tap(display::DisplayEngine& engine, const display::DisplayObject& object) {
 
 void BM_SettingSlideFrames(benchmark::State& state) {
   platform::Records::install(std::make_shared<platform::MemoryRecords>());
-  poker::CommonApp::setLang("ja");
   poker::GetText::i().init("ja");
   platform::WindowOptions o;
   o.resizable = false;
@@ -134,8 +131,6 @@ void BM_SettingSlideFrames(benchmark::State& state) {
     state.counters["labelRasters"] = rasters;
     poker::SceneManager::instance().reset();
   }
-  poker::CommonDisplay::mainAssets.reset();
-  poker::CommonDisplay::skinAssets.reset();
 }
 BENCHMARK(BM_SettingSlideFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -4,7 +4,8 @@
 // would) and the frames from the menu's Start until the first deal is dealt,
 // at the window size the arguments give. Each reports the 50th and 99th
 // percentile and the slowest frame; with them the process's resident memory
-// at the menu and with the table on screen.
+// at the menu and with the table on screen. A third runs the human's exchange
+// turn while the draw coach works.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -23,12 +24,11 @@
 
 #include "Main.h"
 #include "OffscreenBench.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "display/DisplayEngine.h"
 #include "framework/SceneManager.h"
 #include "game/EngineClient.h"
 #include "game/GameScene.h"
+#include "game/table/TableCoach.h"
 #include "game/table/TableDirector.h"
 #include "game/view/CardView.h"
 #include "game/view/PlayerView.h"
@@ -37,6 +37,8 @@
 #include "playingcards/Player.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/gettext/GetText.h"
+#include "playingcards/setting/Extra.h"
+#include "playingcards/setting/Rule.h"
 #include "playingcards/setting/Setting.h"
 
 namespace {
@@ -81,7 +83,6 @@ struct App {
     platform::Records::install(std::make_shared<platform::MemoryRecords>());
     platform::Records::current().write("Setting", {{"mDic", {{poker::Setting::PLAYER_NUM, 8}}}});
     poker::Setting::reload();
-    poker::CommonApp::setLang("ja");
     poker::GetText::i().init("ja");
     platform::WindowOptions o;
     o.width = width;
@@ -102,8 +103,6 @@ struct App {
   }
   ~App() {
     main.reset();
-    poker::CommonDisplay::mainAssets.reset();
-    poker::CommonDisplay::skinAssets.reset();
     engine.reset();
   }
 
@@ -215,6 +214,73 @@ BENCHMARK(BM_EightSeatRoundFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// With the draw coach on (the exchange first), every frame of the human's
+// exchange turn at its real pace: those while the coach works out the odds on
+// its thread ("working"), the one that shows its advice ("advice"), and a
+// second of frames after it. `coachReadyMs` is how long the advice took.
+void BM_EightSeatCoachFrames(benchmark::State& state) {
+  App app(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!app.ready()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  platform::Records::current().write(
+      "Rule", {{"mDic", {{poker::Rule::BETTING_ROUND_NUM, poker::Rule::BETTING_ROUND_NUM_ONE_AFTER_CHANGE}}}});
+  poker::Rule::reload();
+  auto table = std::dynamic_pointer_cast<poker::GameScene>(poker::SceneBase::getScene(poker::GameScene::NAME));
+  if (table) poker::SceneManager::instance().replaceScene(table);
+  if (!table || !app.runUntil([&] { return table->isLoaded(); })) {
+    state.SkipWithError("no table");
+    return;
+  }
+  table->director().client().setExtra(poker::Extra::COACH, 1);
+  table->director().updateSetting();
+  // While the odds are worked out; the frame that shows them; the second after.
+  std::map<std::string, Frames> parts;
+  Frames ready;
+  for (auto _ : state) {
+    auto& director = table->director();
+    director.onNextGame();
+    if (!app.runUntil([&] { return director.humanInput() == poker::HumanInput::CHANGE; }, 600)) {
+      state.SkipWithError("no exchange turn");
+      return;
+    }
+    const auto opened = Clock::now();
+    double total = 0;
+    int after = -1;
+    for (int i = 0; i < 600 && after < 30; ++i) {
+      const auto start = Clock::now();
+      double ms = 0;
+      app.timedFrame(&ms);
+      total += ms;
+      const bool working = director.getCoach().phase() == poker::TableCoach::Phase::WORKING;
+      parts[working ? "working" : after < 0 ? "advice" : "after"].ms.push_back(ms);
+      if (after >= 0) {
+        ++after;
+      } else if (!working) {
+        ready.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - opened).count());
+        after = 0;
+      }
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(FRAME));
+    }
+    if (after < 0) {
+      state.SkipWithError("the coach gave no advice");
+      return;
+    }
+    state.SetIterationTime(total / 1000);
+  }
+  for (const auto& [name, frames] : parts)
+    frames.report(state, name);
+  state.counters["coachReadyMs"] = ready.percentile(0.5);
+  state.SetLabel(app.engine->window().rendererName());
+}
+BENCHMARK(BM_EightSeatCoachFrames)
+    ->Args({640, 1136})
+    ->Args({1536, 2048})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Each iteration starts the program to its menu, then taps Start's way to
 // the table and times every frame, drawn or not, at the frame rate's real

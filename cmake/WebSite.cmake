@@ -1,5 +1,5 @@
 # The browser build's site in build/web: index.html, poker.js, poker.wasm, poker.data (what
-# the program reads under share/poker: 3x atlases, skin, sounds, catalogue, subset fonts),
+# the program reads under share/poker: 3x atlases, card sets, skin, sounds, catalogue, subset fonts),
 # the web app manifest with its icons and a service worker listing every file by its hash.
 find_program(POKER_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH)
 if(NOT POKER_PYFTSUBSET)
@@ -16,7 +16,7 @@ add_custom_command(
   OUTPUT ${staging}.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${staging}/atlas ${staging}/fonts ${staging}/locale
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${POKER_DATA_BUILD_DIR}/atlas/3x ${staging}/atlas/3x
+  COMMAND ${CMAKE_COMMAND} -DDATA=${POKER_DATA_BUILD_DIR} -DOUT=${staging} -P ${web_src}/atlases.cmake
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${POKER_DATA_BUILD_DIR}/images ${staging}/images
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${POKER_DATA_BUILD_DIR}/sounds ${staging}/sounds
   COMMAND ${CMAKE_COMMAND} -DOUT=${text_file} -DPO=${POKER_LOCALE_DIR}/en.po -DSRC_DIR=${CMAKE_SOURCE_DIR}/src
@@ -31,6 +31,7 @@ add_custom_command(
           --output-file=${staging}/fonts/migu-1m-bold.ttf --layout-features=* --notdef-outline
   COMMAND ${CMAKE_COMMAND} -E touch ${staging}.stamp
   DEPENDS poker_assets ${POKER_EN_MO} ${POKER_LOCALE_DIR}/en.po ${text_sources} ${web_src}/font-text.cmake
+          ${web_src}/atlases.cmake
   COMMENT "Gathering the web data file's contents (fonts subset to the program's texts)"
   VERBATIM)
 add_custom_target(poker_web_data DEPENDS ${staging}.stamp)

@@ -6,23 +6,26 @@
 #include "Config.h"
 #include "Main.h"
 #include "Translate.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "console/DebugConsole.h"
 #include "display/DisplayEngine.h"
 #include "display/ScriptDriver.h"
+#include "display/TextureSource.h"
+#include "platform/GnomeDesktopPrefs.h"
 #include "platform/QuitSignals.h"
 #include "platform/SdlBrowser.h"
 #include "platform/SdlDeviceFacts.h"
 #include "platform/ShareDir.h"
 #include "platform/Window.h"
 #include "platform/core/Browser.h"
+#include "platform/core/DesktopPrefs.h"
 #include "platform/core/DeviceFacts.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Records.h"
 #include "playingcards/gettext/GetText.h"
 #include "widgets/Popup.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/WebDesktopPrefs.h"
 #include "platform/web/WebRecords.h"
 #endif
 
@@ -77,6 +80,12 @@ bool AppServices::start() {
   }
   platform::DeviceFacts::install(std::make_shared<platform::SdlDeviceFacts>());
   if (!mOptions.headless) platform::Browser::install(std::make_shared<platform::SdlBrowser>());
+    // Headless runs follow no desktop, so they repeat wherever they run.
+#ifdef __EMSCRIPTEN__
+  platform::DesktopPrefs::install(std::make_shared<platform::WebDesktopPrefs>());
+#else
+  if (!mOptions.headless) platform::DesktopPrefs::install(std::make_shared<platform::GnomeDesktopPrefs>());
+#endif
   std::shared_ptr<platform::Records> records = std::make_shared<platform::FileRecords>(dataDir(mOptions));
 #ifdef __EMSCRIPTEN__
   records = std::make_shared<platform::WebRecords>(std::move(records));
@@ -84,8 +93,7 @@ bool AppServices::start() {
   platform::Records::install(std::move(records));
 
   // The language first: every later lookup, the constants' texts included, sees it.
-  CommonApp::setLang(CommonApp::preferredLang(mOptions.lang));
-  GetText::i().init(CommonApp::lang());
+  GetText::i().init(platform::preferredLanguage(mOptions.lang));
 
   platform::WindowOptions w;
   w.width = mOptions.width.value_or(640);
@@ -106,10 +114,10 @@ bool AppServices::start() {
   mEngine->pump().setEscapeIsBack(!mOptions.console);
   // In debug mode: Escape shows it; the start-up fits it to the app area.
   if (mOptions.console) {
-    auto console = std::make_shared<DebugConsole>(mEngine.get(), w.width, w.height, true);
-    DebugConsole::install(console);
+    mConsole = std::make_shared<DebugConsole>(mEngine.get(), w.width, w.height, true);
+    DebugConsole::install(mConsole);
     // Problems with the records (unreadable, set aside, not saved) show there too.
-    std::weak_ptr<DebugConsole> weak = console;
+    std::weak_ptr<DebugConsole> weak = mConsole;
     platform::Records::current().setNoticeListener([weak](const std::string& message) {
       if (auto c = weak.lock()) c->error(message);
     });
@@ -152,11 +160,9 @@ AppServices::~AppServices() {
   Popup::hideAll();
   platform::Records::current().setNoticeListener(nullptr);
   DebugConsole::install(nullptr);
-  CommonDisplay::mainAssets.reset();
-  CommonDisplay::skinAssets.reset();
-  CommonApp::myAdConfig.reset();
-  CommonApp::adMediation.reset();
+  mConsole.reset();
   SoundManager::setDevice(nullptr);
+  display::TextureSource::endDrawing();
   mEngine.reset();
   platform::Window::stopAll();
 }

@@ -11,6 +11,7 @@ class DisplayEngine;
 
 namespace poker {
 
+class DebugConsole;
 class Main;
 
 // What the game needs before Main is built, set up from the command line in
@@ -27,6 +28,8 @@ class AppServices {
   // False with the reason on stderr when there is no data folder or no display to use.
   bool start();
   [[nodiscard]] display::DisplayEngine& engine() { return *mEngine; }
+  // The developer console (poker --console), for Main; none otherwise.
+  [[nodiscard]] const std::shared_ptr<DebugConsole>& console() const { return mConsole; }
 
   // Runs the script, or the frame loop until the window is closed or
   // a quit signal (SIGINT, SIGTERM, SIGHUP) comes; then ends the app. The exit status.
@@ -37,6 +40,7 @@ class AppServices {
  private:
   AppOptions mOptions;
   std::unique_ptr<display::DisplayEngine> mEngine;
+  std::shared_ptr<DebugConsole> mConsole;
 };
 
 }  // namespace poker

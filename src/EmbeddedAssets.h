@@ -9,29 +9,19 @@
 namespace poker {
 
 // Texture atlases compiled into the app (the message catalogue is the
-// engine's: playingcards/gettext/EmbeddedCatalogue.h).
+// engine's: playingcards/gettext/EmbeddedCatalogue.h): those the asset
+// generator lists in AssetList.h, at 2 pixels per design unit.
 struct EmbeddedAssets {
-  // Texture atlases at 2 pixels per design unit: a PNG picture and its XML map
-  // (<TextureAtlas imagePath=…><SubTexture name x y width height/>).
-  // Full-size card faces and backs ("S01MC" … "C13MC", "J01MC", "B02MC").
-  static std::span<const std::uint8_t> cards();
-  static std::span<const std::uint8_t> cards_xml();
-  // Grayed faces and back ("S01GRAYMC" … "B02GRAYMC").
-  static std::span<const std::uint8_t> cards_gray2x();
-  static std::span<const std::uint8_t> cards_gray2x_xml();
-  // Small cards, 40 x 60 units ("S01SMALLMC" … "B02SMALLMC").
-  static std::span<const std::uint8_t> cards_small();
-  static std::span<const std::uint8_t> cards_small_xml();
-  // Table, buttons and icons ("BgMC", "DiscardButtonMC", "question", …).
-  static std::span<const std::uint8_t> menu2x();
-  static std::span<const std::uint8_t> menu2x_xml();
-
+  // A PNG picture and its XML map (<TextureAtlas imagePath=…><SubTexture name x y width height/>):
+  // "cards" holds the full-size faces and backs ("S01MC" … "C13MC", "J01MC", "B02MC"),
+  // "cards_gray2x" their grayed copies ("S01GRAYMC" …), "cards_small" the
+  // 40 x 60 cards ("S01SMALLMC" …), "menu2x" the table, buttons and icons.
   struct Atlas {
     std::string_view name;
     std::span<const std::uint8_t> png;
     std::span<const std::uint8_t> xml;
   };
-  // Every embedded atlas, in a fixed order.
+  // Every embedded atlas, in the generator's order.
   static std::vector<Atlas> atlases();
 };
 

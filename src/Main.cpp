@@ -5,8 +5,6 @@
 #include <iostream>
 
 #include "Config.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "common/GameCenterService.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
@@ -21,27 +19,29 @@
 #include "game/AppSceneServices.h"
 #include "game/ui/SaveFailurePopup.h"
 #include "platform/core/Timers.h"
+#include "playingcards/gettext/GetText.h"
 
 namespace poker {
 
-Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents)
-    : mSurfaceObject(std::make_shared<display::Sprite>()) {
+Main::Main(const std::shared_ptr<display::EventDispatcher>& appEvents, std::shared_ptr<DebugConsole> console)
+    : mSurfaceObject(std::make_shared<display::Sprite>()),
+      mContext(std::make_shared<AppSceneServices>(GetText::i().language())) {
   mSurfaceObject->setName("Main");
   // No separately packaged module exists: it counts as loaded at once.
   loadModuleCompleted();
-  CommonApp::myAdConfig = std::make_shared<MyAdConfig>();
-  CommonApp::adMediation = std::make_shared<AdMediation>(std::make_shared<PokerAdConfig>(), appEvents);
+  mContext->setConsole(std::move(console));
+  auto mediation = std::make_shared<AdMediation>(std::make_shared<PokerAdConfig>(), appEvents);
+  mContext->setAds(mediation, std::make_shared<MyAdConfig>());
   // The screen fitting asks the ad bridge for the screen and banner rectangles.
-  MultipleScreenSizeHelper::setSources(CommonApp::adMediation->screenSources());
+  MultipleScreenSizeHelper::setSources(mediation->screenSources());
   auto& services = MyAdConfig::promotionServices();
   services.playSound = [](const std::string& file, double volume, const std::string& tag) {
     SoundManager::play(file, volume, tag);
   };
   services.onAppStoreOpen = [] { SceneManager::instance().onHide(); };
   services.onAppStoreClose = [] { SceneManager::instance().onShow(); };
-  SceneManager::instance().setServices(std::make_shared<AppSceneServices>());
   Popup::setObserver(std::make_shared<AppAds>());
-  AppRoot::registerScenes();
+  AppRoot::registerScenes(mContext);
   mSaveFailure = std::make_unique<SaveFailurePopup>();
 }
 
@@ -54,8 +54,7 @@ Main::~Main() {
   }
   SceneManager::instance().reset();
   if (mAppRoot) mAppRoot->removeFromParent();
-  if (CommonDisplay::displayEngine() == mEngine) CommonDisplay::setDisplayEngine(nullptr);
-  if (mEngine && CommonApp::stage == &mEngine->stage()) CommonApp::stage = nullptr;
+  mContext->release();
 }
 
 void Main::loadModuleCompleted() {
@@ -67,14 +66,13 @@ void Main::attach(display::DisplayEngine& engine) {
   if (mAttached) return;
   mAttached = true;
   mEngine = &engine;
-  CommonDisplay::setDisplayEngine(&engine);
-  CommonApp::stage = &engine.stage();
+  mContext->setDisplayEngine(&engine);
   // The engine was made with Config::FRAME_RATE frames a second.
   display::Stage& stage = engine.stage();
   mListeners.push_back(stage.addEventListener(display::Event::RESIZE, [this](display::Event&) { onResize(); }));
   // Frames go on while a sound plays, so that its end is reported on time.
   mSoundHook = engine.addFrameHook([](double) { return SoundManager::update(); });
-  mAppRoot = std::make_shared<AppRoot>();
+  mAppRoot = std::make_shared<AppRoot>(mContext);
   stage.addChild(mAppRoot);
   onResize();
   // The root object counts as created on the next frame, as a display
@@ -112,9 +110,9 @@ void Main::onRootCreated() {
 void Main::onResize() {
   if (!mEngine) return;
   MultipleScreenSizeHelper::fitEngine(*mEngine, mSurfaceObject);
-  if (CommonApp::console) {
+  if (const auto& console = mContext->console()) {
     const display::Rectangle& area = mEngine->viewport();
-    CommonApp::console->fitTo(area.x, area.y, area.width, area.height);
+    console->fitTo(area.x, area.y, area.width, area.height);
   }
   MultipleScreenSizeHelper::clearPaint(*mSurfaceObject);
   isInitScreenCompleted_ = true;
@@ -129,12 +127,13 @@ void Main::startUp() {
 
 void Main::onCompleteRootStart() {
   mStartCompleted = true;
-  if (mSaveFailure) mSaveFailure->setReady();
+  if (mSaveFailure) mSaveFailure->setReady(&mEngine->stage());
   // The timer runs once the menu's first frame is out.
   if (mOnFirstScreen) platform::Timers::current().after(0, std::move(mOnFirstScreen));
-  if (!CommonApp::adMediation) return;
-  CommonApp::adMediation->start();
-  AdANE& ane = CommonApp::adMediation->getAdANE();
+  const auto& mediation = mContext->adMediation();
+  if (!mediation) return;
+  mediation->start();
+  AdANE& ane = mediation->getAdANE();
   ane.rateExecute(Config::RATE_STORE_ID, 1, 5, 1, false);
   ane.iVersionLoad();
 }

@@ -15,6 +15,8 @@ class DisplayEngine;
 namespace poker {
 
 class AppRoot;
+class AppSceneServices;
+class DebugConsole;
 class SaveFailurePopup;
 
 // The entry object on the display surface. It brings the app up in a fixed
@@ -22,13 +24,15 @@ class SaveFailurePopup;
 // frame rate, screen fitting and the display root), opens a gate of three
 // flags that requests the leaderboard sign-in, refits the screen on every
 // resize, and stops and restarts the frame loop's work when the app goes to
-// the background and comes back. The catalogue and the language are set
-// before it is constructed.
+// the background and comes back. It makes the app's context (the language,
+// picture stores, display surface, console and ad objects) and hands it to
+// every scene. The catalogue and the language are set before it is constructed.
 class Main {
  public:
   // appEvents: where the app's activation and deactivation are heard (the
-  // display stage), for the ad mediation.
-  explicit Main(const std::shared_ptr<display::EventDispatcher>& appEvents = nullptr);
+  // display stage), for the ad mediation. console: the developer console, if any.
+  explicit Main(const std::shared_ptr<display::EventDispatcher>& appEvents = nullptr,
+                std::shared_ptr<DebugConsole> console = nullptr);
   ~Main();
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
@@ -52,6 +56,8 @@ class Main {
   // without (the window icon, opening the sound device) waits for it.
   void setOnFirstScreen(std::function<void()> callback) { mOnFirstScreen = std::move(callback); }
   [[nodiscard]] const std::shared_ptr<AppRoot>& appRoot() const { return mAppRoot; }
+  // The context the scenes are given.
+  [[nodiscard]] const std::shared_ptr<AppSceneServices>& context() const { return mContext; }
   // Nothing once the app has ended.
   [[nodiscard]] SaveFailurePopup* saveFailurePopup() const { return mSaveFailure.get(); }
   // Main's own object on the native surface: fitted to the app area.
@@ -74,6 +80,7 @@ class Main {
   int mSignInRequests = 0;
   display::DisplayEngine* mEngine = nullptr;
   std::shared_ptr<display::Sprite> mSurfaceObject;
+  std::shared_ptr<AppSceneServices> mContext;
   std::shared_ptr<AppRoot> mAppRoot;
   // Tells the player once when progress cannot be saved; gone once the app ends.
   std::unique_ptr<SaveFailurePopup> mSaveFailure;

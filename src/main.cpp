@@ -43,7 +43,7 @@ void startInBrowser() {
   platform::WebView::installFactory([] { return std::make_unique<platform::FrameWebView>(); });
   platform::ShareSheet::install(std::make_shared<platform::WebShareSheet>());
   if (!services->start()) return;
-  app = std::make_unique<poker::Main>(services->engine().stagePtr());
+  app = std::make_unique<poker::Main>(services->engine().stagePtr(), services->console());
   app->attach(services->engine());
   services->begin(*app);
   driver =
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   }
   poker::AppServices services(*options);
   if (!services.start()) return 1;
-  poker::Main app(services.engine().stagePtr());
+  poker::Main app(services.engine().stagePtr(), services.console());
   app.attach(services.engine());
   return services.run(app);
 }

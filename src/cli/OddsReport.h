@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "playingcards/DrawOdds.h"
+
 namespace poker {
 
 // poker-cli --odds: for five given cards, every hold's exact category counts
@@ -15,9 +17,9 @@ class OddsReport {
   static constexpr int OPPONENTS_MIN = 1;
   static constexpr int OPPONENTS_MAX = 7;
   static constexpr int JOKERS_MAX = 2;
-  static constexpr std::int64_t DEFAULT_SAMPLES = 10000;
+  static constexpr std::int64_t DEFAULT_SAMPLES = DrawOdds::DEFAULT_SAMPLES;
   static constexpr std::int64_t SAMPLES_MAX = 10000000;
-  static constexpr std::int64_t DEFAULT_SEED = 1;
+  static constexpr auto DEFAULT_SEED = static_cast<std::int64_t>(DrawOdds::DEFAULT_SEED);
 
   struct Options {
     std::string cards;

@@ -17,6 +17,7 @@ struct State {
   display::Rectangle appScreenRect;
   display::Rectangle adScreenRect;
   display::Rectangle appRect;
+  double sideBand = 0;
   double aspect = 0;
   double contentScaleFactor = 0;
   std::weak_ptr<display::DisplayObjectContainer> root;
@@ -54,8 +55,10 @@ void MultipleScreenSizeHelper::initScreenSize(const std::shared_ptr<display::Dis
   State& st = state();
   std::optional<display::Rectangle> screen = st.sources.screenRect ? st.sources.screenRect() : std::nullopt;
   display::Rectangle s = screen ? *screen : st.surface;
+  double band = 0;
   if (s.width > s.height * MAX_WIDTH_PER_HEIGHT) {
     const double w = std::round(s.height * MAX_WIDTH_PER_HEIGHT);
+    band = std::floor((s.width - w) / 2);
     s.x += std::round((s.width - w) / 2);
     s.width = w;
   }
@@ -67,6 +70,7 @@ void MultipleScreenSizeHelper::initScreenSize(const std::shared_ptr<display::Dis
   const double scale = st.appScreenRect.width / DESIGN_WIDTH;
   const double designHeight = DESIGN_WIDTH * st.aspect;
   st.contentScaleFactor = scale;
+  st.sideBand = scale > 0 ? band / scale : 0;
   st.root = root;
   if (root) {
     root->setPosition(st.appScreenRect.x, st.appScreenRect.y);
@@ -108,6 +112,9 @@ double MultipleScreenSizeHelper::aspect() {
 }
 const display::Rectangle& MultipleScreenSizeHelper::appScreenRect() {
   return state().appScreenRect;
+}
+double MultipleScreenSizeHelper::sideBand() {
+  return state().sideBand;
 }
 double MultipleScreenSizeHelper::contentScaleFactor() {
   return state().contentScaleFactor;

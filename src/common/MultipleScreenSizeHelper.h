@@ -67,6 +67,9 @@ class MultipleScreenSizeHelper {
   [[nodiscard]] static double aspect();
   [[nodiscard]] static const display::Rectangle& appScreenRect();
   [[nodiscard]] static double contentScaleFactor();
+  // The width, in design units, of the felt on each side of an app area
+  // narrower than the screen; 0 when the app area spans the screen.
+  [[nodiscard]] static double sideBand();
   [[nodiscard]] static const display::Rectangle& appRect();
   [[nodiscard]] static const display::Rectangle& adScreenRect();
   [[nodiscard]] static std::string getAdPosition() { return AD_BOTTOM; }

@@ -6,21 +6,17 @@
 
 #include "platform/MixerAudioDevice.h"
 #include "platform/ShareDir.h"
-#include "platform/core/Records.h"
+#include "playingcards/setting/Setting.h"
 
 namespace poker {
 
 namespace {
 
-// The "Setting" record's seVol (0 to 100, 100 when missing) / 100; 1 without a record.
+// The setting store's sound-effect volume (0 to 100) as a fraction. The
+// store's value in memory, not the record: a volume whose write failed holds
+// for the run.
 double storedVolume() {
-  const nlohmann::json record = platform::Records::current().read("Setting");
-  if (!record.is_object() || record.empty()) return 1;
-  double value = 100;
-  if (auto dic = record.find("mDic"); dic != record.end() && dic->is_object()) {
-    if (auto v = dic->find("seVol"); v != dic->end() && v->is_number()) value = v->get<double>();
-  }
-  return std::clamp(value / 100.0, 0.0, 1.0);
+  return std::clamp(Setting::i().get(Setting::SOUND_EFFECTS_VOLUME) / 100.0, 0.0, 1.0);
 }
 
 }  // namespace

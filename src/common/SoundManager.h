@@ -29,7 +29,7 @@ class SoundManager {
   static void resumeAll();
   static void setMute(bool val);
   static void setMasterVolume(double val);
-  // Reads the master volume from the "Setting" record again.
+  // Reads the master volume from the setting store again (its value in memory).
   static void loadSoundEffectVolume();
   // Hands the device's completion reports over; the frame loop calls it.
   // Delivers the device's reports; true while something plays.

@@ -27,12 +27,16 @@ constexpr double OUTPUT_MARGIN = 2;
 constexpr std::size_t TAB_STOP = 8;
 constexpr const char* BANNER_PREFIX = "> Console v ";
 
-// The engines' "[e] " and "[eP] " lines go to the app's console.
+// The engines' "[e] " and "[eP] " lines go to the app's console while it exists.
 class ConsoleSink final : public EngineConsole {
  public:
+  explicit ConsoleSink(std::weak_ptr<DebugConsole> console) : mConsole(std::move(console)) {}
   void print(const std::string& line) override {
-    if (auto& console = DebugConsole::installed()) console->println(line);
+    if (auto console = mConsole.lock()) console->println(line);
   }
+
+ private:
+  std::weak_ptr<DebugConsole> mConsole;
 };
 
 // The font has no tab glyph: tabs become blanks up to the next stop.
@@ -122,15 +126,8 @@ DebugConsole::~DebugConsole() {
   if (mEngine && mEngine->overlay() == this) mEngine->setOverlay(nullptr);
 }
 
-std::shared_ptr<DebugConsole>& DebugConsole::installed() {
-  static std::shared_ptr<DebugConsole> console;
-  return console;
-}
-
-void DebugConsole::install(std::shared_ptr<DebugConsole> console) {
-  const bool exists = console != nullptr;
-  installed() = std::move(console);
-  EngineConsole::install(exists ? std::make_shared<ConsoleSink>() : nullptr);
+void DebugConsole::install(const std::shared_ptr<DebugConsole>& console) {
+  EngineConsole::install(console ? std::make_shared<ConsoleSink>(console) : nullptr);
 }
 
 double DebugConsole::unitScale(double pixelWidth) {

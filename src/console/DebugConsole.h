@@ -145,11 +145,9 @@ class DebugConsole : public display::Overlay, public DebugConsoleProcessor {
   // The output lines that lie in the visible area, top to bottom.
   [[nodiscard]] std::vector<std::string> visibleLines() const;
 
-  // Makes `console` the app's and has the engines print their replies on it;
-  // nullptr removes both.
-  static void install(std::shared_ptr<DebugConsole> console);
-  // The app's console (none unless one was installed).
-  [[nodiscard]] static std::shared_ptr<DebugConsole>& installed();
+  // Has the engines print their replies on `console` while it exists (it is
+  // not kept alive for them); nullptr: on none.
+  static void install(const std::shared_ptr<DebugConsole>& console);
 
   // display::Overlay: keys, text and the wheel while active, and Escape
   // always; the visible output lines and the command line.

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 bool waitForWorker = true;
+thread_local std::size_t decodedHere = 0;
 
 // The image decoders set themselves up on first use, which is not safe on two
 // threads at once; once set up, decoding is.
@@ -108,7 +109,13 @@ AssetManager::AssetManager(double scaleFactor) : mScaleFactor(scaleFactor) {}
 AssetManager::~AssetManager() {
   *mAlive = false;
   if (mTimer) platform::Timers::current().cancel(mTimer);
+  if (mPrepareTimer) platform::Timers::current().cancel(mPrepareTimer);
   mWorker.reset();
+  mLaterWorker.reset();
+}
+
+std::size_t AssetManager::decodesOnThisThread() {
+  return decodedHere;
 }
 
 void AssetManager::enqueueAtlas(std::string name, std::span<const std::uint8_t> image,
@@ -139,22 +146,119 @@ void AssetManager::defer(Item item) {
   names.reserve(entries.size());
   for (auto& e : entries)
     names.push_back(std::move(e.name));
-  mDeferred.emplace_back(std::move(item), std::move(names));
+  mLater.push_back(Later{std::move(item), std::move(names)});
 }
 
-void AssetManager::loadDeferred(const std::string& name, bool prefix) const {
-  const bool wanted = std::any_of(mDeferred.begin(), mDeferred.end(), [&](const auto& deferred) {
-    return std::any_of(deferred.second.begin(), deferred.second.end(),
+bool AssetManager::isLater(const std::string& atlas) const {
+  return std::any_of(mLater.begin(), mLater.end(), [&](const Later& l) { return l.item.name == atlas; });
+}
+
+bool AssetManager::atlasesReady(const std::vector<std::string>& atlases) const {
+  if (atlases.empty()) return mLater.empty();
+  return std::none_of(atlases.begin(), atlases.end(), [&](const std::string& a) { return isLater(a); });
+}
+
+void AssetManager::prepareAtlases(std::vector<std::string> atlases, std::function<void(double)> onProgress) {
+  if (atlases.empty()) {
+    for (const Later& l : mLater)
+      atlases.push_back(l.item.name);
+  }
+  std::erase_if(atlases, [&](const std::string& a) { return !isLater(a); });
+  want(atlases);
+  mPreparing.push_back({std::move(atlases), std::move(onProgress)});
+  startPreparing();
+  if (!mPrepareTimer) nextPrepareFrame();
+}
+
+void AssetManager::want(const std::vector<std::string>& atlases) const {
+  for (Later& l : mLater) {
+    if (l.state == Later::State::WAITING && std::find(atlases.begin(), atlases.end(), l.item.name) != atlases.end())
+      l.state = Later::State::WANTED;
+  }
+}
+
+void AssetManager::nextPrepareFrame() {
+  std::weak_ptr<bool> alive = mAlive;
+  mPrepareTimer = platform::Timers::current().after(0, [this, alive] {
+    if (auto a = alive.lock(); a && *a) prepareStep();
+  });
+}
+
+void AssetManager::startPreparing() const {
+  if (mLaterWorker) return;
+  std::vector<Item> items;
+  mLaterDecoding.clear();
+  mLaterTaken = 0;
+  for (Later& l : mLater) {
+    if (l.state != Later::State::WANTED) continue;
+    l.state = Later::State::DECODING;
+    items.push_back(l.item);
+    mLaterDecoding.push_back(l.item.name);
+  }
+  if (items.empty()) return;
+  prepareDecoders();
+  mLaterWorker = std::make_unique<Worker>(std::move(items), mScaleFactor);
+}
+
+void AssetManager::takePrepared(bool wait) const {
+  if (!mLaterWorker) return;
+  for (auto& decoded : mLaterWorker->take(wait)) {
+    ++mLaterTaken;
+    // Removed (or queued again) while it was being decoded: not wanted as it is.
+    const auto it = std::find_if(mLater.begin(), mLater.end(), [&](const Later& l) {
+      return l.item.name == decoded.name && l.state == Later::State::DECODING;
+    });
+    if (it == mLater.end()) continue;
+    mLater.erase(it);
+    keep(std::move(decoded));
+  }
+  if (mLaterTaken < mLaterDecoding.size()) return;
+  mLaterWorker.reset();
+  startPreparing();
+}
+
+void AssetManager::prepareStep() {
+  mPrepareTimer = 0;
+  takePrepared(waitForWorker);
+  // Progress for each caller; the callbacks may prepare more or destroy the store.
+  std::vector<std::pair<std::function<void(double)>, double>> reports;
+  for (auto it = mPreparing.begin(); it != mPreparing.end();) {
+    const auto left = std::count_if(it->atlases.begin(), it->atlases.end(), [&](const auto& a) { return isLater(a); });
+    const auto all = static_cast<std::ptrdiff_t>(it->atlases.size());
+    const double ratio = all == 0 ? 1.0 : static_cast<double>(all - left) / static_cast<double>(all);
+    if (ratio >= 1) {
+      reports.emplace_back(std::move(it->onProgress), 1.0);
+      it = mPreparing.erase(it);
+      continue;
+    }
+    if (ratio > it->reported) reports.emplace_back(it->onProgress, ratio);
+    it->reported = ratio;
+    want(it->atlases);  // one queued again since it was asked for
+    ++it;
+  }
+  startPreparing();
+  if (mLaterWorker || !mPreparing.empty()) nextPrepareFrame();
+  const std::shared_ptr<bool> alive = mAlive;
+  for (auto& [report, ratio] : reports) {
+    if (!*alive) return;
+    if (report) report(ratio);
+  }
+}
+
+void AssetManager::finishLater(const std::string& name, bool prefix) const {
+  const bool wanted = std::any_of(mLater.begin(), mLater.end(), [&](const Later& l) {
+    return std::any_of(l.names.begin(), l.names.end(),
                        [&](const std::string& n) { return prefix ? n.compare(0, name.size(), name) == 0 : n == name; });
   });
   if (!wanted) return;
   // All of them at once: the screen that needs one (the table) needs the
-  // others soon, and a pause as it opens goes unseen where one in the middle
-  // of a game would not.
-  auto deferred = std::move(mDeferred);
-  mDeferred.clear();
-  for (const auto& [item, names] : deferred)
-    keep(decode(item, mScaleFactor));
+  // others soon. The app's screens prepare theirs ahead and never wait here.
+  for (Later& l : mLater) {
+    if (l.state == Later::State::WAITING) l.state = Later::State::WANTED;
+  }
+  startPreparing();
+  while (mLaterWorker)
+    takePrepared(true);
 }
 
 void AssetManager::enqueueTexture(std::string name, std::span<const std::uint8_t> image) {
@@ -191,6 +295,7 @@ void AssetManager::enqueueFolder(const std::string& path) {
 }
 
 AssetManager::Decoded AssetManager::decode(const Item& item, double scaleFactor) {
+  ++decodedHere;
   Decoded out{item.name, {}, {}};
   try {
     std::string error;
@@ -225,8 +330,17 @@ AssetManager::Decoded AssetManager::decode(const Item& item, double scaleFactor)
 }
 
 void AssetManager::keep(Decoded decoded) const {
-  for (auto& [n, t] : decoded.textures)
+  auto& names = mItemTextures[decoded.name];
+  const TextureSource* uploaded = nullptr;
+  for (auto& [n, t] : decoded.textures) {
+    // An atlas's textures share one page.
+    if (t->source() && t->source().get() != uploaded) {
+      t->source()->upload();
+      uploaded = t->source().get();
+    }
+    names.push_back(n);
     mTextures[n] = std::move(t);
+  }
   if (!decoded.error.empty()) mErrors.push_back(std::move(decoded.error));
 }
 
@@ -302,14 +416,14 @@ std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const
 std::shared_ptr<Texture> AssetManager::findTexture(const std::string& name) const {
   auto it = mTextures.find(name);
   if (it != mTextures.end()) return it->second;
-  if (mDeferred.empty()) return nullptr;
-  loadDeferred(name, false);
+  if (mLater.empty()) return nullptr;
+  finishLater(name, false);
   it = mTextures.find(name);
   return it == mTextures.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
-  if (!mDeferred.empty()) loadDeferred(prefix, true);
+  if (!mLater.empty()) finishLater(prefix, true);
   std::vector<std::string> names;
   for (const auto& [n, t] : mTextures) {
     if (n.compare(0, prefix.size(), prefix) == 0) names.push_back(n);
@@ -336,9 +450,19 @@ void AssetManager::addAtlas(const TextureAtlas& atlas) {
 void AssetManager::removeTexture(const std::string& name) {
   mTextures.erase(name);
 }
+void AssetManager::removeAtlas(const std::string& name) {
+  std::erase_if(mLater, [&](const Later& l) { return l.item.name == name; });
+  const auto it = mItemTextures.find(name);
+  if (it == mItemTextures.end()) return;
+  for (const auto& n : it->second)
+    mTextures.erase(n);
+  mItemTextures.erase(it);
+}
+
 void AssetManager::purge() {
   mTextures.clear();
-  mDeferred.clear();
+  mItemTextures.clear();
+  mLater.clear();
 }
 
 }  // namespace display

@@ -10,14 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <numbers>
 #include <vector>
 
 #include "display/AssetManager.h"
 #include "display/Diagnostics.h"
 #include "display/Image.h"
+#include "display/Matrix.h"
 #include "display/TextField.h"
 #include "platform/QuitSignals.h"
 #include "platform/core/Clock.h"
+#include "platform/core/SlicedWork.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
 
@@ -37,6 +40,7 @@ std::unique_ptr<DisplayEngine> DisplayEngine::create(const platform::WindowOptio
   TextureSource::setReleasePixelsAfterUpload(!options.headless);
   // Headless runs are stepped frame by frame and must load the same way each time.
   AssetManager::setWaitForWorker(options.headless);
+  platform::SlicedWork::setLockstep(options.headless);
   e->mPainter = std::make_unique<Painter>(e->mWindow->renderer());
   e->mFrameRate = frameRate > 0 ? frameRate : 30;
   e->mStage = std::make_shared<Stage>(e->mWindow->pixelWidth(), e->mWindow->pixelHeight());
@@ -458,8 +462,16 @@ bool DisplayEngine::savePng(SDL_Surface* picture, const std::string& path, std::
 
 nlohmann::json DisplayEngine::dumpObject(DisplayObject& o) {
   const Rectangle b = o.getBounds(nullptr);
-  nlohmann::json j = {{"type", o.typeName()},   {"name", o.name()},   {"bounds", {b.x, b.y, b.width, b.height}},
-                      {"visible", o.visible()}, {"alpha", o.alpha()}, {"touchable", o.touchable()}};
+  // How far it is turned on the stage, in degrees (0 reads upright).
+  const Matrix m = o.getTransformationMatrix(nullptr);
+  const double degrees = std::round(std::atan2(m.b, m.a) * 180 / std::numbers::pi * 1000) / 1000;
+  nlohmann::json j = {{"type", o.typeName()},
+                      {"name", o.name()},
+                      {"bounds", {b.x, b.y, b.width, b.height}},
+                      {"visible", o.visible()},
+                      {"alpha", o.alpha()},
+                      {"touchable", o.touchable()},
+                      {"rotation", degrees == 0 ? 0.0 : degrees}};
   if (auto* t = dynamic_cast<TextField*>(&o)) j["text"] = t->text();
   if (auto* i = dynamic_cast<Image*>(&o)) j["texture"] = i->texture() ? i->texture()->name() : "";
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {

@@ -1,9 +1,36 @@
 #include "display/DisplayTween.h"
 
+#include <utility>
+
 namespace display {
+
+namespace {
+
+struct MadeLog {
+  bool on = false;
+  std::vector<DisplayTween::Made> made;
+};
+
+MadeLog& madeLog() {
+  static MadeLog log;
+  return log;
+}
+
+}  // namespace
+
+void DisplayTween::keepMade(bool on) {
+  madeLog().on = on;
+  if (!on) madeLog().made.clear();
+}
+
+std::vector<DisplayTween::Made> DisplayTween::takeMade() {
+  return std::exchange(madeLog().made, {});
+}
 
 std::shared_ptr<tween::Tween> DisplayTween::create(const std::shared_ptr<DisplayObject>& object, double duration,
                                                    tween::EaseFn ease) {
+  if (MadeLog& log = madeLog(); log.on && object && log.made.size() < MAX_MADE)
+    log.made.push_back({object->typeName(), object->name(), duration});
   return tween::Tween::create(std::weak_ptr<void>(std::static_pointer_cast<void>(object)), duration, ease);
 }
 

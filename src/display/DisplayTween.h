@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "display/DisplayObject.h"
 #include "tween/Tween.h"
@@ -22,6 +25,17 @@ class DisplayTween {
                                           Property property, double target);
   [[nodiscard]] static tween::Tween::Getter get(DisplayObject& object, Property property);
   [[nodiscard]] static tween::Tween::Setter set(DisplayObject& object, Property property);
+
+  // The tweens made, as a script's dump lists them: off (nothing kept) unless
+  // a script driver runs; at most MAX_MADE are kept between two takes.
+  struct Made {
+    std::string type, name;
+    double seconds = 0;
+  };
+  static constexpr std::size_t MAX_MADE = 20000;
+  static void keepMade(bool on);
+  // What was made since the last take, oldest first.
+  [[nodiscard]] static std::vector<Made> takeMade();
 };
 
 }  // namespace display

@@ -99,24 +99,26 @@ std::shared_ptr<Texture> DynamicAtlas::add(SDL_Surface* surface, double scale) {
   }
   if (!page) {
     if (mPages.size() >= MAX_PAGES) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, FIRST_PAGE_SIZE, FIRST_PAGE_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
-    auto source = TextureSource::adopt(s);
+    auto source = TextureSource::live(FIRST_PAGE_SIZE, FIRST_PAGE_SIZE);
     if (!source) return nullptr;
-    source->keepPixels();  // written to while running
-    SDL_FillRect(source->surface(), nullptr, 0);
     page = std::make_shared<Page>();
     page->source = std::move(source);
     mPages.push_back(page);
     if (!page->takeOrGrow(w, h, cell)) return nullptr;
   }
-  SDL_Surface* pageSurface = page->source->surface();
-  // Clear the whole cell (a reused one may be larger than this picture).
-  SDL_Rect clear{cell.x, cell.y, cell.width, cell.height};
-  SDL_FillRect(pageSurface, &clear, 0);
+  // The whole cell, margin and all, goes to the page in one write (a reused
+  // cell may be larger than this picture: the rest is cleared).
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, cell.width, cell.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!pixels) {
+    page->freeCells.push_back(cell);
+    return nullptr;
+  }
+  SDL_FillRect(pixels, nullptr, 0);
   SDL_LockSurface(surface);
-  Texture::copyWithMargin(surface, {0, 0, surface->w, surface->h}, pageSurface, cell.x + m, cell.y + m);
+  Texture::copyWithMargin(surface, {0, 0, surface->w, surface->h}, pixels, m, m);
   SDL_UnlockSurface(surface);
-  page->source->update(cell.x, cell.y, cell.width, cell.height);
+  page->source->write(cell.x, cell.y, pixels);
+  SDL_FreeSurface(pixels);
   ++page->inUse;
   auto lease = std::make_shared<Lease>(page, cell);
   return std::make_shared<Texture>(page->source, Texture::Region{cell.x + m, cell.y + m, surface->w, surface->h}, scale,

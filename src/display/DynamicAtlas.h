@@ -13,7 +13,8 @@ namespace display {
 // glows): each takes a region with its margin and gives it back when its
 // texture goes, so labels draw in one batch instead of one call each. A page
 // starts small and doubles when full, so a screen of a few labels holds
-// little memory and a table of many still draws them in one batch.
+// little memory and a table of many still draws them in one batch. Its
+// pixels are in its textures only (TextureSource::live).
 class DynamicAtlas {
  public:
   static constexpr int FIRST_PAGE_SIZE = 512;

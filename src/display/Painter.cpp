@@ -63,14 +63,14 @@ SurfacePtr copyOf(SDL_Surface* source, SDL_Rect from, int w, int h, int x, int y
   return out;
 }
 
-// The pixels of `texture` at (pad, pad) on a transparent w x h picture, when
-// the texture is kept at `scale` pixels per unit and fits; nullptr otherwise.
-SurfacePtr paddedCopy(const std::shared_ptr<Texture>& texture, double scale, int w, int h, int pad) {
+// The pixels of `texture` on a picture of their own, when the texture is kept
+// at `scale` pixels per unit; nullptr otherwise.
+SurfacePtr picturePixels(const std::shared_ptr<Texture>& texture, double scale) {
   if (!texture || texture->scale() != scale || !texture->source()) return nullptr;
-  SDL_Surface* page = texture->source()->surface();
   const auto& r = texture->region();
-  if (!page || r.width + 2 * pad > w || r.height + 2 * pad > h) return nullptr;
-  return copyOf(page, {r.x, r.y, r.width, r.height}, w, h, pad, pad);
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!out || !texture->source()->read(r.x, r.y, r.width, r.height, out.get(), 0, 0)) return nullptr;
+  return out;
 }
 
 FilterCache& cacheFor(DisplayObject& object) {
@@ -96,6 +96,7 @@ Painter::Painter(SDL_Renderer* renderer) : mRenderer(renderer) {
   // or nearest-sampled picture with one row of it repeated.
   SDL_RendererInfo info;
   mSavePixels = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  TextureSource::useRenderer(renderer);
   mVertices.reserve(4096);
   mIndices.reserve(6144);
 }
@@ -649,15 +650,17 @@ void Painter::drawFiltered(DisplayObject& object, const RenderState& state, cons
       // quad draws both, and its own picture is given back to the atlas.
       auto* label = dynamic_cast<TextField*>(&object);
       const std::shared_ptr<Texture> own = label ? label->picture() : nullptr;
-      SurfacePtr pic = paddedCopy(own, s, w, h, pad);
+      SurfacePtr ownPixels = picturePixels(own, s);
+      SurfacePtr pic;
+      if (ownPixels && ownPixels->w + 2 * pad <= w && ownPixels->h + 2 * pad <= h)
+        pic = copyOf(ownPixels.get(), {0, 0, ownPixels->w, ownPixels->h}, w, h, pad, pad);
       const bool merged = pic != nullptr;
       if (!pic) pic = renderToSurface(object, toPixels, w, h);
       cache = FilterCache{object.revision(), &filter, s, {b.x - pad / s, b.y - pad / s, w / s, h / s}, nullptr};
       if (pic) {
         makeBlurredCopy(pic.get(), rx, ry, filter.strength(), filter.alpha(), filter.color(), dx, dy);
         if (merged) {
-          const auto& r = own->region();
-          blendOver(pic.get(), pad, pad, own->source()->surface(), r.x, r.y, r.width, r.height);
+          blendOver(pic.get(), pad, pad, ownPixels.get(), 0, 0, ownPixels->w, ownPixels->h);
         }
         // Only the visible part is kept: clear pixels would still be sampled
         // and blended on every frame.

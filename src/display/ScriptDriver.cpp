@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/DisplayEngine.h"
+#include "display/DisplayTween.h"
 #include "display/TextField.h"
 #include "platform/EventPump.h"
 #include "platform/QuitSignals.h"
@@ -326,13 +327,28 @@ std::optional<std::string> ScriptDriver::doShot(const Line& l) {
   return std::nullopt;
 }
 
+ScriptDriver::ScriptDriver(DisplayEngine& engine, Translate translate)
+    : mEngine(engine), mTranslate(std::move(translate)) {
+  DisplayTween::keepMade(true);
+}
+
+ScriptDriver::~ScriptDriver() {
+  DisplayTween::keepMade(false);
+}
+
 std::optional<std::string> ScriptDriver::doDump(const Line& l) {
   if (auto e = needArgs(l, 1)) return e;
   const std::string& path = l.words[1];
   std::ofstream out(path);
   if (!out) return "cannot write " + path;
   mEngine.layOut();
-  out << mEngine.dumpTree().dump(1) << '\n';
+  nlohmann::json tree = mEngine.dumpTree();
+  // The tweens made since the last dump: what moved or faded, and for how long.
+  nlohmann::json made = nlohmann::json::array();
+  for (const auto& m : DisplayTween::takeMade())
+    made.push_back({{"type", m.type}, {"name", m.name}, {"seconds", m.seconds}});
+  tree["tweens"] = std::move(made);
+  out << tree.dump(1) << '\n';
   if (!out) return "cannot write " + path;
   return std::nullopt;
 }

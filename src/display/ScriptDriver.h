@@ -60,8 +60,11 @@ class ScriptDriver {
   // The text a script's TEXT shows as in the current language.
   using Translate = std::function<std::string(const std::string&)>;
 
-  explicit ScriptDriver(DisplayEngine& engine, Translate translate = nullptr)
-      : mEngine(engine), mTranslate(std::move(translate)) {}
+  // While it lives, the tweens made are kept for `dump`.
+  explicit ScriptDriver(DisplayEngine& engine, Translate translate = nullptr);
+  ~ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
 
   Result run(std::istream& in, const std::string& sourceName = "script");
   // Refuses a path that is not a readable regular file (a folder, a FIFO).

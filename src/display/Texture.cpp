@@ -46,6 +46,30 @@ void Texture::copyWithMargin(SDL_Surface* src, const Region& from, SDL_Surface* 
   }
 }
 
+bool Texture::hasMargins(SDL_Surface* surface, const std::vector<Region>& regions) {
+  const int m = MARGIN;
+  const auto* px = static_cast<const std::uint8_t*>(surface->pixels);
+  auto at = [&](int x, int y) { return px + y * surface->pitch + x * 4; };
+  for (const Region& r : regions) {
+    if (r.width <= 0 || r.height <= 0) continue;
+    if (r.x < m || r.y < m || r.x + r.width + m > surface->w || r.y + r.height + m > surface->h) return false;
+    // The ring around the region: clear, in the colour of the nearest edge pixel.
+    auto bled = [&](int x, int y) {
+      const std::uint8_t* p = at(x, y);
+      const std::uint8_t* edge = at(std::clamp(x, r.x, r.x + r.width - 1), std::clamp(y, r.y, r.y + r.height - 1));
+      return p[3] == 0 && std::memcmp(p, edge, 3) == 0;
+    };
+    for (int y = r.y - m; y < r.y + r.height + m; ++y) {
+      const bool outside = y < r.y || y >= r.y + r.height;
+      for (int x = r.x - m; x < r.x + r.width + m; ++x) {
+        if (!outside && x == r.x) x = r.x + r.width;  // the region's own pixels
+        if (!bled(x, y)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 namespace {
 
 SDL_Surface* toRgba(SDL_Surface* s) {

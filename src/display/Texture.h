@@ -58,6 +58,9 @@ class Texture {
   // it; returns the page and each region's place on it, in input order.
   static std::shared_ptr<TextureSource> packWithMargins(SDL_Surface* surface, const std::vector<Region>& regions,
                                                         std::vector<Region>& placed);
+  // Every region lies on the RGBA32 surface with a margin around it as
+  // copyWithMargin makes it: the surface can serve as their page as it is.
+  static bool hasMargins(SDL_Surface* surface, const std::vector<Region>& regions);
   // Copies `from` of src onto dst at (toX, toY) with a margin around it (both RGBA32).
   static void copyWithMargin(SDL_Surface* src, const Region& from, SDL_Surface* dst, int toX, int toY);
 

@@ -128,8 +128,10 @@ std::shared_ptr<TextureAtlas> TextureAtlas::create(std::span<const std::uint8_t>
     if (error) *error = std::string("atlas picture: ") + IMG_GetError();
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     if (error) *error = std::string("atlas picture: ") + SDL_GetError();
     return nullptr;
@@ -138,8 +140,16 @@ std::shared_ptr<TextureAtlas> TextureAtlas::create(std::span<const std::uint8_t>
   regions.reserve(entries.size());
   for (const auto& e : entries)
     regions.push_back(e.region);
-  auto page = Texture::packWithMargins(rgba, regions, placed);
-  SDL_FreeSurface(rgba);
+  std::shared_ptr<TextureSource> page;
+  if (Texture::hasMargins(rgba, regions)) {
+    // Laid out with margins already (the generated atlases): the decoded
+    // picture is the page, held once.
+    page = TextureSource::adopt(rgba);
+    placed = regions;
+  } else {
+    page = Texture::packWithMargins(rgba, regions, placed);
+    SDL_FreeSurface(rgba);
+  }
   auto atlas = std::make_shared<TextureAtlas>();
   if (!page) return atlas;  // an empty map: an atlas without textures
   for (std::size_t i = 0; i < entries.size(); ++i) {

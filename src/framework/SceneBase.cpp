@@ -36,6 +36,9 @@ class NoServices final : public SceneServices {
  public:
   [[nodiscard]] const std::string& lang() const override { return mNoLang; }
   [[nodiscard]] std::shared_ptr<display::Texture> findTexture(const std::string&) const override { return nullptr; }
+  [[nodiscard]] std::shared_ptr<display::AssetManager> mainAssets() const override { return nullptr; }
+  [[nodiscard]] std::shared_ptr<display::AssetManager> skinAssets() const override { return nullptr; }
+  [[nodiscard]] display::DisplayEngine* displayEngine() const override { return nullptr; }
   void playSound(const std::string&, double) override {}
   [[nodiscard]] double designWidth() const override { return 0; }
   [[nodiscard]] double designHeight() const override { return 0; }
@@ -48,13 +51,14 @@ class NoServices final : public SceneServices {
 
 }  // namespace
 
-SceneServices& SceneBase::services() {
+SceneServices& SceneBase::services() const {
   static NoServices none;
-  SceneServices* given = SceneManager::instance().services();
-  return given ? *given : none;
+  return mServices ? *mServices : none;
 }
 
-SceneBase::SceneBase() : sceneMC_(std::make_shared<display::Sprite>()), langPostfix_("_" + services().lang()) {
+SceneBase::SceneBase(std::shared_ptr<SceneServices> services)
+    : sceneMC_(std::make_shared<display::Sprite>()), mServices(std::move(services)) {
+  langPostfix_ = "_" + this->services().lang();
   sceneMC_->setName("sceneMC");
 }
 
@@ -133,7 +137,7 @@ std::shared_ptr<display::DisplayObject> SceneBase::buildElement(const SceneParam
   return element;
 }
 
-void SceneBase::placeLabel(const LabelPlace& place) {
+void SceneBase::placeLabel(const LabelPlace& place) const {
   const SceneParam& p = place.param;
   display::DisplayObject& holder = *place.holder;
   // Across the glyphs as drawn at the current scale: blanks and side bearings
@@ -170,7 +174,7 @@ std::shared_ptr<display::DisplayObject> SceneBase::element(const std::string& na
   return it == sceneDic_.end() ? nullptr : it->second;
 }
 
-double SceneBase::designHeight() {
+double SceneBase::designHeight() const {
   return services().designHeight();
 }
 

@@ -62,7 +62,8 @@ class SceneBase : public display::SpriteButton {
   static constexpr double REPLACE_FADE_SECONDS = 0.5;
   static constexpr double PUSH_SLIDE_SECONDS = 0.3;
 
-  SceneBase();
+  // `services`: the app's context; none for a scene that asks nothing of the app.
+  explicit SceneBase(std::shared_ptr<SceneServices> services = nullptr);
   ~SceneBase() override;
 
   template <class T, class... A>
@@ -107,6 +108,8 @@ class SceneBase : public display::SpriteButton {
   [[nodiscard]] virtual std::optional<display::Rectangle> opaqueArea() const { return std::nullopt; }
   void openWebView(const std::string& url, const std::string& title);
 
+  // The app's context handed to this scene, or one that does nothing when none was.
+  [[nodiscard]] SceneServices& services() const;
   // Key presses reach every scene on the root; only the current one acts.
   void handleKeyDown(display::KeyboardEvent& e) { onKeyDown(e); }
 
@@ -128,9 +131,7 @@ class SceneBase : public display::SpriteButton {
   virtual void onKeyDown(display::KeyboardEvent& e);
   [[nodiscard]] bool isCurrentScene() const;
   // The design height of the app area (the scene's height for transitions).
-  [[nodiscard]] static double designHeight();
-  // The scene manager's services, or ones that do nothing while it has none.
-  [[nodiscard]] static SceneServices& services();
+  [[nodiscard]] double designHeight() const;
 
   std::shared_ptr<display::Sprite> sceneMC_;
   std::map<std::string, std::shared_ptr<display::DisplayObject>> sceneDic_;
@@ -145,7 +146,8 @@ class SceneBase : public display::SpriteButton {
     std::shared_ptr<display::TextField> label;
     SceneParam param;
   };
-  static void placeLabel(const LabelPlace& place);
+  void placeLabel(const LabelPlace& place) const;
+  std::shared_ptr<SceneServices> mServices;
   std::vector<LabelPlace> mLabels;
   bool mLeaving = false;
   void onChildClick(display::DisplayObject& element);

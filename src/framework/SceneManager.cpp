@@ -4,7 +4,6 @@
 
 #include "display/Stage.h"
 #include "framework/SceneBase.h"
-#include "framework/SceneServices.h"
 #include "platform/core/Timers.h"
 #include "tween/Juggler.h"
 

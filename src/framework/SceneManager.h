@@ -16,7 +16,6 @@ class Stage;
 namespace poker {
 
 class SceneBase;
-class SceneServices;
 
 // The stack of scenes, bottom first; the top is the current scene. Switches
 // run a transition timeline with the manager's final step appended (or the
@@ -50,12 +49,8 @@ class SceneManager {
   // Every scene of the stack refits itself, bottom to top.
   void recalcLayout();
 
-  // Forgets the stack and the root (tests; the end of the app); the services stay.
+  // Forgets the stack and the root (tests; the end of the app).
   void reset();
-
-  // What the scenes ask of the app; nullptr while none was given.
-  [[nodiscard]] SceneServices* services() const { return services_.get(); }
-  void setServices(std::shared_ptr<SceneServices> services) { services_ = std::move(services); }
 
  private:
   SceneManager() = default;
@@ -71,7 +66,6 @@ class SceneManager {
   [[nodiscard]] bool coversStage(const SceneBase& scene, const display::DisplayObjectContainer& root) const;
 
   std::weak_ptr<display::DisplayObjectContainer> rootSprite_;
-  std::shared_ptr<SceneServices> services_;
   bool currentSceneVisible_ = true;
   std::vector<ScenePtr> scenes_;
   std::weak_ptr<display::DisplayObject> mStage;

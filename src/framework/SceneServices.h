@@ -4,6 +4,8 @@
 #include <string>
 
 namespace display {
+class AssetManager;
+class DisplayEngine;
 class Texture;
 }  // namespace display
 
@@ -11,9 +13,10 @@ namespace poker {
 
 class SceneBase;
 
-// What the scenes ask of the app around them. The app's set-up gives one to
-// the scene manager; without one a scene has no language, pictures or sounds
-// and its requests do nothing.
+// What the scenes ask of the app around them: the app's context. The app
+// makes one and hands it to every scene it makes; a scene hands on to its
+// views what they need of it. Without one a scene has no language, pictures
+// or sounds and its requests do nothing.
 class SceneServices {
  public:
   virtual ~SceneServices() = default;
@@ -21,6 +24,12 @@ class SceneServices {
   [[nodiscard]] virtual const std::string& lang() const = 0;
   // A picture of the app's main atlases by name; nullptr when there is none.
   [[nodiscard]] virtual std::shared_ptr<display::Texture> findTexture(const std::string& name) const = 0;
+  // The store of the main atlases (menu, table, cards) and that of the skin
+  // folder (the option screens' pictures); nullptr while there is none.
+  [[nodiscard]] virtual std::shared_ptr<display::AssetManager> mainAssets() const = 0;
+  [[nodiscard]] virtual std::shared_ptr<display::AssetManager> skinAssets() const = 0;
+  // The display surface the app is drawn on; nullptr before it is attached.
+  [[nodiscard]] virtual display::DisplayEngine* displayEngine() const = 0;
   // A sound of the app's interface.
   virtual void playSound(const std::string& name, double volume) = 0;
   // The design width of the app area, and its height (0 until the screen was fitted).

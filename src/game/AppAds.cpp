@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/CommonApp.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
@@ -70,10 +69,8 @@ void AppAds::popupToggled(Popup& popup) {
   }
 }
 
-void AppAds::openWebView(SceneBase& scene, const std::string& url, const std::string& title) {
-  auto mediation = CommonApp::adMediation;
-  if (!mediation) return;
-  AdANE& ane = mediation->getAdANE();
+void AppAds::openWebView(AdMediation& mediation, SceneBase& scene, const std::string& url, const std::string& title) {
+  AdANE& ane = mediation.getAdANE();
   if (ane.isIOS()) {
     std::weak_ptr<display::DisplayObject> weak = scene.weakSelf();
     auto openId = std::make_shared<AdANE::ListenerId>(0);

@@ -8,6 +8,7 @@
 
 namespace poker {
 
+class AdMediation;
 class SceneBase;
 
 // The app's ads beside its popups and its web view: a modal popup or the
@@ -24,7 +25,8 @@ class AppAds : public PopupObserver {
   // The slot given to the popup when last shown; empty for none.
   [[nodiscard]] std::string unitOf(const Popup& popup) const;
 
-  static void openWebView(SceneBase& scene, const std::string& url, const std::string& title);
+  // Opens the page in the bridge's web view of `mediation`.
+  static void openWebView(AdMediation& mediation, SceneBase& scene, const std::string& url, const std::string& title);
 
  private:
   // The modal-popup slot for a modal popup, the game-end slot for the result.

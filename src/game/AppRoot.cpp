@@ -1,13 +1,15 @@
 #include "game/AppRoot.h"
 
 #include "EmbeddedAssets.h"
+#include "display/Anchor.h"
 
 #include <filesystem>
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "framework/SceneManager.h"
+#include "game/AppSceneServices.h"
+#include "game/CardSets.h"
+#include "game/EngineClient.h"
 #include "game/GameScene.h"
 #include "game/MenuScene.h"
 #include "game/ScoreScene.h"
@@ -16,32 +18,35 @@
 #include "game/WebViewScene.h"
 #include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
+#include "playingcards/setting/Extra.h"
 
 namespace poker {
 
-AppRoot::AppRoot() {
+AppRoot::AppRoot(std::shared_ptr<AppSceneServices> context) : mContext(std::move(context)) {
   setName("AppRoot");
 }
 
 AppRoot::~AppRoot() = default;
 
-void AppRoot::registerScenes() {
-  SceneBase::registerScene(MenuScene::NAME,
-                           [](const std::optional<std::string>&) { return SceneBase::create<MenuScene>(); });
-  SceneBase::registerScene(GameScene::NAME,
-                           [](const std::optional<std::string>&) { return SceneBase::create<GameScene>(); });
-  SceneBase::registerScene(SettingScene::NAME, [](const std::optional<std::string>& param) {
-    return SceneBase::create<SettingScene>(param.value_or(""));
-  });
-  SceneBase::registerScene(ScoreScene::NAME, [](const std::optional<std::string>& param) {
-    return SceneBase::create<ScoreScene>(param.value_or(""));
-  });
-  SceneBase::registerScene(WebViewPanelScene::NAME, [](const std::optional<std::string>& url) {
-    return SceneBase::create<WebViewPanelScene>(url.value_or(""));
-  });
-  SceneBase::registerScene(WebViewScene::NAME, [](const std::optional<std::string>& url) {
-    return SceneBase::create<WebViewScene>(url.value_or(""));
-  });
+void AppRoot::registerScenes(const std::shared_ptr<AppSceneServices>& context) {
+  // Held weakly: a scene asked for after the app has gone is not made.
+  std::weak_ptr<AppSceneServices> weak = context;
+  auto add = [weak](const char* name, auto make) {
+    SceneBase::registerScene(name, [weak, make](const std::optional<std::string>& param) -> std::shared_ptr<SceneBase> {
+      auto app = weak.lock();
+      return app ? make(app, param.value_or("")) : nullptr;
+    });
+  };
+  add(MenuScene::NAME, [](const auto& app, const std::string&) { return SceneBase::create<MenuScene>(app); });
+  add(GameScene::NAME, [](const auto& app, const std::string&) { return SceneBase::create<GameScene>(app); });
+  add(SettingScene::NAME,
+      [](const auto& app, const std::string& param) { return SceneBase::create<SettingScene>(app, param); });
+  add(ScoreScene::NAME,
+      [](const auto& app, const std::string& param) { return SceneBase::create<ScoreScene>(app, param); });
+  add(WebViewPanelScene::NAME,
+      [](const auto& app, const std::string& url) { return SceneBase::create<WebViewPanelScene>(app, url); });
+  add(WebViewScene::NAME,
+      [](const auto& app, const std::string& url) { return SceneBase::create<WebViewScene>(app, url); });
 }
 
 void AppRoot::setStores(std::shared_ptr<display::AssetManager> main, std::shared_ptr<display::AssetManager> skin) {
@@ -62,7 +67,7 @@ void AppRoot::start(Callback completeCallback) {
   addChild(mSquare);
   mLoadingProgress = std::make_shared<ProgressBar>(BAR_WIDTH, BAR_HEIGHT);
   mLoadingProgress->setName("loadingProgress");
-  CommonDisplay::setPivot(mLoadingProgress.get(), 0.5, 0.5);
+  display::setAnchor(mLoadingProgress.get(), 0.5, 0.5);
   mLoadingProgress->setPosition(w * 0.5, h * 0.65);
   addChild(mLoadingProgress);
 
@@ -70,14 +75,14 @@ void AppRoot::start(Callback completeCallback) {
     mMainStore = makeMainStore(scale, platform::shareDir() + "/atlas/3x");
     mMainStore->loadQueue([this](double r) { onMainProgress(r); });
   }
-  CommonDisplay::mainAssets = mMainStore;
+  if (mContext) mContext->setMainAssets(mMainStore);
   SoundManager::play("silent.mp3", 0);
   loadSkinAssets();
 }
 
 namespace {
 // The menu and the loading screen use only the menu atlas: the card atlases
-// are decoded when the table first asks for a card.
+// are decoded in the background once the menu shows.
 display::AssetManager::Load loadWhen(std::string_view atlas) {
   return atlas == "menu2x" ? display::AssetManager::Load::WITH_QUEUE : display::AssetManager::Load::ON_FIRST_USE;
 }
@@ -115,7 +120,7 @@ void AppRoot::loadSkinAssets() {
     mSkinStore->enqueueFolder(platform::shareDir() + "/images/skin");
     mSkinStore->loadQueue([this](double r) { onSkinProgress(r); });
   }
-  CommonDisplay::skinAssets = mSkinStore;
+  if (mContext) mContext->setSkinAssets(mSkinStore);
 }
 
 void AppRoot::onMainProgress(double ratio) {
@@ -138,7 +143,12 @@ void AppRoot::tryComplete() {
   mIsComplete = true;
   auto self = std::static_pointer_cast<AppRoot>(shared_from_this());
   SceneManager::instance().setRootSprite(self);
-  SceneManager::instance().replaceScene(SceneBase::create<MenuScene>());
+  SceneManager::instance().replaceScene(SceneBase::create<MenuScene>(mContext));
+  // The cards' chosen set is the one prepared, so no other set is decoded.
+  EngineClient client;
+  card_sets::use(mMainStore, {client.extra(Extra::DECK4) != 0, client.extra(Extra::BIG_INDEX) != 0},
+                 platform::shareDir());
+  mMainStore->prepareAtlases();
   std::weak_ptr<display::DisplayObject> weak = weakSelf();
   platform::Timers::current().after(COVER_REMOVE_DELAY_MS, [weak] {
     auto root = std::static_pointer_cast<AppRoot>(weak.lock());

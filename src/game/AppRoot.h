@@ -11,9 +11,12 @@
 
 namespace poker {
 
+class AppSceneServices;
+
 // The root of the display tree: loads the embedded atlases and the skin
 // folder side by side with a loading bar over a black cover, then becomes the
-// scene manager's root and opens the main menu.
+// scene manager's root and opens the main menu. The stores it makes go into
+// the app's context, which it hands to the menu.
 class AppRoot : public display::Sprite {
  public:
   using Callback = std::function<void()>;
@@ -23,7 +26,7 @@ class AppRoot : public display::Sprite {
   // The bar and the cover stay this long over the first scene.
   static constexpr int COVER_REMOVE_DELAY_MS = 150;
 
-  AppRoot();
+  explicit AppRoot(std::shared_ptr<AppSceneServices> context);
   ~AppRoot() override;
 
   // Begins loading and showing progress; completeCallback runs once when
@@ -37,8 +40,8 @@ class AppRoot : public display::Sprite {
   // when denseFolder lacks any of the 3x atlases.
   static std::shared_ptr<display::AssetManager> makeMainStore(double contentScale, const std::string& denseFolder);
 
-  // The registry of scenes made by name: each scene class adds its line here.
-  static void registerScenes();
+  // The registry of scenes made by name, each given `context`: each scene class adds its line here.
+  static void registerScenes(const std::shared_ptr<AppSceneServices>& context);
 
   [[nodiscard]] const std::shared_ptr<ProgressBar>& loadingProgress() const { return mLoadingProgress; }
   [[nodiscard]] const std::shared_ptr<display::Quad>& cover() const { return mSquare; }
@@ -67,6 +70,7 @@ class AppRoot : public display::Sprite {
   bool mIsComplete = false;
   bool mPresetStores = false;
   Callback mCompleteCallback;
+  std::shared_ptr<AppSceneServices> mContext;
   std::shared_ptr<display::AssetManager> mMainStore;
   std::shared_ptr<display::AssetManager> mSkinStore;
 };

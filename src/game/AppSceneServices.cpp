@@ -1,23 +1,24 @@
 #include "game/AppSceneServices.h"
 
 #include "Translate.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/admediation/AdMediation.h"
+#include "common/admediation/MyAdConfig.h"
+#include "console/DebugConsole.h"
+#include "display/AssetManager.h"
 #include "framework/SceneBase.h"
 #include "game/AppAds.h"
 #include "playingcards/util/WebLinks.h"
 
 namespace poker {
 
-const std::string& AppSceneServices::lang() const {
-  return CommonApp::lang();
-}
+AppSceneServices::AppSceneServices(std::string lang) : mLang(std::move(lang)) {}
+
+AppSceneServices::~AppSceneServices() = default;
 
 std::shared_ptr<display::Texture> AppSceneServices::findTexture(const std::string& name) const {
-  auto store = CommonDisplay::mainAssets;
-  return store ? store->findTexture(name) : nullptr;
+  return mMainAssets ? mMainAssets->findTexture(name) : nullptr;
 }
 
 void AppSceneServices::playSound(const std::string& name, double volume) {
@@ -35,11 +36,29 @@ double AppSceneServices::designHeight() const {
 }
 
 void AppSceneServices::openWebView(SceneBase& scene, const std::string& url, const std::string& title) {
-  AppAds::openWebView(scene, url, title);
+  if (mAdMediation) AppAds::openWebView(*mAdMediation, scene, url, title);
 }
 
 void AppSceneServices::openHelp(SceneBase& scene, const std::string& url) {
   scene.openWebView(url.empty() ? std::string(WebLinks::MAKER_SITE) : url, _("ヘルプ"));
+}
+
+void AppSceneServices::setConsole(std::shared_ptr<DebugConsole> console) {
+  mConsole = std::move(console);
+}
+
+void AppSceneServices::setAds(std::shared_ptr<AdMediation> mediation, std::shared_ptr<MyAdConfig> promotions) {
+  mAdMediation = std::move(mediation);
+  mMyAdConfig = std::move(promotions);
+}
+
+void AppSceneServices::release() {
+  mMainAssets.reset();
+  mSkinAssets.reset();
+  mEngine = nullptr;
+  mConsole.reset();
+  mAdMediation.reset();
+  mMyAdConfig.reset();
 }
 
 }  // namespace poker

@@ -2,6 +2,7 @@
 
 #include "common/MultipleScreenSizeHelper.h"
 #include "display/Quad.h"
+#include "framework/SceneServices.h"
 #include "platform/core/Timers.h"
 #include "uikit/Drawers.h"
 #include "uikit/Theme.h"
@@ -9,7 +10,8 @@
 
 namespace poker {
 
-DrawersScene::DrawersScene(std::string firstScreen) : mFirstScreen(std::move(firstScreen)) {}
+DrawersScene::DrawersScene(std::shared_ptr<SceneServices> app, std::string firstScreen)
+    : SceneBase(std::move(app)), mFirstScreen(std::move(firstScreen)) {}
 
 DrawersScene::~DrawersScene() = default;
 
@@ -17,7 +19,7 @@ void DrawersScene::initScene() {
   SceneBase::initScene();
   // The ground of the screens, so the scene does not slide in see-through.
   mGround = std::make_shared<display::Quad>(MultipleScreenSizeHelper::DESIGN_WIDTH, designHeight(),
-                                            ScreenDrawers::appTheme()->groundColor);
+                                            ScreenDrawers::appTheme(services().skinAssets())->groundColor);
   mGround->setName("ground");
   addChild(mGround);
   std::weak_ptr<display::DisplayObject> weak = weakSelf();

@@ -18,7 +18,7 @@ class DrawersScene : public SceneBase {
  public:
   static constexpr int CONTENT_DELAY_MS = 150;
 
-  explicit DrawersScene(std::string firstScreen);
+  DrawersScene(std::shared_ptr<SceneServices> app, std::string firstScreen);
   ~DrawersScene() override;
 
   // The container, or nullptr until it is made.

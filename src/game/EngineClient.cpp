@@ -4,6 +4,8 @@
 
 #include "Translate.h"
 
+#include "platform/core/DesktopPrefs.h"
+#include "playingcards/CardManager.h"
 #include "playingcards/Const/PokerCMD.h"
 #include "playingcards/EngineConsole.h"
 #include "playingcards/PlayerManager.h"
@@ -16,6 +18,7 @@
 #include "playingcards/json/recvData/RecvDataGetSelectableCards.h"
 #include "playingcards/json/recvData/RecvDataGetSetting.h"
 #include "playingcards/json/recvData/RecvDataSortSelectedCardsBySuit.h"
+#include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Rule.h"
 
 namespace poker {
@@ -148,6 +151,19 @@ EngineClient::Showdown EngineClient::showdown() const {
   return {ShowdownWords::explain(won, lost), ShowdownWords::decidingCards(won, lost)};
 }
 
+EngineClient::DrawView EngineClient::drawView(int seat) const {
+  const PlayerManager& players = mEngine->getPlayerManager();
+  const Player* player = players.getPlayerById(seat);
+  if (!player) return {};
+  DrawView view{{}, 0, mEngine->getCardManager().getJokerNum()};
+  // The cards' own codes: a joker without what it stands for now.
+  for (const CardPtr& card : player->getCards())
+    view.cards.push_back(card ? Card::getCardString(card->mNumber, card->mSuit) : std::string());
+  for (const auto& p : players.getPlayers())
+    if (p.get() != player && !p->isFold()) ++view.opponents;
+  return view;
+}
+
 int EngineClient::setting(std::string_view key) {
   return storeValue<RecvDataGetSetting>(PokerCMD::GET_SETTING, key).value_or(0);
 }
@@ -162,6 +178,13 @@ void EngineClient::resetSettings() {
 
 int EngineClient::extra(std::string_view key) {
   return storeValue<RecvDataGetExtra>(PokerCMD::GET_EXTRA, key).value_or(0);
+}
+
+bool EngineClient::extraOn(std::string_view key) {
+  if (key == Extra::REDUCE_MOTION.text && !Extra::i().isChosen(key)) {
+    if (const std::optional<bool> desktop = platform::DesktopPrefs::current().reduceMotion()) return *desktop;
+  }
+  return extra(key) != 0;
 }
 
 void EngineClient::setExtra(std::string_view key, int value) {

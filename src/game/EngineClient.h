@@ -88,6 +88,14 @@ class EngineClient {
     std::vector<std::string> decidingCards;
   };
   [[nodiscard]] Showdown showdown() const;
+  // What the seat can know at its exchange: its cards' codes in hand order, how many
+  // seats beside it are still in, and the jokers of the deck.
+  struct DrawView {
+    std::vector<std::string> cards;
+    int opponents = 0;
+    int jokers = 0;
+  };
+  [[nodiscard]] DrawView drawView(int seat) const;
 
   // The stores; a refused read gives 0.
   [[nodiscard]] int setting(std::string_view key);
@@ -95,6 +103,10 @@ class EngineClient {
   void resetSettings();
   [[nodiscard]] int extra(std::string_view key);
   void setExtra(std::string_view key, int value);
+  // An option as the app plays it: reduceMotion follows the desktop's
+  // preference, where it offers one, until the player has set it; every
+  // other option is its stored value.
+  [[nodiscard]] bool extraOn(std::string_view key);
   [[nodiscard]] int rule(std::string_view key);
   void setRule(std::string_view key, int value);
   void resetRules();

@@ -5,16 +5,17 @@
 
 #include "Config.h"
 #include "Translate.h"
-#include "common/CommonApp.h"
 #include "common/DeviceInfo.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/admediation/Config/PokerAdConfig.h"
+#include "common/admediation/MyAdConfig.h"
 #include "common/admediation/MyAdText.h"
 #include "common/admediation/NativeAdManager.h"
 #include "console/DebugConsole.h"
 #include "display/Quad.h"
 #include "display/TouchEvent.h"
+#include "game/AppSceneServices.h"
 #include "game/GameLayer.h"
 #include "game/table/TableDirector.h"
 #include "game/view/PlayerViewManager.h"
@@ -62,7 +63,7 @@ SceneParam headerText(const char* name, const std::string& text, double x, const
 
 }  // namespace
 
-GameScene::GameScene() {
+GameScene::GameScene(std::shared_ptr<AppSceneServices> app) : SceneBase(app), mApp(std::move(app)) {
   setName(NAME);
   auto& ads = NativeAdManager::i();
   ads.nativeAdResume(PokerAdConfig::NATIVE_AD_ROUND_END());
@@ -114,6 +115,7 @@ void GameScene::initScene() {
   mGameLayer = std::make_shared<GameLayer>();
   TableStage stage;
   stage.root = this;
+  stage.app = &services();
   stage.layer = mGameLayer;
   stage.area = &mGameArea;
   stage.buttonTemplate = element(ButtonManager::TEMPLATE_NAME);
@@ -158,16 +160,17 @@ bool GameScene::isLoaded() const {
 }
 
 void GameScene::attachConsole() {
-  if (!CommonApp::console) return;
+  const std::shared_ptr<DebugConsole> console = mApp ? mApp->console() : nullptr;
+  if (!console) return;
   // Lines that are no console command are engine commands for this table.
   std::weak_ptr<bool> alive = mAlive;
-  CommonApp::console->notCommandCallback = [this, alive](const std::string& command, const std::string& params) {
+  console->notCommandCallback = [this, alive](const std::string& command, const std::string& params) {
     if (alive.lock() && mDirector) mDirector->consoleLine(command, params);
   };
 }
 
 void GameScene::detachConsole() {
-  if (CommonApp::console) CommonApp::console->notCommandCallback = nullptr;
+  if (mApp && mApp->console()) mApp->console()->notCommandCallback = nullptr;
 }
 
 void GameScene::calcGameArea() {
@@ -260,9 +263,9 @@ void GameScene::showMyAdText() {
   if (DeviceInfo::i().isAndroid() || mGameArea.height <= PROMO_MIN_HEIGHT) return;
   if (mMyAdText) mMyAdText->dispose();
   mMyAdText.reset();
-  if (!CommonApp::myAdConfig) return;
+  if (!mApp || !mApp->myAdConfig()) return;
   auto self = std::static_pointer_cast<display::DisplayObjectContainer>(shared_from_this());
-  mMyAdText = std::make_unique<MyAdText>(*CommonApp::myAdConfig, 14, 0xFFFFFF,
+  mMyAdText = std::make_unique<MyAdText>(*mApp->myAdConfig(), 14, 0xFFFFFF,
                                          display::Point{8, mGameArea.height + PROMO_Y}, self);
   mMyAdText->show();
   fitMyAdText();

@@ -13,6 +13,7 @@ class TouchEvent;
 
 namespace poker {
 
+class AppSceneServices;
 class GameLayer;
 class MyAdText;
 class Popup;
@@ -26,7 +27,7 @@ class GameScene : public SceneBase {
   static constexpr const char* NAME = "GameScene";
   static constexpr double POPUP_Y = 0.4;
 
-  GameScene();
+  explicit GameScene(std::shared_ptr<AppSceneServices> app);
   ~GameScene() override;
 
   [[nodiscard]] TableDirector& director() const { return *mDirector; }
@@ -65,6 +66,7 @@ class GameScene : public SceneBase {
   void attachConsole();
   void detachConsole();
 
+  std::shared_ptr<AppSceneServices> mApp;
   std::shared_ptr<GameLayer> mGameLayer;
   std::shared_ptr<display::Quad> mHeaderCover;
   display::Rectangle mGameArea;

@@ -4,15 +4,15 @@
 
 namespace poker {
 
-ScoreScene::ScoreScene(const std::string& sceneParam)
-    : DrawersScene(sceneParam.empty() ? ScoreDrawers::SCORE : sceneParam) {
+ScoreScene::ScoreScene(std::shared_ptr<SceneServices> app, const std::string& sceneParam)
+    : DrawersScene(std::move(app), sceneParam.empty() ? ScoreDrawers::SCORE : sceneParam) {
   setName(NAME);
 }
 
 ScoreScene::~ScoreScene() = default;
 
 std::shared_ptr<uikit::Drawers> ScoreScene::makeDrawers(const std::string& firstScreen) {
-  return std::make_shared<ScoreDrawers>(nullptr, firstScreen);
+  return std::make_shared<ScoreDrawers>(services(), nullptr, firstScreen);
 }
 
 }  // namespace poker

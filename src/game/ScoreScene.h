@@ -12,7 +12,7 @@ class ScoreScene : public DrawersScene {
  public:
   static constexpr const char* NAME = "ScoreScene";
 
-  explicit ScoreScene(const std::string& sceneParam = "");
+  explicit ScoreScene(std::shared_ptr<SceneServices> app, const std::string& sceneParam = "");
   ~ScoreScene() override;
 
  protected:

@@ -4,15 +4,15 @@
 
 namespace poker {
 
-SettingScene::SettingScene(const std::string& sceneParam)
-    : DrawersScene(sceneParam.empty() ? SettingDrawers::SETTING : sceneParam) {
+SettingScene::SettingScene(std::shared_ptr<SceneServices> app, const std::string& sceneParam)
+    : DrawersScene(std::move(app), sceneParam.empty() ? SettingDrawers::SETTING : sceneParam) {
   setName(NAME);
 }
 
 SettingScene::~SettingScene() = default;
 
 std::shared_ptr<uikit::Drawers> SettingScene::makeDrawers(const std::string& firstScreen) {
-  return std::make_shared<SettingDrawers>(nullptr, firstScreen);
+  return std::make_shared<SettingDrawers>(services(), nullptr, firstScreen);
 }
 
 }  // namespace poker

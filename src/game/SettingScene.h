@@ -12,7 +12,7 @@ class SettingScene : public DrawersScene {
  public:
   static constexpr const char* NAME = "SettingScene";
 
-  explicit SettingScene(const std::string& sceneParam = "");
+  explicit SettingScene(std::shared_ptr<SceneServices> app, const std::string& sceneParam = "");
   ~SettingScene() override;
 
  protected:

@@ -4,7 +4,8 @@
 
 namespace poker {
 
-WebViewPanelScene::WebViewPanelScene(std::string url) : mUrl(std::move(url)) {
+WebViewPanelScene::WebViewPanelScene(std::shared_ptr<SceneServices> app, std::string url)
+    : SceneBase(std::move(app)), mUrl(std::move(url)) {
   setName(NAME);
 }
 
@@ -12,7 +13,7 @@ WebViewPanelScene::~WebViewPanelScene() = default;
 
 void WebViewPanelScene::initScene() {
   SceneBase::initScene();
-  mDrawers = std::make_shared<WebViewDrawers>(nullptr, mUrl);
+  mDrawers = std::make_shared<WebViewDrawers>(services(), nullptr, mUrl);
   addChild(mDrawers);
 }
 

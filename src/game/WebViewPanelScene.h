@@ -14,7 +14,7 @@ class WebViewPanelScene : public SceneBase {
  public:
   static constexpr const char* NAME = "WebViewPanelScene";
 
-  explicit WebViewPanelScene(std::string url = "");
+  explicit WebViewPanelScene(std::shared_ptr<SceneServices> app, std::string url = "");
   ~WebViewPanelScene() override;
 
   [[nodiscard]] const std::shared_ptr<WebViewDrawers>& drawers() const { return mDrawers; }

@@ -1,15 +1,17 @@
 #include "game/WebViewScene.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
+#include "display/Anchor.h"
 #include "display/AssetManager.h"
 #include "display/ButtonCustom.h"
 #include "display/FontRegistry.h"
 #include "display/Image.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "display/Texture.h"
+#include "framework/SceneServices.h"
 #include "uikit/Theme.h"
 #include "widgets/ScreenDrawers.h"
 #include "widgets/webview/WebView.h"
@@ -23,7 +25,8 @@ constexpr double TITLE_FONT_SIZE = 20;
 constexpr std::uint32_t BACKGROUND_COLOR = 0x808080;
 }  // namespace
 
-WebViewScene::WebViewScene(std::string url) : mUrl(std::move(url)) {
+WebViewScene::WebViewScene(std::shared_ptr<SceneServices> app, std::string url)
+    : SceneBase(std::move(app)), mUrl(std::move(url)) {
   setName(NAME);
 }
 
@@ -40,7 +43,7 @@ std::shared_ptr<display::ButtonCustom> WebViewScene::makeButton(const std::strin
   button->setFontColor(0x000000);
   button->setScaleWhenDown(1);
   button->setIsDownDark(true);
-  CommonDisplay::setPivot(button.get());
+  display::setAnchor(button.get());
   button->setPosition(centreX, BUTTON_HEIGHT / 2);
   addChild(button);
   return button;
@@ -55,8 +58,8 @@ void WebViewScene::initScene() {
   background->setName("background");
   addChild(background);
 
-  if (auto texture =
-          CommonDisplay::skinAssets ? CommonDisplay::skinAssets->getTexture("header-background-skin") : nullptr) {
+  const auto skin = services().skinAssets();
+  if (auto texture = skin ? skin->getTexture("header-background-skin") : nullptr) {
     auto header = std::make_shared<display::Image>(texture);
     header->setName("header");
     header->setWidth(width);
@@ -79,11 +82,11 @@ void WebViewScene::initScene() {
   }
 
   // The header skin is light: the title takes the kit's title colour, not white, to stay readable.
-  auto title = CommonDisplay::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme()->headerTitleColor,
-                                              display::FontRegistry::BOLD, false);
+  auto title = display::createTextField(TITLE_FONT_SIZE, ScreenDrawers::appTheme(skin)->headerTitleColor,
+                                        display::FontRegistry::BOLD, false);
   title->setName("title");
   title->setText(_("ヘルプ"));
-  CommonDisplay::setPivot(title.get());
+  display::setAnchor(title.get());
   title->setPosition(width / 2, BUTTON_HEIGHT / 2);
   addChild(title);
 

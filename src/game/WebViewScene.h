@@ -22,7 +22,7 @@ class WebViewScene : public SceneBase {
   static constexpr double BUTTON_WIDTH = 70;
   static constexpr double BUTTON_MARGIN = 3;
 
-  explicit WebViewScene(std::string url = "");
+  explicit WebViewScene(std::shared_ptr<SceneServices> app, std::string url = "");
   ~WebViewScene() override;
 
   [[nodiscard]] const std::shared_ptr<WebView>& webView() const { return mWebView; }

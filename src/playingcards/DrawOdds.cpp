@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "playingcards/AI.h"
@@ -36,48 +37,93 @@ CardList DrawOdds::unseenCards(const CardList& hand, int jokers) {
   return unseen;
 }
 
-std::vector<DrawOdds::Hold> DrawOdds::exactOdds(const CardList& hand, const CardList& unseen) {
-  constexpr int N = PokerHand::CARDS_LENGTH;
-  std::vector<Hold> holds(HOLD_COUNT);
-  const int n = static_cast<int>(unseen.size());
-  std::vector<CardByte> deck;
-  for (const CardPtr& card : unseen)
-    deck.push_back(byteOf(card));
-  std::array<CardByte, N> cards{};
-  CompactRank rank;
-  for (unsigned mask = 0; mask < HOLD_COUNT; ++mask) {
-    Hold& hold = holds[mask];
-    hold.mask = mask;
-    int k = 0;
-    for (int i = 0; i < N; ++i) {
-      if (((mask >> i) & 1u) == 0) continue;
-      hold.keep.push_back(hand[static_cast<std::size_t>(i)]);
-      cards[static_cast<std::size_t>(k++)] = byteOf(hand[static_cast<std::size_t>(i)]);
-    }
-    const int m = N - k;
-    if (m > n) continue;
-    // Draws in lexicographic order of unseen positions: mostly the last card changes.
-    std::array<int, N> at{};
-    for (int d = 0; d < m; ++d) {
-      at[static_cast<std::size_t>(d)] = d;
-      cards[static_cast<std::size_t>(k + d)] = deck[static_cast<std::size_t>(d)];
-    }
-    while (true) {
-      rankCompact(cards.data(), rank);
-      ++hold.counts[rank.category()];
-      ++hold.draws;
-      int d = m - 1;
-      while (d >= 0 && at[static_cast<std::size_t>(d)] == n - m + d)
-        --d;
-      if (d < 0) break;
-      for (int e = d; e < m; ++e) {
-        const auto place = static_cast<std::size_t>(e);
-        at[place] = e == d ? at[place] + 1 : at[place - 1] + 1;
-        cards[static_cast<std::size_t>(k + e)] = deck[static_cast<std::size_t>(at[place])];
-      }
-    }
+namespace {
+
+constexpr std::size_t N = PokerHand::CARDS_LENGTH;
+
+// The exact counts, hold by hold in mask order, resumable after any draw. Each
+// hold's draws go in lexicographic order of unseen positions: mostly the last
+// card changes.
+class ExactCounter {
+ public:
+  ExactCounter(const CardList& hand, const CardList& unseen) : mHand(hand), mHolds(DrawOdds::HOLD_COUNT) {
+    for (const CardPtr& card : unseen)
+      mDeck.push_back(byteOf(card));
   }
-  return holds;
+
+  // Up to `budget` draws; true once every hold is counted.
+  bool run(std::uint64_t budget) {
+    const int n = static_cast<int>(mDeck.size());
+    while (mMask < DrawOdds::HOLD_COUNT) {
+      if (!mOpen && !open()) continue;
+      DrawOdds::Hold& hold = mHolds[mMask];
+      for (; budget > 0; --budget) {
+        rankCompact(mCards.data(), mRank);
+        ++hold.counts[mRank.category()];
+        ++hold.draws;
+        int d = mMissing - 1;
+        while (d >= 0 && mAt[static_cast<std::size_t>(d)] == n - mMissing + d)
+          --d;
+        if (d < 0) {
+          mOpen = false;
+          ++mMask;
+          break;
+        }
+        for (int e = d; e < mMissing; ++e) {
+          const auto place = static_cast<std::size_t>(e);
+          mAt[place] = e == d ? mAt[place] + 1 : mAt[place - 1] + 1;
+          mCards[static_cast<std::size_t>(mKept + e)] = mDeck[static_cast<std::size_t>(mAt[place])];
+        }
+      }
+      if (mOpen) return false;
+    }
+    return true;
+  }
+
+  [[nodiscard]] std::vector<DrawOdds::Hold>& holds() { return mHolds; }
+
+ private:
+  // Sets up the next hold's first draw; false (and on to the next) when the unseen cards cannot fill it.
+  bool open() {
+    DrawOdds::Hold& hold = mHolds[mMask];
+    hold.mask = mMask;
+    mKept = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (((mMask >> i) & 1u) == 0) continue;
+      hold.keep.push_back(mHand[i]);
+      mCards[static_cast<std::size_t>(mKept++)] = byteOf(mHand[i]);
+    }
+    mMissing = static_cast<int>(N) - mKept;
+    if (mMissing > static_cast<int>(mDeck.size())) {
+      ++mMask;
+      return false;
+    }
+    for (int d = 0; d < mMissing; ++d) {
+      mAt[static_cast<std::size_t>(d)] = d;
+      mCards[static_cast<std::size_t>(mKept + d)] = mDeck[static_cast<std::size_t>(d)];
+    }
+    mOpen = true;
+    return true;
+  }
+
+  const CardList& mHand;
+  std::vector<CardByte> mDeck;
+  std::vector<DrawOdds::Hold> mHolds;
+  unsigned mMask = 0;
+  bool mOpen = false;
+  int mKept = 0;
+  int mMissing = 0;
+  std::array<int, N> mAt{};
+  std::array<CardByte, N> mCards{};
+  CompactRank mRank;
+};
+
+}  // namespace
+
+std::vector<DrawOdds::Hold> DrawOdds::exactOdds(const CardList& hand, const CardList& unseen) {
+  ExactCounter counter(hand, unseen);
+  counter.run(std::numeric_limits<std::uint64_t>::max());
+  return std::move(counter.holds());
 }
 
 namespace {
@@ -104,8 +150,6 @@ struct Pile {
 }  // namespace
 
 namespace {
-
-constexpr std::size_t N = PokerHand::CARDS_LENGTH;
 
 // The opponents' hands after their draws: the best rank among them and how many hold it.
 struct Opponents {
@@ -191,31 +235,109 @@ void settleShares(std::vector<DrawOdds::Hold>& holds, const std::vector<double>&
 
 }  // namespace
 
+namespace {
+
+// The pot share, deal by deal, resumable after any deal.
+class ShareSampler {
+ public:
+  ShareSampler(const CardList& hand, const CardList& unseen, int opponents, int samples, std::uint64_t seed)
+      : mHand(hand),
+        mRng(seed),
+        mSum(DrawOdds::HOLD_COUNT, 0.0),
+        mSumSquares(DrawOdds::HOLD_COUNT, 0.0),
+        mOthers(std::max(opponents, 0)),
+        mDeck(unseen),
+        mDealt(static_cast<std::size_t>(std::max(opponents, 0)) * N),
+        mSamples(opponents < 1 || samples < 1 || mDealt > unseen.size() ? 0 : samples) {}
+
+  // Up to `deals` deals; true once all are done, the holds' figures then set
+  // (left as they were when there is nothing to deal).
+  bool run(std::vector<DrawOdds::Hold>& holds, int deals) {
+    if (mSamples == 0) return true;
+    for (; deals > 0 && mSample < mSamples; --deals, ++mSample) {
+      std::shuffle(mDeck.begin(), mDeck.end(), mRng);
+      Pile pile{CardList(mDeck.begin() + static_cast<std::ptrdiff_t>(mDealt), mDeck.end()), 0, {}};
+      mOthers.play(mDeck, pile, mRng);
+      for (std::size_t h = 0; h < holds.size(); ++h) {
+        if (!drawForHold(holds[h], mHand, pile, mRng, mMine)) continue;
+        rankCompact(mMine.data(), mMineRank);
+        const int order = compareRanks(mMineRank, mOthers.best);
+        const double share = order > 0 ? 1.0 : (order == 0 ? 1.0 / (mOthers.bestCount + 1) : 0.0);
+        mSum[h] += share;
+        mSumSquares[h] += share * share;
+      }
+    }
+    if (mSample < mSamples) return false;
+    if (!mSettled) settleShares(holds, mSum, mSumSquares, mSamples);
+    mSettled = true;
+    return true;
+  }
+
+ private:
+  const CardList& mHand;
+  std::mt19937_64 mRng;
+  std::vector<double> mSum;
+  std::vector<double> mSumSquares;
+  Opponents mOthers;
+  CardList mDeck;
+  std::size_t mDealt;
+  int mSamples;
+  int mSample = 0;
+  bool mSettled = false;
+  std::array<CardByte, N> mMine{};
+  CompactRank mMineRank;
+};
+
+}  // namespace
+
 void DrawOdds::estimateShares(std::vector<Hold>& holds, const CardList& hand, const CardList& unseen, int opponents,
                               int samples, std::uint64_t seed) {
-  std::mt19937_64 rng(seed);
-  const auto dealt = static_cast<std::size_t>(opponents) * N;
-  if (opponents < 1 || samples < 1 || dealt > unseen.size()) return;
-  std::vector<double> sum(holds.size(), 0.0);
-  std::vector<double> sumSquares(holds.size(), 0.0);
-  Opponents others(opponents);
-  CardList deck = unseen;
-  std::array<CardByte, N> mine{};
-  CompactRank mineRank;
-  for (int sample = 0; sample < samples; ++sample) {
-    std::shuffle(deck.begin(), deck.end(), rng);
-    Pile pile{CardList(deck.begin() + static_cast<std::ptrdiff_t>(dealt), deck.end()), 0, {}};
-    others.play(deck, pile, rng);
-    for (std::size_t h = 0; h < holds.size(); ++h) {
-      if (!drawForHold(holds[h], hand, pile, rng, mine)) continue;
-      rankCompact(mine.data(), mineRank);
-      const int order = compareRanks(mineRank, others.best);
-      const double share = order > 0 ? 1.0 : (order == 0 ? 1.0 / (others.bestCount + 1) : 0.0);
-      sum[h] += share;
-      sumSquares[h] += share * share;
-    }
+  ShareSampler sampler(hand, unseen, opponents, samples, seed);
+  sampler.run(holds, std::numeric_limits<int>::max());
+}
+
+struct DrawOdds::Estimate::Work {
+  Work(CardList hand, CardList unseen, int opponents, int samples, std::uint64_t seed)
+      : hand(std::move(hand)),
+        unseen(std::move(unseen)),
+        counter(this->hand, this->unseen),
+        sampler(this->hand, this->unseen, opponents, samples, seed) {}
+
+  CardList hand;
+  CardList unseen;
+  ExactCounter counter;
+  ShareSampler sampler;
+  bool counted = false;
+  bool done = false;
+};
+
+DrawOdds::Estimate::Estimate(CardList hand, CardList unseen, int opponents, int samples, std::uint64_t seed)
+    : mWork(std::make_unique<Work>(std::move(hand), std::move(unseen), opponents, samples, seed)) {}
+
+DrawOdds::Estimate::~Estimate() = default;
+DrawOdds::Estimate::Estimate(Estimate&&) noexcept = default;
+DrawOdds::Estimate& DrawOdds::Estimate::operator=(Estimate&&) noexcept = default;
+
+bool DrawOdds::Estimate::advance(std::uint64_t draws, int deals) {
+  Work& w = *mWork;
+  if (!w.counted) {
+    w.counted = w.counter.run(draws);
+    if (!w.counted) return false;
   }
-  settleShares(holds, sum, sumSquares, samples);
+  if (!w.done) w.done = w.sampler.run(w.counter.holds(), deals);
+  return w.done;
+}
+
+bool DrawOdds::Estimate::counted() const {
+  return mWork->counted;
+}
+
+bool DrawOdds::Estimate::done() const {
+  return mWork->done;
+}
+
+const std::vector<DrawOdds::Hold>& DrawOdds::Estimate::holds() const {
+  return mWork->counter.holds();
 }
 
 }  // namespace poker

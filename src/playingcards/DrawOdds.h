@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "playingcards/Card.h"
@@ -16,6 +17,9 @@ namespace poker {
 class DrawOdds {
  public:
   static constexpr unsigned HOLD_COUNT = 32;
+  // The pot share's deals and seed unless told otherwise.
+  static constexpr int DEFAULT_SAMPLES = 10000;
+  static constexpr std::uint64_t DEFAULT_SEED = 1;
 
   struct Hold {
     // Bit i keeps the i-th card of the hand.
@@ -46,6 +50,30 @@ class DrawOdds {
   // up, as the table refills its stock.
   static void estimateShares(std::vector<Hold>& holds, const CardList& hand, const CardList& unseen, int opponents,
                              int samples, std::uint64_t seed);
+
+  // exactOdds and then estimateShares, worked a piece at a time so that the
+  // work can be spread over frames or run on another thread; the figures are
+  // the same as in one go. It owns what it reads.
+  class Estimate {
+   public:
+    Estimate(CardList hand, CardList unseen, int opponents, int samples, std::uint64_t seed);
+    ~Estimate();
+    Estimate(Estimate&&) noexcept;
+    Estimate& operator=(Estimate&&) noexcept;
+
+    // Up to `draws` exact draws, then (once every hold is counted) up to
+    // `deals` deals of the pot share; true once everything is done.
+    bool advance(std::uint64_t draws, int deals);
+    // Every hold's exact counts are in.
+    [[nodiscard]] bool counted() const;
+    [[nodiscard]] bool done() const;
+    // Complete once done (the counts once counted).
+    [[nodiscard]] const std::vector<Hold>& holds() const;
+
+   private:
+    struct Work;
+    std::unique_ptr<Work> mWork;
+  };
 };
 
 }  // namespace poker

@@ -113,6 +113,8 @@ bool PokerGameEngine::getExtra(JsonCmd& cmd) {
 bool PokerGameEngine::setExtra(JsonCmd& cmd) {
   std::optional<std::int32_t> value = cmd.paramInt(1);
   if (value && !Extra::i().accepts(cmd.paramText(0), *value)) value.reset();
+  // Setting an option to the value it has is still the player's choice.
+  if (cmd.paramCount() == 2 && value.value_or(-1) >= 0) Extra::i().markChosen(cmd.paramText(0));
   return setInStore(cmd, *this, Extra::i(), value, "設定成功！\n", "設定失敗。Keyがありません:");
 }
 

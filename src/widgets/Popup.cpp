@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
+#include "display/Anchor.h"
 #include "display/ContentScale.h"
-#include "display/DisplayEngine.h"
 #include "display/FontRegistry.h"
+#include "display/Stage.h"
 
 namespace poker {
 
@@ -29,16 +29,13 @@ std::shared_ptr<PopupObserver>& observer() {
   return o;
 }
 
-// The app area in design units; the design width until the screen was fitted.
-display::Rectangle appArea() {
+// The app area in design units. Until the screen was fitted: the stage `on`
+// stands on, else the design width at 2:3.
+display::Rectangle appArea(display::DisplayObject* on = nullptr) {
   display::Rectangle r = MultipleScreenSizeHelper::appRect();
-  if (r.width <= 0 || r.height <= 0) {
-    if (auto* engine = CommonDisplay::displayEngine()) {
-      return {0, 0, engine->stage().stageWidth(), engine->stage().stageHeight()};
-    }
-    return {0, 0, MultipleScreenSizeHelper::DESIGN_WIDTH, MultipleScreenSizeHelper::DESIGN_WIDTH * 1.5};
-  }
-  return r;
+  if (r.width > 0 && r.height > 0) return r;
+  if (display::Stage* stage = on ? on->stage() : nullptr) return {0, 0, stage->stageWidth(), stage->stageHeight()};
+  return {0, 0, MultipleScreenSizeHelper::DESIGN_WIDTH, MultipleScreenSizeHelper::DESIGN_WIDTH * 1.5};
 }
 
 std::shared_ptr<display::TextField> makeLabel(const std::string& text, double size) {
@@ -48,10 +45,10 @@ std::shared_ptr<display::TextField> makeLabel(const std::string& text, double si
   return t;
 }
 
-void resizeModalBackground() {
+void resizeModalBackground(display::DisplayObject* on) {
   auto& bg = modalBg();
   if (!bg || bg->numChildren() == 0) return;
-  const display::Rectangle area = appArea();
+  const display::Rectangle area = appArea(on);
   if (auto quad = std::dynamic_pointer_cast<display::Quad>(bg->getChildAt(0))) quad->setSize(area.width, area.height);
 }
 
@@ -162,7 +159,7 @@ void Popup::recalcLayout() {
   const std::initializer_list<display::DisplayObject*> parts = {mTitleTextField_.get(), mMessageTextField_.get(),
                                                                 mOKButton_.get(), mCancelButton_.get()};
   for (display::DisplayObject* o : parts) {
-    if (o) CommonDisplay::setPivot(o, 0.5, 0.5);
+    if (o) display::setAnchor(o, 0.5, 0.5);
   }
   const double titleW = mTitleTextField_->width(), titleH = mTitleTextField_->height();
   const double msgW = mMessageTextField_->width(), msgH = mMessageTextField_->height();
@@ -197,15 +194,11 @@ void Popup::show(double offsetY, display::DisplayObjectContainer* parentContaine
   const double w = mBackground_->quadWidth(), h = mBackground_->quadHeight();
   setPivotX(w / 2);
   setPivotY(h / 2);
-  const display::Rectangle area = appArea();
+  display::DisplayObjectContainer* target = parentContainer;
+  const display::Rectangle area = appArea(parent() ? static_cast<display::DisplayObject*>(this) : target);
   setX(area.width * 0.5);
   setY(area.height * offsetY);
-  if (parent()) return;
-  display::DisplayObjectContainer* target = parentContainer;
-  if (!target) {
-    if (auto* engine = CommonDisplay::displayEngine()) target = &engine->stage();
-  }
-  if (!target) return;
+  if (parent() || !target) return;
   mPopupParent = target->weakSelf();
   addPopup(std::static_pointer_cast<Popup>(shared_from_this()));
   // Kept: the observer may be replaced meanwhile.
@@ -289,7 +282,7 @@ void Popup::showTop() {
   auto* parent = top->getPopupParent();
   if (!parent) return;
   if (top->mIsModal) {
-    resizeModalBackground();
+    resizeModalBackground(parent);
     parent->addChild(modalBg());
   }
   parent->addChild(top);

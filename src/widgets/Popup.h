@@ -56,8 +56,9 @@ class Popup : public display::SpriteButton {
         Callback okCallback = nullptr, Callback cancelCallback = nullptr);
   ~Popup() override;
 
-  // offsetY: the centre's height as a fraction of the app area's height.
-  void show(double offsetY, display::DisplayObjectContainer* parentContainer = nullptr);
+  // offsetY: the centre's height as a fraction of the app area's height;
+  // parentContainer: where it opens (the scene, or the stage over every scene).
+  void show(double offsetY, display::DisplayObjectContainer* parentContainer);
   void hide();
   void toggleVisible();
 

@@ -1,26 +1,28 @@
 #include "widgets/ScreenDrawers.h"
 
-#include "common/CommonDisplay.h"
 #include "framework/SceneBase.h"
+#include "framework/SceneServices.h"
 #include "platform/core/Timers.h"
 #include "uikit/Theme.h"
 
 namespace poker {
 
-ScreenDrawers::ScreenDrawers(std::shared_ptr<display::DisplayObject> content, std::string firstScreen,
-                             std::string defaultScreen)
-    : uikit::Drawers(std::move(content), appTheme()),
+ScreenDrawers::ScreenDrawers(const SceneServices& app, std::shared_ptr<display::DisplayObject> content,
+                             std::string firstScreen, std::string defaultScreen)
+    : uikit::Drawers(std::move(content), appTheme(app.skinAssets())),
       mFirstScreen(firstScreen.empty() ? defaultScreen : std::move(firstScreen)),
-      mDefaultScreen(std::move(defaultScreen)) {}
+      mDefaultScreen(std::move(defaultScreen)),
+      mSkin(app.skinAssets()),
+      mPictures(app.mainAssets()) {}
 
 ScreenDrawers::~ScreenDrawers() = default;
 
-std::shared_ptr<const uikit::Theme> ScreenDrawers::appTheme() {
+std::shared_ptr<const uikit::Theme> ScreenDrawers::appTheme(const std::shared_ptr<display::AssetManager>& skin) {
   static std::weak_ptr<display::AssetManager> madeFor;
   static std::shared_ptr<const uikit::Theme> theme;
-  if (!theme || madeFor.lock() != CommonDisplay::skinAssets) {
-    theme = uikit::Theme::light(CommonDisplay::skinAssets);
-    madeFor = CommonDisplay::skinAssets;
+  if (!theme || madeFor.lock() != skin) {
+    theme = uikit::Theme::light(skin);
+    madeFor = skin;
   }
   return theme;
 }
@@ -34,7 +36,7 @@ SceneBase* ScreenDrawers::hostScene(display::DisplayObject& screen) {
 
 void ScreenDrawers::initialize() {
   uikit::Drawers::initialize();
-  setTheme(appTheme());
+  setTheme(appTheme(mSkin));
   mNavigator = std::make_shared<uikit::ScreenNavigator>(themePtr());
   mNavigator->setName("navigator");
   addScreens(*mNavigator);

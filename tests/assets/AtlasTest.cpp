@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "AssetList.h"
+#include "CardColours.h"
 #include "EmbeddedAssets.h"
 #include "ShareDir.h"
+#include "display/TextureAtlas.h"
 
 namespace {
 
@@ -67,6 +71,13 @@ Pixel at(const SDL_Surface* s, int x, int y) {
 
 std::string text(std::span<const std::uint8_t> bytes) {
   return {bytes.begin(), bytes.end()};
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 class AtlasTest : public ::testing::Test {
@@ -234,11 +245,8 @@ TEST(AtlasFilesTest, HighResolutionSetHasTheSameNamesAndThreeHalvesTheSize) {
   for (const auto& a : poker::EmbeddedAssets::atlases()) {
     SCOPED_TRACE(std::string(a.name));
     const auto path = shareDir() / "atlas/3x" / (std::string(a.name) + ".xml");
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const ParsedAtlas hi = parse(ss.str()), lo = parse(text(a.xml));
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    const ParsedAtlas hi = parse(readFile(path)), lo = parse(text(a.xml));
     ASSERT_EQ(hi.textures.size(), lo.textures.size());
     for (const auto& [name, r] : lo.textures) {
       ASSERT_TRUE(hi.textures.count(name)) << name;
@@ -247,6 +255,201 @@ TEST(AtlasFilesTest, HighResolutionSetHasTheSameNamesAndThreeHalvesTheSize) {
       const int margin = name == "BgMC" ? 0 : 4;
       EXPECT_NEAR(h.w - margin, (r.w - margin) * 1.5, 1) << name;
       EXPECT_NEAR(h.h - margin, (r.h - margin) * 1.5, 1) << name;
+    }
+  }
+}
+
+// The card atlases are laid out so that the decoded picture serves as the
+// page: the store holds each once, not repacked beside it.
+TEST(AtlasFilesTest, CardAtlasesAreHeldAsDecoded) {
+  for (const auto& a : poker::EmbeddedAssets::atlases()) {
+    if (!std::string_view(a.name).starts_with("cards")) continue;
+    for (const bool dense : {false, true}) {
+      SCOPED_TRACE(std::string(a.name) + (dense ? " 3x" : " 2x"));
+      const auto base = shareDir() / "atlas" / (dense ? "3x" : "") / std::string(a.name);
+      std::string error;
+      auto atlas =
+          dense ? display::TextureAtlas::createFromFiles(base.string() + ".png", base.string() + ".xml", 3, &error)
+                : display::TextureAtlas::create(a.png, text(a.xml), 2, &error);
+      ASSERT_TRUE(atlas && atlas->size() > 0) << error;
+      const Surface picture(IMG_Load((base.string() + ".png").c_str()));
+      ASSERT_TRUE(picture);
+      const auto page = atlas->getTexture(atlas->getNames().front())->source();
+      EXPECT_EQ(page->width(), picture->w);
+      EXPECT_EQ(page->height(), picture->h);
+      for (const auto& name : atlas->getNames())
+        EXPECT_EQ(atlas->getTexture(name)->source(), page) << name;
+    }
+  }
+}
+
+// WCAG's relative luminance of an sRGB colour 0xRRGGBB, and the contrast ratio of two.
+double luminance(std::uint32_t rgb) {
+  auto channel = [](std::uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+}
+
+double contrast(std::uint32_t a, std::uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(CardColoursTest, EverySuitColourReadsOnTheWholeFaceAndTheFourColoursAreTheirOwn) {
+  namespace c = assetgen::colours;
+  EXPECT_NEAR(contrast(0x000000, 0xFFFFFF), 21, 1e-9);
+  EXPECT_NEAR(contrast(0x767676, 0xFFFFFF), 4.54, 0.01);
+  for (int s = 0; s < 4; ++s) {
+    for (std::uint32_t face : {c::kFaceTop, c::kFaceBottom}) {
+      EXPECT_GE(contrast(c::kFourColourSuits[s], face), 4.5) << "suit " << s;
+      EXPECT_GE(contrast(c::kTwoColourSuits[s], face), 4.5) << "suit " << s;
+    }
+  }
+  auto channels = [](std::uint32_t rgb) {
+    return std::array<int, 3>{int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
+  };
+  const auto spades = channels(c::kFourColourSuits[0]), hearts = channels(c::kFourColourSuits[1]),
+             diamonds = channels(c::kFourColourSuits[2]), clubs = channels(c::kFourColourSuits[3]);
+  EXPECT_LT(std::max({spades[0], spades[1], spades[2]}) - std::min({spades[0], spades[1], spades[2]}), 16) << "black";
+  EXPECT_TRUE(hearts[0] > 2 * hearts[1] && hearts[0] > 2 * hearts[2]) << "red";
+  EXPECT_TRUE(diamonds[2] > 2 * diamonds[0] && diamonds[2] > diamonds[1] + 60) << "blue";
+  EXPECT_TRUE(clubs[1] > 2 * clubs[0] && clubs[1] > 2 * clubs[2]) << "green";
+}
+
+// One set's atlas beside the plain one: its map and its decoded picture.
+struct SetAtlas {
+  std::string set, folder, name;
+  ParsedAtlas map;
+  Surface image;
+};
+
+std::vector<SetAtlas> setAtlases() {
+  std::vector<SetAtlas> out;
+  const std::vector<std::string> atlases = {
+#define POKER_TEST_SET_ATLAS(name) name,
+      POKER_CARD_SET_ATLASES(POKER_TEST_SET_ATLAS)
+#undef POKER_TEST_SET_ATLAS
+  };
+  for (const std::string set : {
+#define POKER_TEST_SET(id, four, big) id,
+           POKER_CARD_SETS(POKER_TEST_SET)
+#undef POKER_TEST_SET
+       }) {
+    for (const std::string folder : {"atlas", "atlas/3x"}) {
+      for (const auto& name : atlases) {
+        const auto base = shareDir() / folder / set / name;
+        const std::string png = readFile(base.string() + ".png");
+        SetAtlas a{set, folder, name, parse(readFile(base.string() + ".xml")), nullptr};
+        a.image = decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+        out.push_back(std::move(a));
+      }
+    }
+  }
+  return out;
+}
+
+TEST(CardSetFilesTest, EverySetHasThePlainAtlasesNamesAndLayoutAtEachDensity) {
+  const auto sets = setAtlases();
+  ASSERT_EQ(sets.size(), 3u * 2 * 2) << "three sets of two atlases at 2x and 3x";
+  for (const auto& a : sets) {
+    SCOPED_TRACE(a.folder + "/" + a.set + "/" + a.name);
+    ASSERT_TRUE(a.image) << IMG_GetError();
+    const ParsedAtlas plain = parse(readFile(shareDir() / a.folder / (a.name + ".xml")));
+    EXPECT_EQ(a.map.imagePath, plain.imagePath);
+    ASSERT_EQ(a.map.textures.size(), plain.textures.size());
+    for (const auto& [name, r] : plain.textures) {
+      const auto it = a.map.textures.find(name + "@" + a.set);
+      ASSERT_NE(it, a.map.textures.end()) << name;
+      const Rect& s = it->second;
+      EXPECT_TRUE(s.x == r.x && s.y == r.y && s.w == r.w && s.h == r.h) << name;
+    }
+  }
+}
+
+class CardSetPicturesTest : public AtlasTest {
+ protected:
+  // The set's full-size card atlas at 2x.
+  static const SetAtlas& cards(const std::string& set) {
+    static const std::vector<SetAtlas> all = setAtlases();
+    for (const auto& a : all) {
+      if (a.set == set && a.folder == "atlas" && a.name == "cards") return a;
+    }
+    throw std::runtime_error("no set " + set);
+  }
+  // Pixels of the picture inside its margin that match.
+  template <typename F>
+  static int count(const SDL_Surface* image, const Rect& r, F match) {
+    int n = 0;
+    for (int y = r.y + 2; y < r.y + r.h - 2; ++y) {
+      for (int x = r.x + 2; x < r.x + r.w - 2; ++x) {
+        const Pixel p = at(image, x, y);
+        if (p.a > 200 && match(p)) ++n;
+      }
+    }
+    return n;
+  }
+  // The height in design units (2 pixels each) of the first run of inked rows
+  // in the card's top-left corner: its rank.
+  static double rankHeight(const SDL_Surface* image, const Rect& r) {
+    int first = -1, last = -1;
+    for (int y = r.y + 4; y < r.y + r.h / 2; ++y) {
+      bool inked = false;
+      // Left of the pips of a three (24 units in).
+      for (int x = r.x + 4; x < r.x + 40 && !inked; ++x) {
+        const Pixel p = at(image, x, y);
+        inked = p.a > 200 && p.r + p.g + p.b < 300;
+      }
+      if (inked && first < 0) first = y;
+      if (inked) last = y;
+      if (!inked && first >= 0) break;
+    }
+    return first < 0 ? 0 : (last - first + 1) / 2.0;
+  }
+};
+
+TEST_F(CardSetPicturesTest, FourColoursOnTheFacesLargeIndicesAndTheSameJokerAndBack) {
+  const Entry* plain = find("S03MC");
+  ASSERT_TRUE(plain);
+  const double plainRank = rankHeight(plain->image.get(), plain->map.textures.at("S03MC"));
+  EXPECT_NEAR(plainRank, 12.5, 1.5);
+  auto blue = [](const Pixel& p) { return p.b > 120 && p.b > p.r + 60 && p.b > p.g + 40; };
+  auto green = [](const Pixel& p) { return p.g > 80 && p.g > p.r + 40 && p.g > p.b + 30; };
+  auto red = [](const Pixel& p) { return p.r > 150 && p.g < 80 && p.b < 80; };
+  struct Case {
+    const char* set;
+    bool fourColour, bigIndex;
+  };
+  for (const Case& c : {Case{"4c", true, false}, Case{"big", false, true}, Case{"4c-big", true, true}}) {
+    SCOPED_TRACE(c.set);
+    const SetAtlas& a = cards(c.set);
+    ASSERT_TRUE(a.image);
+    const std::string mark = std::string("@") + c.set;
+    auto rect = [&](const std::string& name) { return a.map.textures.at(name + "MC" + mark); };
+    EXPECT_EQ(count(a.image.get(), rect("D07"), blue) > 100, c.fourColour);
+    EXPECT_EQ(count(a.image.get(), rect("C09"), green) > 100, c.fourColour);
+    EXPECT_EQ(count(a.image.get(), rect("D07"), red) > 100, !c.fourColour);
+    EXPECT_GT(count(a.image.get(), rect("H10"), red), 100);
+    const double rank = rankHeight(a.image.get(), rect("S03"));
+    if (c.bigIndex) {
+      EXPECT_NEAR(rank, 24, 1.5) << "about twice the plain rank";
+    } else {
+      EXPECT_NEAR(rank, plainRank, 0.5);
+    }
+    for (const char* same : {"J01", "B02"}) {
+      const Rect p = plain->map.textures.count(std::string(same) + "MC")
+                         ? plain->map.textures.at(std::string(same) + "MC")
+                         : Rect{};
+      const Rect s = rect(same);
+      int differ = 0;
+      for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w; ++x) {
+          const Pixel u = at(plain->image.get(), p.x + x, p.y + y), v = at(a.image.get(), s.x + x, s.y + y);
+          differ += u.r != v.r || u.g != v.g || u.b != v.b || u.a != v.a;
+        }
+      }
+      EXPECT_EQ(differ, 0) << same;
     }
   }
 }

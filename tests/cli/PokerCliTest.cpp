@@ -56,11 +56,26 @@ TEST_F(PokerCliTest, ExtraOptionsAndShowdownWords) {
   CliRun run1 =
       run(dataArgs() + " --lang en", "setX aidShowdown 1\nlistX\nshowdown S13 H13 S05 H05 S01 D13 C13 S03 H03 C01\n");
   EXPECT_EQ(run1.exitCode, 0) << run1.err;
-  EXPECT_EQ(linesOf(run1.out),
-            (Lines{"[e] Changed!", "aidShowdown:ON", "[e] aidAmounts:OFF", "aidHandName:OFF", "aidDraws:OFF",
-                   "aidShowdown:ON", "aidConfirmFold:OFF", "aidSort:OFF", "deck4:OFF", "bigIndex:OFF", "upright:OFF",
-                   "reduceMotion:OFF", "coach:OFF", "history:OFF", "", "[e] Kings and Fives, Ace kicker",
-                   "beats Kings and Threes: second pair 5 over 3"}));
+  EXPECT_EQ(linesOf(run1.out), (Lines{"[e] Changed!",
+                                      "aidShowdown:ON",
+                                      "[e] aidAmounts:OFF",
+                                      "aidHandName:OFF",
+                                      "aidDraws:OFF",
+                                      "aidShowdown:ON",
+                                      "aidConfirmFold:OFF",
+                                      "aidSort:OFF",
+                                      "deck4:OFF",
+                                      "bigIndex:OFF",
+                                      "upright:OFF",
+                                      "reduceMotion:OFF",
+                                      "coach:OFF",
+                                      "history:OFF",
+                                      "coachRated:0",
+                                      "coachBest:0",
+                                      "sideBands:OFF",
+                                      "",
+                                      "[e] Kings and Fives, Ace kicker",
+                                      "beats Kings and Threes: second pair 5 over 3"}));
   EXPECT_TRUE(fs::exists(mData / "Extra.json"));
 }
 

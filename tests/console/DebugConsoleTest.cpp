@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/CommonApp.h"
 #include "console/DebugConsole.h"
 #include "console/PT.h"
 #include "playingcards/PokerGameEngine.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +76,61 @@ TEST(Atlas, SubTexturesKeepTheirPixelsWithATransparentMargin) {
   EXPECT_EQ(pixelOf(*red, 4, 0), 0x00FF0000u);
   EXPECT_EQ(pixelOf(*red, 5, 0), 0x00FF0000u);
   EXPECT_EQ(pixelOf(*blue, -1, 0), 0x000000FFu);
+}
+
+// An atlas laid out as the generator lays them (each picture with a clear
+// margin, in the colour of its edge) is held as decoded, with no second
+// page; any other is packed. Both look the same to the renderer.
+TEST(Atlas, APictureWithMarginsIsItsOwnPageAndLooksAsPackedOne) {
+  // Red and blue squares with a clear ring of two pixels; green touches its neighbour.
+  const auto png = makePng(24, 10, [](int x, int y) -> std::uint32_t {
+    if (y < 3 || y > 6) return 0;
+    if (x >= 3 && x <= 6) return 0xFFFF0000u;
+    if (x >= 10 && x <= 13) return 0x800000FFu;
+    if (x >= 17 && x <= 21) return 0xFF00FF00u;
+    return 0;
+  });
+  struct Case {
+    const char* what;
+    std::vector<TextureAtlas::Entry> entries;
+    bool asDecoded;
+  };
+  const std::vector<Case> cases = {
+      {"clear rings", {{"red", {2, 2, 6, 6}}, {"blue", {9, 2, 6, 6}}}, true},
+      {"the same picture twice", {{"red", {2, 2, 6, 6}}, {"alias", {2, 2, 6, 6}}}, true},
+      {"a ring holding colour", {{"red", {3, 3, 4, 4}}}, false},
+      {"a neighbour in the ring", {{"green", {17, 3, 4, 4}}}, false},
+      {"at the picture's edge", {{"corner", {0, 0, 4, 4}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto atlas = TextureAtlas::create(png, atlasXml(c.entries), 2, &error);
+    ASSERT_TRUE(atlas) << error;
+    const auto first = atlas->getTexture(c.entries.front().name);
+    ASSERT_TRUE(first);
+    const bool asDecoded = first->source()->width() == 24 && first->source()->height() == 10;
+    EXPECT_EQ(asDecoded, c.asDecoded);
+    // What packing makes of the same regions, margins included.
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* decoded = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<Texture::Region> regions, placed;
+    for (const auto& e : c.entries)
+      regions.push_back(e.region);
+    auto packed = Texture::packWithMargins(decoded, regions, placed);
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
+      const auto t = atlas->getTexture(c.entries[i].name);
+      ASSERT_TRUE(t);
+      const Texture reference(packed, placed[i], 2);
+      for (int y = -Texture::MARGIN; y < t->nativeHeight() + Texture::MARGIN; ++y) {
+        for (int x = -Texture::MARGIN; x < t->nativeWidth() + Texture::MARGIN; ++x)
+          ASSERT_EQ(pixelOf(*t, x, y), pixelOf(reference, x, y)) << c.entries[i].name << " " << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(decoded);
+  }
 }
 
 TEST(Atlas, UnreadablePictureOrMapFailsWithAReason) {
@@ -237,6 +293,82 @@ TEST_F(AssetLoading, DestroyingTheStoreWhileLoadingStopsTheWorkerAndTheCallbacks
   }
 }
 
+namespace {
+// Bytes of an atlas map held for as long as the store reads them.
+struct AtlasMaps {
+  std::vector<std::string> maps;
+  std::span<const std::uint8_t> add(const std::vector<TextureAtlas::Entry>& entries) {
+    maps.push_back(atlasXml(entries));
+    return {reinterpret_cast<const std::uint8_t*>(maps.back().data()), maps.back().size()};
+  }
+  AtlasMaps() { maps.reserve(16); }
+};
+}  // namespace
+
+// Atlases queued for later are decoded by a worker once prepared, one a frame
+// headless; the caller hears the progress on the UI thread between frames.
+TEST_F(AssetLoading, PreparedAtlasesAreDecodedOnTheWorkerWhileTheFramesGoOn) {
+  const std::size_t decodedHere = AssetManager::decodesOnThisThread();
+  AtlasMaps maps;
+  AssetManager store(2);
+  store.enqueueAtlas("cards", largePng(), maps.add({{"card", {0, 0, 8, 8}}}), AssetManager::Load::ON_FIRST_USE);
+  store.enqueueAtlas("gray", largePng(), maps.add({{"gray", {0, 0, 8, 8}}}), AssetManager::Load::ON_FIRST_USE);
+  store.enqueueAtlas("small", largePng(), maps.add({{"small", {0, 0, 8, 8}}}), AssetManager::Load::ON_FIRST_USE);
+  EXPECT_FALSE(store.atlasesReady());
+  Progress progress;
+  store.prepareAtlases({}, progress.callback());
+  EXPECT_TRUE(progress.ratios.empty()) << "nothing before the next frame";
+  for (int frame = 0; frame < 4; ++frame)
+    timers->update();
+  EXPECT_EQ(progress.ratios, (std::vector<double>{1.0 / 3, 2.0 / 3, 1.0}));
+  EXPECT_TRUE(progress.onUiThread);
+  EXPECT_TRUE(store.atlasesReady());
+  EXPECT_EQ(store.numDeferredAtlases(), 0u);
+  EXPECT_TRUE(store.findTexture("card") && store.findTexture("gray") && store.findTexture("small"));
+  EXPECT_EQ(AssetManager::decodesOnThisThread(), decodedHere);
+  EXPECT_EQ(timers->pending(), 0u) << "no frame is kept going once they are in";
+
+  Progress again;
+  store.prepareAtlases({"cards", "unknown"}, again.callback());
+  timers->update();
+  EXPECT_EQ(again.ratios, (std::vector<double>{1.0})) << "ready already: 1 on the next frame";
+}
+
+// Switching a set: the new atlases are prepared by name while the old are
+// removed, even mid-decode; a picture asked for before its atlas is in
+// waits for the worker instead of decoding on the caller's thread.
+TEST_F(AssetLoading, ASetIsSwitchedByNameAndAPictureAskedForEarlyWaitsForTheWorker) {
+  const std::size_t decodedHere = AssetManager::decodesOnThisThread();
+  AtlasMaps maps;
+  AssetManager store(2);
+  for (const char* set : {"plain", "four"}) {
+    for (const char* kind : {"cards", "gray"}) {
+      const std::string atlas = std::string(set) + "_" + kind;
+      store.enqueueAtlas(atlas, largePng(), maps.add({{atlas + "_S01", {0, 0, 8, 8}}}),
+                         AssetManager::Load::ON_FIRST_USE);
+    }
+  }
+  Progress plain;
+  store.prepareAtlases({"plain_cards", "plain_gray"}, plain.callback());
+  timers->update();
+  store.removeAtlas("plain_gray");  // being decoded or waiting: dropped either way
+  Progress four;
+  store.prepareAtlases({"four_cards", "four_gray"}, four.callback());
+  EXPECT_FALSE(store.atlasesReady({"four_gray"}));
+  EXPECT_TRUE(store.findTexture("four_gray_S01")) << "waited for";
+  EXPECT_TRUE(store.atlasesReady({"four_cards", "four_gray"}));
+  for (int frame = 0; frame < 3; ++frame)
+    timers->update();
+  EXPECT_EQ(plain.ratios.back(), 1.0);
+  EXPECT_EQ(four.ratios, (std::vector<double>{1.0}));
+  EXPECT_TRUE(store.findTexture("plain_cards_S01"));
+  EXPECT_FALSE(store.findTexture("plain_gray_S01"));
+  store.removeAtlas("plain_cards");
+  EXPECT_FALSE(store.findTexture("plain_cards_S01")) << "a loaded atlas's pictures leave the store";
+  EXPECT_TRUE(store.atlasesReady());
+  EXPECT_EQ(AssetManager::decodesOnThisThread(), decodedHere);
+}
+
 TEST(AssetManager, FolderGivesAtlasesAndSinglePicturesByName) {
   const std::string dir = testsupport::makeTempDir("poker-skin");
   auto write = [&](const std::string& name, const std::string& bytes) {
@@ -312,4 +444,37 @@ TEST(AssetStore, AnAtlasLoadedOnFirstUseWaitsUntilOneOfItsPicturesIsAskedFor) {
                       AssetManager::Load::ON_FIRST_USE);
   EXPECT_EQ(broken.numDeferredAtlases(), 0u);
   ASSERT_EQ(broken.errors().size(), 1u);
+}
+
+// Swapping one set of pictures for another: an atlas still waiting is dropped
+// undecoded (it would otherwise come along with the next first use), a loaded
+// one leaves the store and is freed once nothing else holds its pictures.
+TEST(AssetStore, ARemovedAtlasIsDroppedWaitingOrLoadedAndTheOthersStay) {
+  const auto png = twoColourPng();
+  const std::string plain = atlasXml({{"cardA", {0, 0, 4, 4}}, {"cardB", {4, 0, 4, 4}}});
+  const std::string other = atlasXml({{"cardA@x", {0, 0, 4, 4}}});
+  const std::string menu = atlasXml({{"menuA", {0, 0, 4, 4}}});
+  auto bytes = [](const std::string& s) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  };
+  AssetManager store(2);
+  store.enqueueAtlas("plain", png, bytes(plain), AssetManager::Load::ON_FIRST_USE);
+  store.enqueueAtlas("menu", png, bytes(menu));
+  store.loadQueueNow();
+  store.removeAtlas("plain");
+  EXPECT_EQ(store.numDeferredAtlases(), 0u);
+  EXPECT_FALSE(store.findTexture("cardA"));
+
+  store.enqueueAtlas("other", png, bytes(other), AssetManager::Load::ON_FIRST_USE);
+  std::weak_ptr<Texture> shown = store.findTexture("cardA@x");
+  ASSERT_FALSE(shown.expired());
+  auto held = shown.lock();
+  store.removeAtlas("other");
+  EXPECT_FALSE(store.findTexture("cardA@x"));
+  EXPECT_FALSE(shown.expired()) << "an image showing it keeps it";
+  held.reset();
+  EXPECT_TRUE(shown.expired());
+  EXPECT_TRUE(store.findTexture("menuA"));
+  store.removeAtlas("no such atlas");
+  EXPECT_TRUE(store.findTexture("menuA"));
 }

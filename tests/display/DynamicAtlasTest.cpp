@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <vector>
+
 #include "display/DynamicAtlas.h"
 #include "display/Image.h"
 #include "display/TextField.h"
@@ -61,33 +64,86 @@ TEST(DynamicAtlas, AChangedLabelShowsItsNewLookOnScreen) {
   EXPECT_EQ(testsupport::HeadlessHarness::pixel(shot.get(), 50, 120).g, 255);
 }
 
+// Pictures with a pattern of their own in every pixel and every alpha, as
+// anti-aliased glyphs have, so that a shifted, blended or lost pixel shows.
+SDL_Surface* patterned(int w, int h, int seed) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < w; ++x) {
+      row[x * 4 + 0] = static_cast<std::uint8_t>(seed * 37 + x);
+      row[x * 4 + 1] = static_cast<std::uint8_t>(seed * 11 + y * 3);
+      row[x * 4 + 2] = static_cast<std::uint8_t>(x * y + seed);
+      row[x * 4 + 3] = static_cast<std::uint8_t>(1 + (x * 13 + y * 7 + seed) % 255);
+    }
+  }
+  return s;
+}
+
+// Every picture's pixels as its page holds them, against the picture it was made from.
+void expectPixels(const std::vector<std::shared_ptr<Texture>>& textures, const std::vector<SDL_Surface*>& pictures) {
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    const auto& r = textures[i]->region();
+    SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(textures[i]->source()->read(r.x, r.y, r.width, r.height, back, 0, 0)) << "picture " << i;
+    for (int y = 0; y < r.height; ++y) {
+      ASSERT_EQ(std::memcmp(static_cast<const std::uint8_t*>(back->pixels) + y * back->pitch,
+                            static_cast<const std::uint8_t*>(pictures[i]->pixels) + y * pictures[i]->pitch,
+                            static_cast<std::size_t>(r.width) * 4),
+                0)
+          << "picture " << i << ", row " << y;
+    }
+    SDL_FreeSurface(back);
+  }
+}
+
 // A page starts small and doubles when full; pictures placed before keep
-// their place and their pixels on screen.
-TEST(DynamicAtlas, AFullPageGrowsAndEarlierPicturesKeepTheirPixels) {
+// their place and every pixel. The page's pixels are in its texture alone,
+// through the growth and a new renderer (a headless resize) alike.
+TEST(DynamicAtlas, AFullPageGrowsAndEarlierPicturesKeepEveryPixelWithoutACopyInMemory) {
   testsupport::HeadlessHarness h(320, 240, 320);
   h.stage().setColor(0);
   DynamicAtlas atlas;  // its own pages: the shared ones may be grown already
-  SDL_Surface* red = filled(60, 60, 255, 0, 0);
-  auto first = atlas.add(red, 1);
+  std::vector<SDL_Surface*> pictures;
+  std::vector<std::shared_ptr<Texture>> textures;
+  auto add = [&](int w, int hgt) {
+    pictures.push_back(patterned(w, hgt, static_cast<int>(pictures.size())));
+    textures.push_back(atlas.add(pictures.back(), 1));
+    return textures.back();
+  };
+  auto first = add(60, 60);
   ASSERT_TRUE(first);
   const auto firstPlace = first->region();
   const auto page = first->source();
+  EXPECT_EQ(page->surface(), nullptr) << "a live page mirrors nothing in memory";
   const int sizeBefore = page->width();
-  // Enough 200 x 200 pictures to fill any page of the first size.
-  SDL_Surface* blue = filled(200, 200, 0, 0, 255);
-  std::vector<std::shared_ptr<Texture>> more;
+  // Enough pictures to fill any page of the first size, then some on the grown one.
   for (int i = 0; i < 12 && page->width() == sizeBefore; ++i)
-    more.push_back(atlas.add(blue, 1));
+    ASSERT_TRUE(add(200, 150 + 7 * i));
+  for (int i = 0; i < 3; ++i)
+    add(31, 17);
   EXPECT_GT(page->width(), sizeBefore) << "the page doubled instead of a new page being started";
-  EXPECT_EQ(more.back()->source(), page);
+  EXPECT_EQ(textures.back()->source(), page);
+  EXPECT_EQ(atlas.pages(), 1u);
+  EXPECT_EQ(page->surface(), nullptr) << "grown from texture to texture";
   EXPECT_EQ(first->region().x, firstPlace.x);
   EXPECT_EQ(first->region().y, firstPlace.y);
+  expectPixels(textures, pictures);
+
   auto image = std::make_shared<Image>(first);
   h.stage().addChild(image);
   h.step();
   auto shot = h.capture();
-  EXPECT_EQ(testsupport::HeadlessHarness::pixel(shot.get(), 30, 30).r, 255);
-  EXPECT_EQ(testsupport::HeadlessHarness::pixel(shot.get(), 30, 30).b, 0);
-  SDL_FreeSurface(red);
-  SDL_FreeSurface(blue);
+  const SDL_Color onScreen = testsupport::HeadlessHarness::pixel(shot.get(), 59, 59);
+  EXPECT_GT(onScreen.r + onScreen.g + onScreen.b, 0) << "the grown page draws";
+
+  h.runScript("resize 400 300\n");
+  h.step();
+  expectPixels(textures, pictures);
+  EXPECT_EQ(page->surface(), nullptr) << "read back for the new renderer and dropped again";
+  shot = h.capture();
+  const SDL_Color resized = testsupport::HeadlessHarness::pixel(shot.get(), 59, 59);
+  EXPECT_GT(resized.r + resized.g + resized.b, 0) << "and draws there";
+  for (SDL_Surface* s : pictures)
+    SDL_FreeSurface(s);
 }

@@ -20,7 +20,7 @@ class SceneBaseTest : public SceneFixture {
     store->addTexture("BgMC", display::Texture::solid(320, 240, 0x004400, 1, 2));
     store->addTexture("BgMC_ja", display::Texture::solid(320, 240, 0x440000, 1, 2));
     store->addTexture("LogoMC", display::Texture::solid(50, 20, 0xFFFFFF, 1, 2));
-    poker::CommonDisplay::mainAssets = store;
+    services->setMainAssets(store);
   }
   static SceneParam picture(const char* name, double x, double y) {
     SceneParam p;
@@ -71,13 +71,12 @@ TEST_F(SceneBaseTest, TemplateChoosesTheLanguageTextureLeavesOutMissingOnesAndFi
 }
 
 TEST_F(SceneBaseTest, WithoutTheLanguageTextureThePlainOneIsUsed) {
-  poker::CommonApp::setLang("en");
+  useLanguage("en");
   auto scene = placeFirst({picture("bgMC", 0, 0)});
   EXPECT_EQ(scene->langPostfix(), "_en");
   auto bg = std::dynamic_pointer_cast<display::ButtonCustom>(scene->element("bgMC"));
   ASSERT_TRUE(bg);
   EXPECT_EQ(bg->upState(), store->findTexture("BgMC"));
-  poker::CommonApp::setLang("ja");
 }
 
 TEST_F(SceneBaseTest, LabelsUseTheBoldOutlinedFontAndTheirAnchor) {

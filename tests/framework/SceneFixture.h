@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "display/AssetManager.h"
@@ -22,8 +20,9 @@
 // A scene that counts its hooks and serves a given template.
 class TestScene : public poker::SceneBase {
  public:
-  explicit TestScene(std::string id, std::vector<poker::SceneParam> params = {})
-      : mId(std::move(id)), mParams(std::move(params)) {}
+  explicit TestScene(std::string id, std::vector<poker::SceneParam> params = {},
+                     std::shared_ptr<poker::SceneServices> services = nullptr)
+      : SceneBase(std::move(services)), mId(std::move(id)), mParams(std::move(params)) {}
   void onShow() override { ++shows; }
   void onHide() override { ++hides; }
   void onSceneChanging() override { ++changing; }
@@ -61,27 +60,25 @@ class TestScene : public poker::SceneBase {
 };
 
 // A 320 x 480 design area on a headless stage, a root for the scenes, scenes
-// "A", "B", "C" registered by name, the app's services, sounds going to a fake device.
+// "A", "B", "C" registered by name and given the app's context, sounds going to a fake device.
 class SceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Records::install(std::make_shared<platform::MemoryRecords>());
     harness = std::make_unique<testsupport::HeadlessHarness>(640, 960, 320);
-    poker::CommonDisplay::setDisplayEngine(&harness->engine());
     // 640 x 1010 pixels less the 50-pixel banner strip: 320 x 480 units.
     poker::MultipleScreenSizeHelper::setSurfaceRect({0, 0, 640, 1010});
     poker::MultipleScreenSizeHelper::initScreenSize(nullptr);
-    poker::CommonApp::setLang("ja");
+    useLanguage("ja");
     sound = std::make_shared<FakeAudioDevice>();
     poker::SoundManager::setDevice(sound);
     root = std::make_shared<display::Sprite>();
     harness->stage().addChild(root);
     poker::SceneManager::instance().reset();
-    poker::SceneManager::instance().setServices(std::make_shared<poker::AppSceneServices>());
     poker::SceneManager::instance().setRootSprite(root);
     for (const char* id : {"A", "B", "C"}) {
       poker::SceneBase::registerScene(id, [this, id](const std::optional<std::string>& param) {
-        auto s = poker::SceneBase::create<TestScene>(id);
+        auto s = poker::SceneBase::create<TestScene>(id, std::vector<poker::SceneParam>{}, services);
         made.push_back(s);
         params.push_back(param.value_or("<none>"));
         return s;
@@ -94,24 +91,30 @@ class SceneFixture : public ::testing::Test {
   }
   void TearDown() override {
     poker::SceneManager::instance().reset();
-    poker::SceneManager::instance().setServices(nullptr);
     poker::SoundManager::setDevice(nullptr);
-    poker::CommonDisplay::mainAssets.reset();
-    poker::CommonDisplay::setDisplayEngine(nullptr);
+    services.reset();
     harness.reset();
     platform::Records::install(nullptr);
   }
   poker::SceneManager& manager() { return poker::SceneManager::instance(); }
   // The first scene, placed as the start-up does.
   std::shared_ptr<TestScene> placeFirst(std::vector<poker::SceneParam> params = {}) {
-    auto s = poker::SceneBase::create<TestScene>("first", std::move(params));
+    auto s = poker::SceneBase::create<TestScene>("first", std::move(params), services);
     manager().replaceScene(s);
     harness->step();
     return s;
   }
+  // The context the scenes made from now on get: in language `code`, with the stores and display kept.
+  void useLanguage(const std::string& code) {
+    auto next = std::make_shared<poker::AppSceneServices>(code);
+    if (services) next->setMainAssets(services->mainAssets());
+    next->setDisplayEngine(&harness->engine());
+    services = std::move(next);
+  }
   std::shared_ptr<TestScene> current() { return std::dynamic_pointer_cast<TestScene>(manager().currentScene()); }
 
   std::unique_ptr<testsupport::HeadlessHarness> harness;
+  std::shared_ptr<poker::AppSceneServices> services;
   std::shared_ptr<display::Sprite> root;
   std::shared_ptr<FakeAudioDevice> sound;
   std::vector<std::shared_ptr<TestScene>> made;

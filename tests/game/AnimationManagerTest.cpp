@@ -111,6 +111,20 @@ TEST_F(AnimationManagerTest, AContinuationStartingASequenceDuringForcingHasItSki
   EXPECT_EQ(log.back(), "continue two");
 }
 
+TEST_F(AnimationManagerTest, AResetAfterForcingDropsTheContinuationPlacedMeanwhile) {
+  // A table reset forces what runs, then resets: the reply of the table it
+  // replaced must not play on into the new one.
+  Step a(manager, log, "a", 1), next(manager, log, "next", 1);
+  manager.execute({&a}, JsonCmd::create("one"), [&](const JsonCmd&) {
+    log.push_back("continue one");
+    manager.execute({&next}, JsonCmd::create("two"), continuation());
+  });
+  manager.completeForce();
+  manager.reset();
+  frames(30);
+  EXPECT_EQ(log, (std::vector<std::string>{"execute a one", "end a", "continue one", "end next"}));
+}
+
 TEST_F(AnimationManagerTest, ResetEndsTheCurrentAnimationWithoutContinuing) {
   Step a(manager, log, "a", 1), b(manager, log, "b", 1);
   manager.execute({&a, &b}, JsonCmd::create("ba"), continuation());

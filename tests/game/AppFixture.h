@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "Main.h"
-#include "common/CommonApp.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
+#include "console/DebugConsole.h"
 #include "framework/SceneManager.h"
 #include "game/AppRoot.h"
 #include "game/AppSceneServices.h"
@@ -24,25 +23,19 @@ class AppFixture : public ::testing::Test {
     harness = std::make_unique<testsupport::HeadlessHarness>(640, 1136, 320);
     sound = std::make_shared<FakeAudioDevice>();
     poker::SoundManager::setDevice(sound);
-    // Scenes made before (or without) the app's set-up answer to its services too.
-    poker::SceneManager::instance().setServices(std::make_shared<poker::AppSceneServices>());
     useLanguage("ja");
   }
   void TearDown() override {
     app.reset();
+    console.reset();
     poker::SoundManager::setDevice(nullptr);
-    poker::CommonDisplay::mainAssets.reset();
-    poker::CommonDisplay::skinAssets.reset();
     harness.reset();
     platform::Records::install(nullptr);
     useLanguage("ja");
   }
-  static void useLanguage(const std::string& code) {
-    poker::CommonApp::setLang(code);
-    poker::GetText::i().init(code);
-  }
+  static void useLanguage(const std::string& code) { poker::GetText::i().init(code); }
   void startApp() {
-    app = std::make_unique<poker::Main>(harness->engine().stagePtr());
+    app = std::make_unique<poker::Main>(harness->engine().stagePtr(), console);
     app->attach(harness->engine());
   }
   // Runs frames until the menu is the current scene (at most two seconds).
@@ -56,5 +49,7 @@ class AppFixture : public ::testing::Test {
 
   std::unique_ptr<testsupport::HeadlessHarness> harness;
   std::shared_ptr<FakeAudioDevice> sound;
+  // Handed to the app when set (poker --console).
+  std::shared_ptr<poker::DebugConsole> console;
   std::unique_ptr<poker::Main> app;
 };

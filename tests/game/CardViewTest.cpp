@@ -1,5 +1,6 @@
 #include "game/view/CardView.h"
 
+#include "common/TimeLineCustom.h"
 #include "game/GameLayer.h"
 #include "game/TableFixture.h"
 #include "game/view/CardViewManager.h"
@@ -70,6 +71,47 @@ TEST_F(CardViewTest, TheStockHoldsTheCardsOfTheRoundsJokers) {
     EXPECT_DOUBLE_EQ(cards->getCards()[9]->x(), stock.x + 0.72);
     EXPECT_DOUBLE_EQ(cards->getCards()[9]->y(), stock.y + 0.72);
     EXPECT_DOUBLE_EQ(cards->getCards()[0]->scaleX(), cards->getCardScaleDeal().x);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A fly, a fade through the jump, or a jump, each after its delay.
+TEST_F(CardViewTest, EachWayOfMovingEndsAtItsPlaceInItsTime) {
+  using poker::CardMove;
+  struct Case {
+    CardMove how;
+    double duration;
+    // At 0.075 s after the delay: x (a slide of 0.5 s has gone 0.15 of the way), alpha.
+    double midX, midAlpha;
+  };
+  for (const Case& c :
+       {Case{CardMove::SLIDE, 0.5, 15, 1}, Case{CardMove::FADE, 0.1, 100, 0.5}, Case{CardMove::JUMP, 0, 100, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.how));
+    auto card = cards->getCardViewFromString("H05");
+    card->reset();
+    card->setPosition(0, 0);
+    card->setAlpha(1);
+    card->mNextX = 100;
+    card->mNextY = 50;
+    card->mNextRotation = 1;
+    card->mNextScaleX = card->scaleX();
+    card->mNextScaleY = card->scaleY();
+    auto move = card->getMoveTimeline(0.5, 0.2, tween::Ease::linear, c.how);
+    EXPECT_NEAR(move->duration(), 0.2 + c.duration, 1e-9);
+    move->advance(0.1);
+    EXPECT_EQ(card->x(), 0) << "still waiting";
+    EXPECT_EQ(card->alpha(), 1);
+    move->advance(0.175);
+    EXPECT_NEAR(card->x(), c.midX, 1e-9);
+    EXPECT_NEAR(card->alpha(), c.midAlpha, 1e-9);
+    move->advance(1);
+    EXPECT_EQ(card->x(), 100);
+    EXPECT_EQ(card->y(), 50);
+    EXPECT_EQ(card->rotation(), 1);
+    EXPECT_EQ(card->alpha(), 1);
   }
 }
 

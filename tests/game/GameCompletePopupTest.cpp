@@ -6,6 +6,8 @@
 #include "ane/FakePlatform.h"
 #include "common/Share.h"
 #include "common/admediation/Config/PokerAdConfig.h"
+#include "display/AssetManager.h"
+#include "game/AppSceneServices.h"
 #include "playingcards/gettext/GetText.h"
 #include "ui/UiFixture.h"
 
@@ -22,7 +24,8 @@ class GameCompletePopupTest : public UiFixture {
     for (const auto& atlas : EmbeddedAssets::atlases())
       store->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
     store->loadQueueNow();
-    CommonDisplay::mainAssets = store;
+    app.setMainAssets(store);
+    app.setDisplayEngine(&harness->engine());
     platform::Browser::install(browser);
     platform::ShareSheet::install(shareSheet);
     useDevice(fakes::DESKTOP);
@@ -31,7 +34,7 @@ class GameCompletePopupTest : public UiFixture {
   void TearDown() override {
     popup.reset();
     UiFixture::TearDown();
-    CommonDisplay::mainAssets.reset();
+    app.release();
     platform::Browser::install(nullptr);
     platform::ShareSheet::install(nullptr);
     platform::DeviceManufacturer::install(nullptr);
@@ -49,14 +52,15 @@ class GameCompletePopupTest : public UiFixture {
       scores.push_back(5000 - static_cast<int>(i) * 1500);
     }
     popup = std::make_shared<GameCompletePopup>(
-        _("ゲーム結果"), ranks, names, scores, score, record, streak, Popup::MODE_OK_CANCEL, _("成績"), _("次のゲーム"),
-        [this] { ++oks; }, [this] { ++cancels; });
+        app, _("ゲーム結果"), ranks, names, scores, score, record, streak, Popup::MODE_OK_CANCEL, _("成績"),
+        _("次のゲーム"), [this] { ++oks; }, [this] { ++cancels; });
     return popup;
   }
   static double bottom(const display::DisplayObject& o) { return o.y() + o.height(); }
 
   std::shared_ptr<fakes::RecordingBrowser> browser = std::make_shared<fakes::RecordingBrowser>();
   std::shared_ptr<fakes::RecordingShareSheet> shareSheet = std::make_shared<fakes::RecordingShareSheet>();
+  AppSceneServices app{"ja"};
   std::shared_ptr<GameCompletePopup> popup;
   int oks = 0, cancels = 0;
 };
@@ -114,7 +118,7 @@ TEST_F(GameCompletePopupTest, ScoreAreaShowsTheRecordAndStreakLinesOnlyWhenThere
 
 TEST_F(GameCompletePopupTest, AreasAreStackedCentredWithTheirGapsAndTheButtonsSitInTheLastOne) {
   auto p = make(1200, true, 2, {"You", "A very long computer player name", "B"});
-  p->show(0.45);
+  p->show(0.45, &harness->stage());
   const auto& areas = p->areas();
   const double w = p->background()->quadWidth();
   EXPECT_GE(w, p->minWidth());
@@ -193,7 +197,7 @@ TEST_F(GameCompletePopupTest, ShareMessageCarriesStreakAndRecordOnlyWhenThereAre
 TEST_F(GameCompletePopupTest, ShareButtonsPostTheMessageWithThePictureWhereThePlatformTakesOne) {
   // Desktop: each button opens its service's web page with the message and the store link.
   auto p = make(1500, true, 0);
-  p->show(0.45);
+  p->show(0.45, &harness->stage());
   for (const auto& b : p->shareButtons())
     harness->tapOn(*b);
   const std::string message = GameCompletePopup::shareMessage(1500, true, 0);

@@ -11,6 +11,7 @@
 #include "common/admediation/MyAdIcon.h"
 #include "display/TextField.h"
 #include "game/AppFixture.h"
+#include "game/AppSceneServices.h"
 #include "platform/core/Browser.h"
 #include "playingcards/util/WebLinks.h"
 
@@ -54,10 +55,11 @@ TEST_F(MenuSceneTest, EntriesShowTheirTextsInJapaneseAndEnglish) {
     store->enqueueAtlas(std::string(atlas.name), atlas.png, atlas.xml);
   }
   store->loadQueueNow();
-  poker::CommonDisplay::mainAssets = store;
   for (const char* lang : {"ja", "en"}) {
     useLanguage(lang);
-    auto scene = poker::SceneBase::create<poker::MenuScene>();
+    auto context = std::make_shared<poker::AppSceneServices>(lang);
+    context->setMainAssets(store);
+    auto scene = poker::SceneBase::create<poker::MenuScene>(context);
     for (const auto& e : entries) {
       auto element = scene->element(e.name);
       ASSERT_TRUE(element) << e.name;
@@ -160,7 +162,7 @@ TEST_F(MenuSceneTest, AResizeKeepsTheIconsUnderTheEntriesOnTheScreen) {
     EXPECT_LT(b.y + b.height, bottom);
     // Where the template puts a slot's centre: 419.15 scaled with the background
     // (the badge reaches a little above the icon).
-    const double bgHeight = poker::CommonDisplay::mainAssets->findTexture("BgMC")->height();
+    const double bgHeight = app->context()->mainAssets()->findTexture("BgMC")->height();
     EXPECT_NEAR(b.y + b.height / 2, 419.15 * bottom / bgHeight, 3.0);
   }
 }
@@ -177,7 +179,7 @@ TEST_F(MenuSceneTest, IconsKeepTheirPlaceOverRefitsFromATinyWindow) {
     ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.1\n").ok);
     auto scene = menu();
     const double bottom = harness->stage().stageHeight();
-    const double bgHeight = poker::CommonDisplay::mainAssets->findTexture("BgMC")->height();
+    const double bgHeight = app->context()->mainAssets()->findTexture("BgMC")->height();
     ASSERT_EQ(scene->promoIcons().size(), 3u);
     for (const auto& icon : scene->promoIcons()) {
       ASSERT_TRUE(icon->button());

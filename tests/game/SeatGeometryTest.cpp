@@ -218,4 +218,44 @@ TEST(SeatGeometryTest, LabelPlacerShrinksALabelWithNoRoomDownToItsFloor) {
   }
 }
 
+TEST(SeatGeometryTest, LabelPlacerKeepsALabelNearerItsOwnSeatThanAnyOther) {
+  // A label below its seat at (50, 20) slides down out of a text across the
+  // area; a rival seat at (50, 120) puts the halfway line at y 70.
+  struct Case {
+    const char* what;
+    double textBottom;
+    bool rival;
+    double byY;
+    bool clear;
+  };
+  const Case cases[] = {
+      {"clear well on its side", 30, true, 16, true},
+      {"clear just short of halfway", 62, true, 48, true},
+      {"clear only past halfway: it stays", 66, true, 0, false},
+      {"with no rival it goes as far as it must", 66, false, 52, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    geo::LabelBox label{{40, 15, 20, 10}, {0, 1}};
+    label.owner = {50, 20};
+    if (c.rival) label.rivals = {{50, 120}};
+    const auto moves = geo::placeLabels({{{0, 0, 200, c.textBottom}, {0, 0}, true}, label}, {0, 0, 200, 200});
+    EXPECT_NEAR(moves[1].by.x, 0, 1e-9);
+    EXPECT_NEAR(moves[1].by.y, c.byY, 1e-9);
+    EXPECT_EQ(moves[1].clear, c.clear);
+  }
+}
+
+TEST(SeatGeometryTest, LabelPlacerTurnsACornerWhereNeitherLineIsFree) {
+  // Its row is full and below it a text reaches to x 120: the free place is
+  // down and to the right of it.
+  geo::LabelBox label{{40, 15, 20, 10}, {0, 1}};
+  label.fallbackAxis = {1, 0};
+  const auto moves =
+      geo::placeLabels({{{0, 0, 200, 40}, {0, 0}, true}, {{0, 50, 120, 150}, {0, 0}, true}, label}, {0, 0, 200, 200});
+  EXPECT_NEAR(moves[2].by.x, 80 + geo::LABEL_GAP, 1e-9);
+  EXPECT_NEAR(moves[2].by.y, 25 + geo::LABEL_GAP, 1e-9);
+  EXPECT_TRUE(moves[2].clearOfAll);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/GameLayer.h"
 #include "game/TableFixture.h"
 #include "game/view/CardView.h"
@@ -9,6 +11,7 @@
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "playingcards/json/recvData/RecvDataBettingAction.h"
+#include "playingcards/setting/Extra.h"
 
 namespace {
 
@@ -60,7 +63,18 @@ TEST_F(SeatLabelsTest, TurnMarksComeAndGo) {
   EXPECT_FALSE(seat->getBettingActionView().visible()) << "the turn mark hides the action label";
   EXPECT_FALSE(seat->getBetView().visible());
   EXPECT_EQ(seat->getPlayerInfoView().nameText()->color(), 16776960u);
+  // Not by colour alone: a mark before the name, clear of it, on its line.
+  auto& mark = *seat->getPlayerInfoView().turnMark();
+  auto& name = *seat->getPlayerInfoView().nameText();
+  EXPECT_TRUE(mark.visible());
+  EXPECT_EQ(mark.text(), poker::PlayerInfoView::TURN_MARK);
+  const auto markAt = mark.getTransformationMatrix(nullptr).transformRect(mark.glyphBounds());
+  const auto nameAt = name.getTransformationMatrix(nullptr).transformRect(name.glyphBounds());
+  EXPECT_LT(markAt.right(), nameAt.x);
+  EXPECT_GT(markAt.bottom(), nameAt.y);
+  EXPECT_LT(markAt.y, nameAt.bottom());
   seats.setTurn(-1);
+  EXPECT_FALSE(mark.visible());
   for (const auto& p : seats.getPlayers())
     EXPECT_FALSE(p->isTurn());
   EXPECT_EQ(seats.getCurrentPlayerView(), seat) << "the current seat stays known";
@@ -105,6 +119,60 @@ TEST_F(SeatLabelsTest, EachBettingActionShowsItsLabelsAndSound) {
   seat->setGlayCard(false);
   for (const auto& card : seat->getCards())
     EXPECT_TRUE(card->isGray()) << "and stay grayed whatever the selection says";
+}
+
+}  // namespace
+
+namespace {
+
+double turnOnStage(const display::DisplayObject& o) {
+  const auto m = o.getTransformationMatrix(nullptr);
+  return std::atan2(m.b, m.a);
+}
+
+// Upright: level labels, a side seat's action before its amount on one line;
+// switched off again, they turn with their seats.
+TEST_F(SeatLabelsTest, UprightLabelsReadLevelAndASideSeatsActionComesFirst) {
+  auto& director = scene->director();
+  auto& seats = director.getPlayerViewManager();
+  auto show = [&] {
+    for (const auto& seat : seats.getPlayers()) {
+      if (seat->isHuman()) continue;
+      seat->setTurn(false);
+      seat->setBettingActionText("raise");
+      seat->showBettingActionView();
+      seat->setBet(400);
+      seat->showBetView();
+    }
+  };
+  poker::Extra::i().set(poker::Extra::UPRIGHT, poker::Extra::ON);
+  director.updateSetting();
+  show();
+  int sides = 0;
+  for (const auto& seat : seats.getPlayers()) {
+    if (seat->isHuman()) continue;
+    SCOPED_TRACE(seat->getName());
+    auto& action = *seat->getBettingActionView().text();
+    auto& bet = *seat->getBetView().text();
+    for (const display::DisplayObject* o :
+         {static_cast<const display::DisplayObject*>(&action), static_cast<const display::DisplayObject*>(&bet),
+          static_cast<const display::DisplayObject*>(&seat->getPlayerInfoView())})
+      EXPECT_NEAR(turnOnStage(*o), 0, 1e-9) << o->name();
+    const int line = seat->getLinePosition();
+    if (line != poker::seat_geometry::LEFT && line != poker::seat_geometry::RIGHT) continue;
+    ++sides;
+    const auto a = action.getTransformationMatrix(nullptr).transformRect(action.glyphBounds());
+    const auto b = bet.getTransformationMatrix(nullptr).transformRect(bet.glyphBounds());
+    EXPECT_LT(a.right(), b.x) << "the action first";
+    EXPECT_NEAR(a.y + a.height / 2, b.y + b.height / 2, 1) << "on one line";
+  }
+  EXPECT_EQ(sides, 2);
+
+  poker::Extra::i().set(poker::Extra::UPRIGHT, poker::Extra::OFF);
+  director.updateSetting();
+  show();
+  for (const auto& seat : seats.getPlayers())
+    EXPECT_NEAR(turnOnStage(*seat->getBetView().text()), turnOnStage(*seat), 1e-9) << seat->getName();
 }
 
 }  // namespace

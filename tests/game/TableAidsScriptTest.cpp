@@ -101,7 +101,8 @@ TEST_P(TableAidsScriptTest, EveryAidShowsInTheDumps) {
        << script.string() << "'";
   ASSERT_EQ(run(cli.str()), 0);
   ASSERT_EQ(run(game.str()), 0) << std::ifstream(dir / "out.txt").rdbuf();
-  for (const char* file : {"aids-exchange.json", "aids-sorted.json", "aids-turn.json", "aids-showdown.json"})
+  for (const char* file :
+       {"aids-exchange.json", "aids-sorted.json", "aids-turn.json", "aids-showdown.json", "aids-showdown-wide.json"})
     ASSERT_TRUE(readDump(dir / file).is_object()) << file;
 
   const json exchange = readDump(dir / "aids-exchange.json");
@@ -140,28 +141,108 @@ TEST_P(TableAidsScriptTest, EveryAidShowsInTheDumps) {
   }
 
   // The showdown: a banner of at most two lines on the screen, covering no other text,
-  // whenever a second hand was shown.
-  const json showdown = readDump(dir / "aids-showdown.json");
-  const auto end = shownTexts(showdown);
-  int folded = 0;
-  for (const auto& t : end)
-    folded += t.name == "foldView";
-  const auto banner = std::find_if(end.begin(), end.end(), [](const Text& t) { return t.name == "showdownBanner"; });
-  if (GetParam() - folded < 2) {
-    EXPECT_EQ(banner, end.end());
-    return;
-  }
-  ASSERT_NE(banner, end.end());
-  EXPECT_LE(std::count(banner->text.begin(), banner->text.end(), '\n'), 1) << banner->text;
-  EXPECT_NE(banner->text.find("beats"), std::string::npos) << banner->text;
-  EXPECT_GE(banner->x, 0);
-  EXPECT_LE(banner->x + banner->w, 320);
-  for (const auto& t : end) {
-    if (&t == &*banner) continue;
-    EXPECT_FALSE(banner->overlaps(t)) << t.name << " '" << t.text << "' under the banner";
+  // whenever a second hand was shown; placed again when the window turns landscape.
+  for (const char* file : {"aids-showdown.json", "aids-showdown-wide.json"}) {
+    SCOPED_TRACE(file);
+    const json showdown = readDump(dir / file);
+    const auto end = shownTexts(showdown);
+    int folded = 0;
+    for (const auto& t : end)
+      folded += t.name == "foldView";
+    const auto banner = std::find_if(end.begin(), end.end(), [](const Text& t) { return t.name == "showdownBanner"; });
+    if (GetParam() - folded < 2) {
+      EXPECT_EQ(banner, end.end());
+      continue;
+    }
+    ASSERT_NE(banner, end.end());
+    EXPECT_LE(std::count(banner->text.begin(), banner->text.end(), '\n'), 1) << banner->text;
+    EXPECT_NE(banner->text.find("beats"), std::string::npos) << banner->text;
+    EXPECT_GE(banner->x, 0);
+    EXPECT_LE(banner->x + banner->w, 320);
+    for (const auto& t : end) {
+      if (&t == &*banner) continue;
+      EXPECT_FALSE(banner->overlaps(t)) << t.name << " '" << t.text << "' under the banner";
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, TableAidsScriptTest, ::testing::Values(2, 4, 8));
+
+// Puts `cards` into the hand of seat `seat` of a saved game, each taken from
+// wherever it is (the stock, the used pile, another hand) in exchange for the
+// card it replaces, so every card stays in one place.
+bool giveHand(json& tree, std::size_t seat, const std::vector<std::string>& cards) {
+  std::vector<json*> piles{&tree["mCardManager"]["mStockCards"], &tree["mCardManager"]["mUsedCards"]};
+  for (auto& player : tree["mPlayerManager"]["mPlayers"])
+    piles.push_back(&player["mCards"]);
+  json& hand = tree["mPlayerManager"]["mPlayers"][seat]["mCards"];
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    bool found = false;
+    for (json* pile : piles) {
+      for (auto& card : *pile) {
+        if (card != cards[i]) continue;
+        std::swap(card, hand[i]);
+        found = true;
+        break;
+      }
+      if (found) break;
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+class JokerShowdownScriptTest : public SeatScriptFixture {
+ protected:
+  JokerShowdownScriptTest() : SeatScriptFixture("joker-showdown-en.script", "poker-joker-") {}
+};
+
+// The banner names what the joker stands for, and says exactly what poker-cli's
+// "showdown" says of the same two hands.
+TEST_P(JokerShowdownScriptTest, BannerNamesTheJokerInPokerClisWords) {
+  const std::string cli = "'" + (binDir / "poker-cli").string() + "' --lang en --data-dir '" + dir.string() + "'";
+  // The second round of a game, saved at the human's turn after the other seat checked.
+  ASSERT_EQ(run("printf 'setS playerNum 2\nsetR nBr -1\nsetR nRaise 0\nsetR nJoker 1\nsetX aidShowdown 1\n"
+                "init\nnew_game 5\nnew_round 7\nante\nc 0 pass\nc 1 pass\nba 0 check\nba 1 check\n"
+                "new_round 8\nante\nc 1 pass\nc 0 pass\nba 1 check\nsave\n' | " +
+                cli),
+            0)
+      << std::ifstream(dir / "out.txt").rdbuf();
+  json save = readDump(dir / "Save.json");
+  ASSERT_TRUE(save.is_object());
+  json& tree = save["save1"];
+  ASSERT_EQ(tree.value("mState", ""), "wait_betting");
+  ASSERT_EQ(tree["mPlayerManager"].value("mTurnId", -1), 0);
+  const std::vector<std::string> winner{"J01", "S13", "H13", "D05", "C02"};
+  const std::vector<std::string> loser{"S12", "H12", "D09", "C04", "S03"};
+  ASSERT_TRUE(giveHand(tree, 0, winner));
+  ASSERT_TRUE(giveHand(tree, 1, loser));
+  std::ofstream(dir / "Save.json") << save.dump();
+
+  ASSERT_EQ(run("'" + (binDir / "poker").string() + "' --headless --lang en --data-dir '" + dir.string() +
+                "' --script '" + script.string() + "'"),
+            0)
+      << std::ifstream(dir / "out.txt").rdbuf();
+  const json shown = readDump(dir / "joker-showdown.json");
+  const json* banner = findNode(shown, "showdownBannerText");
+  ASSERT_TRUE(banner);
+  const std::string text = banner->value("text", "");
+  EXPECT_NE(text.find("Joker as K"), std::string::npos) << text;
+
+  std::string out;
+  std::string hands;
+  for (const auto& card : winner)
+    hands += " " + card;
+  for (const auto& card : loser)
+    hands += " " + card;
+  ASSERT_EQ(testsupport::runShell(dir, "printf 'showdown" + hands + "\n' | " + cli, &out), 0) << out;
+  const std::string prefix = "[e] ";
+  ASSERT_EQ(out.rfind(prefix, 0), 0u) << out;
+  while (!out.empty() && out.back() == '\n')
+    out.pop_back();
+  EXPECT_EQ(text, out.substr(prefix.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, JokerShowdownScriptTest, ::testing::Values(2));
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "game/view/ExchangeSelection.h"
 #include "game/view/button/BettingButtonManager.h"
 #include "game/view/button/ChangeButtonManager.h"
+#include "game/view/infoView/BetView.h"
+#include "game/view/infoView/PlayerInfoView.h"
 #include "playingcards/Card.h"
 #include "playingcards/Player.h"
 #include "playingcards/PlayerManager.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
 #include "playingcards/setting/Extra.h"
+#include "playingcards/util/Common.h"
 #include "widgets/Popup.h"
 
 namespace {
@@ -34,6 +37,34 @@ class TableAidsTest : public TableSceneFixture {
     set.show();
     harness->wait(0.5);
     return set;
+  }
+  // A two-seat game saved at the human's betting turn after it put money in
+  // and the other seat raised; the human's stake in that betting round, or 0.
+  static int saveAfterARaise() {
+    poker::PokerGameEngine engine;
+    auto send = [&](const std::string& cmd, const nlohmann::json& params = nullptr) {
+      return sendTo(engine, cmd, params);
+    };
+    send("init");
+    send("new_game");
+    send("new_round");
+    send("ante");
+    const auto& players = engine.getPlayerManager();
+    for (int guard = 0; guard < 50; ++guard) {
+      const int turn = players.getCurrentPlayer() ? players.getCurrentPlayer()->getId() : -1;
+      if (engine.getState() == poker::PokerGameEngine::STATE_WAIT_CHANGE) {
+        if (!send("change", nlohmann::json::array({turn, "auto pass"})).result) return 0;
+        continue;
+      }
+      if (engine.getState() != poker::PokerGameEngine::STATE_WAIT_BETTING) return 0;
+      const int stake = players.getHumanPlayer()->getCurrentBet();
+      if (turn == 0 && stake > 0) return send("save").result ? stake : 0;
+      bool moved = false;
+      for (const char* action : {"raise", "bet", "call"})
+        moved = moved || send("ba", nlohmann::json::array({turn, action})).result;
+      if (!moved) return 0;
+    }
+    return 0;
   }
   [[nodiscard]] bool humanFolded() const {
     const auto* human = table()->director().getGameEngine().getPlayerManager().getHumanPlayer();
@@ -120,6 +151,33 @@ TEST_F(TableAidsTest, SortMovesTheCardViewsIntoRankOrderAndLeavesTheEnginesHand)
   }
   EXPECT_TRUE(isRaised(*raised));
   EXPECT_EQ(poker::Card::getCardStringArray(engineHand), before);
+}
+
+TEST_F(TableAidsTest, TheHumansStakeStaysInSightAtTheirTurnOnlyWithTheAidOn) {
+  for (const int aid : {1, 0}) {
+    SCOPED_TRACE(aid);
+    freshStart();
+    setSetting(poker::Setting::PLAYER_NUM, 2);
+    setRule(poker::Rule::RAISE_NUM, 3);
+    setAid(Extra::AID_AMOUNTS, aid);
+    const int stake = saveAfterARaise();
+    ASSERT_GT(stake, 0);
+    auto scene = openTable();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(runToHumanInput(poker::HumanInput::BETTING));
+    auto& bet = human()->getBetView();
+    // Without the aid the turn hides the seat's bet, as the plain table does.
+    ASSERT_EQ(shown(&bet), aid == 1);
+    if (!aid) continue;
+    EXPECT_EQ(bet.text()->text(), poker::Common::getCommaNumber(stake));
+    const auto at = bet.text()->getBounds(nullptr);
+    EXPECT_FALSE(at.intersects(human()->getPlayerInfoView().getBounds(nullptr))) << "beside the name panel";
+    auto& buttons = scene->director().getBettingButtonManager();
+    for (const auto i : {BettingButtonManager::FOLD, BettingButtonManager::CALL, BettingButtonManager::RAISE}) {
+      if (!shown(buttons.button(i).get())) continue;
+      EXPECT_FALSE(at.intersects(buttons.button(i)->getBounds(nullptr))) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -70,14 +70,20 @@ class TableFixture : public AppFixture {
     return scene.director().humanInput() == poker::HumanInput::BETTING;
   }
 
+  // One command to an engine of the test's own; its reply.
+  static poker::JsonCmd sendTo(poker::PokerGameEngine& engine, const std::string& cmd,
+                               const nlohmann::json& params = nullptr) {
+    poker::JsonCmd c = poker::JsonCmd::create(cmd, params);
+    engine.recvCmd(c);
+    return c;
+  }
+
   // Drives an engine of its own through whole turns until it reaches `state`
   // (the human checks or calls and keeps its cards) and saves it there.
   static bool saveGameAt(const std::string& state) {
     poker::PokerGameEngine engine;
     auto send = [&](const std::string& cmd, const nlohmann::json& params = nullptr) {
-      poker::JsonCmd c = poker::JsonCmd::create(cmd, params);
-      engine.recvCmd(c);
-      return c;
+      return sendTo(engine, cmd, params);
     };
     send("init");
     send("new_game");

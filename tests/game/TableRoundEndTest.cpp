@@ -84,6 +84,16 @@ TEST_F(TableRoundEndTest, SplitPotShowsTwoYellowHandsAndTwoWinningsAndTurnsOnlyT
     EXPECT_TRUE(shown(&seat->getHandView()));
     EXPECT_EQ(hand.text(), (*info->handNameList)[static_cast<std::size_t>(id)]);
     EXPECT_EQ(hand.color(), winner ? YELLOW : WHITE);
+    // Not by colour alone: a winner's name is starred, left of it.
+    auto& mark = *seat->getHandView().winnerMark();
+    auto& name = *seat->getHandView().text();
+    EXPECT_EQ(shown(&mark), winner);
+    if (winner) {
+      EXPECT_LT(mark.getBounds(&seat->getHandView()).x, name.getBounds(&seat->getHandView()).x);
+      EXPECT_FALSE(mark.getTransformationMatrix(nullptr)
+                       .transformRect(mark.glyphBounds())
+                       .intersects(name.getTransformationMatrix(nullptr).transformRect(name.glyphBounds())));
+    }
     EXPECT_EQ(shown(&seat->getBetView()), winner);
     if (winner) {
       EXPECT_EQ(seat->getBetView().text()->text(), "+300");

@@ -1,6 +1,8 @@
 // No text of the table lies on another, no seat label on a card's rank index
 // and nothing is off the screen, at every seat count, screen shape and
 // language, in each state of a round and at the game's end.
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "display/TextField.h"
@@ -15,6 +17,7 @@
 #include "game/view/infoView/BettingActionView.h"
 #include "game/view/infoView/PlayerInfoView.h"
 #include "game/view/infoView/PokerHandView.h"
+#include "playingcards/setting/Extra.h"
 
 namespace {
 
@@ -31,6 +34,9 @@ struct Shown {
 
 class TableTextsTest : public TableSceneFixture {
  protected:
+  // The least room between a seat label and any other text.
+  static constexpr double LABEL_ROOM = 2;
+
   // The texts shown on the stage, where their glyphs lie; those behind the
   // result popup are hidden by it.
   void collect(display::DisplayObject& o, const display::DisplayObject* group, bool label, std::vector<Shown>& out) {
@@ -80,7 +86,35 @@ class TableTextsTest : public TableSceneFixture {
         if (r.intersects(texts[b].at)) out.push_back(where(texts[a]) + " lies on " + where(texts[b]));
       }
     }
-    for (const auto& seat : scene.director().getPlayerViewManager().getPlayers()) {
+    const auto& seats = scene.director().getPlayerViewManager().getPlayers();
+    for (const auto& seat : seats) {
+      // A label names no seat: it is read as the nearest seat's.
+      for (display::DisplayObject* label : seat->shownLabels()) {
+        std::vector<Shown> own;
+        collect(*label, nullptr, true, own);
+        std::erase_if(own, [&](const Shown& t) { return cover && cover->intersects(t.at); });
+        if (own.empty()) continue;
+        Shown all = own.front();
+        for (const Shown& t : own)
+          all.at = all.at.united(t.at);
+        const display::Point c{all.at.x + all.at.width / 2, all.at.y + all.at.height / 2};
+        auto distance = [&](const poker::PlayerView& s) {
+          const display::Point o = s.labelAnchor();
+          return std::hypot(c.x - o.x, c.y - o.y);
+        };
+        for (const auto& other : seats) {
+          if (other != seat && distance(*other) <= distance(*seat))
+            out.push_back(where(all) + " of " + seat->getName() + " lies nearer " + other->getName());
+        }
+        // Right beside another text the two read as one ("Taro (D)Three of a Kind").
+        for (const Shown& t : texts) {
+          const bool part = std::any_of(own.begin(), own.end(), [&](const Shown& o) { return o.at == t.at; });
+          for (const Shown& o : own) {
+            if (!part && o.at.inflated(LABEL_ROOM, LABEL_ROOM).intersects(t.at))
+              out.push_back(where(o) + " lies right beside " + where(t));
+          }
+        }
+      }
       for (const auto& card : seat->getCards()) {
         if (!card->getFaceUp() || !shown(card.get())) continue;
         const display::Rectangle face = card->getBounds(card.get());
@@ -99,8 +133,15 @@ class TableTextsTest : public TableSceneFixture {
   void checkAtEverySize(GameScene& scene, const std::string& state) {
     for (const char* size : {"640 1136", "640 960", "1536 2048", "1280 800"}) {
       ASSERT_TRUE(harness->runScript(std::string("resize ") + size + "\nwait 0.05\n").ok);
-      for (const auto& f : faults(scene))
+      const auto fs = faults(scene);
+      for (const auto& f : fs)
         ADD_FAILURE() << mCase << ", " << state << ", " << size << ": " << f;
+      if (!fs.empty()) {
+        std::string n = "/tmp/lbl/t-" + mCase + "-" + state + "-" + size + ".png";
+        for (auto& ch : n)
+          if (ch == ' ' || ch == ',') ch = '_';
+        (void)harness->runScript("shot " + n + "\ndump " + n + ".json\n");
+      }
     }
     ASSERT_TRUE(harness->runScript("resize 640 1136\nwait 0.05\n").ok);
   }
@@ -116,16 +157,28 @@ class TableTextsTest : public TableSceneFixture {
     }
   }
 
+  // A game of two rounds at every seat count in both languages, looked at in each state.
+  void checkEveryGame(bool upright);
+
   std::string mCase;
 };
 
 TEST_F(TableTextsTest, NoTextOnAnotherAtEverySeatCountScreenAndLanguageInEveryState) {
+  checkEveryGame(false);
+}
+
+TEST_F(TableTextsTest, NoTextOnAnotherWithUprightLabelsAtEverySeatCountScreenAndLanguageInEveryState) {
+  checkEveryGame(true);
+}
+
+void TableTextsTest::checkEveryGame(bool upright) {
   for (const char* lang : {"ja", "en"}) {
     for (int seats = 2; seats <= 8; ++seats) {
-      mCase = std::string(lang) + ", " + std::to_string(seats) + " seats";
+      mCase = std::string(lang) + ", " + std::to_string(seats) + " seats" + (upright ? ", upright" : "");
       SCOPED_TRACE(mCase);
       freshStart();
       useLanguage(lang);
+      if (upright) poker::Extra::i().set(poker::Extra::UPRIGHT, poker::Extra::ON);
       setRule(poker::Rule::ROUND_NUM, 2);
       setSetting(poker::Setting::PLAYER_NUM, seats);
       setSetting(poker::Setting::GAME_SPEED, 300);

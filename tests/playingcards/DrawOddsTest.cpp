@@ -207,5 +207,35 @@ TEST(DrawOddsTest, SharesRepeatForASeedAndTheClearBestHoldStaysBestAcrossSeeds) 
   EXPECT_GE(clear, 2) << "hands whose best hold stands clear";
 }
 
+// Slices of any size, a hold's enumeration cut in the middle included, give the figures of one go.
+TEST(DrawOddsTest, AnEstimateWorkedInSlicesGivesTheFiguresOfOneGo) {
+  const CardList hand = cardsOf("S12 H12 S09 J01 S02");
+  const CardList unseen = DrawOdds::unseenCards(hand, 2);
+  auto whole = DrawOdds::exactOdds(hand, unseen);
+  DrawOdds::estimateShares(whole, hand, unseen, 3, 2000, 5);
+  for (const auto& [draws, deals] : {std::pair<std::uint64_t, int>{50000, 1}, {777, 13}, {1u << 22, 5000}}) {
+    SCOPED_TRACE(draws);
+    DrawOdds::Estimate estimate(hand, unseen, 3, 2000, 5);
+    int slices = 0;
+    bool countedEarly = false;
+    while (!estimate.advance(draws, deals)) {
+      ++slices;
+      countedEarly |= estimate.counted() && !estimate.done();
+    }
+    EXPECT_TRUE(estimate.done());
+    if (deals < 2000) {
+      EXPECT_TRUE(countedEarly) << "the counts come before the shares";
+      EXPECT_GT(slices, 100);
+    }
+    ASSERT_EQ(estimate.holds().size(), whole.size());
+    for (std::size_t h = 0; h < whole.size(); ++h) {
+      EXPECT_EQ(estimate.holds()[h].counts, whole[h].counts) << h;
+      EXPECT_EQ(estimate.holds()[h].share, whole[h].share) << h;
+      EXPECT_EQ(estimate.holds()[h].standardError, whole[h].standardError) << h;
+      EXPECT_EQ(estimate.holds()[h].tie, whole[h].tie) << h;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace poker

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Translate.h"
 #include "platform/core/Records.h"
 #include "platform/core/UniformRandom.h"
 #include "playingcards/PlayerManager.h"
@@ -15,6 +17,8 @@
 #include "playingcards/StoreTestSupport.h"
 #include "playingcards/history/HandHistory.h"
 #include "playingcards/history/HandReplay.h"
+#include "playingcards/history/RoundLog.h"
+#include "playingcards/util/Common.h"
 
 namespace poker {
 namespace {
@@ -41,25 +45,33 @@ class HandHistoryTest : public test::FreshStores {
     return cmd;
   }
 
-  // A whole game of `rounds` rounds with every seat (the human's too) played by the strategy.
-  void playGame(int rounds, int seed) {
+  // A whole game of `rounds` rounds with every seat (the human's too) played by
+  // the strategy; `seen` hears every reply of a round, and each round's end.
+  void playGame(int rounds, int seed, const std::function<void(const JsonCmd&)>& seen = nullptr,
+                const std::function<void()>& roundEnded = nullptr) {
     send("setR", json::array({"nR", rounds}));
     ASSERT_TRUE(send("new_game", json::array({seed})).result);
+    auto step = [&](const std::string& name, const json& params = nullptr) {
+      const JsonCmd reply = send(name, params);
+      if (seen) seen(reply);
+      return reply.result;
+    };
     for (int round = 0; round < rounds; ++round) {
-      ASSERT_TRUE(send("new_round", json::array({seed * 100 + round})).result);
-      ASSERT_TRUE(send("ante").result);
+      ASSERT_TRUE(step("new_round", json::array({seed * 100 + round})));
+      ASSERT_TRUE(step("ante"));
       for (int guard = 0; guard < 500; ++guard) {
         const std::string& state = engine.getState();
         if (state == PokerGameEngine::STATE_WAIT_BETTING) {
-          ASSERT_TRUE(send("ba").result);
+          ASSERT_TRUE(step("ba"));
         } else if (state == PokerGameEngine::STATE_WAIT_CHANGE) {
-          ASSERT_TRUE(send("change").result);
+          ASSERT_TRUE(step("change"));
         } else {
           break;
         }
       }
       const std::string& state = engine.getState();
       ASSERT_TRUE(state == PokerGameEngine::STATE_ROUND_END || state == PokerGameEngine::STATE_GAME_END) << state;
+      if (roundEnded) roundEnded();
     }
     ASSERT_EQ(engine.getState(), PokerGameEngine::STATE_GAME_END);
   }
@@ -103,6 +115,39 @@ TEST_F(HandHistoryTest, EveryRoundOfAnEightSeatGameReplaysToItsMoney) {
   const Player* human = engine.getPlayerManager().getHumanPlayer();
   EXPECT_EQ(games[0]["money"], human->getGameScore());
   EXPECT_EQ(games[0]["place"], engine.getPlayerManager().getPlayersRank().getPosition(human->getId()) + 1);
+}
+
+// The table's round log, read from the replies alone, says what the engine's own
+// record of the round says: the same moves with the same amounts (calls, bets and
+// raises over two betting rounds, folds, draws), the hands shown and the winners.
+TEST_F(HandHistoryTest, TheRoundLogFromTheRepliesSaysWhatTheRecordSays) {
+  ASSERT_TRUE(send("init").result);
+  RoundLog log;
+  JsonCmd last;
+  std::set<std::string> acts;
+  int checked = 0;
+  auto seen = [&](const JsonCmd& reply) {
+    last = reply;
+    log.add(reply);
+  };
+  auto roundEnded = [&] {
+    log.end(last);
+    const json& round = engine.getHandHistory().lastRound();
+    const auto steps = HandReplay::steps(round);
+    const std::size_t seats = round["seats"].size();
+    ASSERT_GT(steps.size(), seats);
+    std::vector<std::string> expected{_("全員: アンティ {0}", Common::getCommaNumber(round["ante"].get<double>()))};
+    for (std::size_t i = 1 + seats; i < steps.size(); ++i)
+      expected.push_back(steps[i].line);
+    EXPECT_EQ(log.lines(), expected) << "round " << round["round"];
+    for (const json& action : round["actions"])
+      acts.insert(action["act"].get<std::string>());
+    ++checked;
+  };
+  playGame(4, 41, seen, roundEnded);
+  EXPECT_EQ(checked, 4);
+  for (const char* act : {"call", "raise", "fold", "draw"})
+    EXPECT_TRUE(acts.count(act)) << act;
 }
 
 // Every card text in `value`, with where it stands.

@@ -96,6 +96,10 @@ TEST_F(PokerGameEngineStoreCommandsTest, SetCommandsReportEachOutcome) {
       {"setX", json::array({"aidSort", "-1"}), false, {"パラメータ異常"}},
       {"setX", json::array({"zz", "1"}), false, {"設定失敗。Keyがありません:zz"}},
       {"setX", json::array({"coach"}), false, {"パラメータ異常"}},
+      // The coach's counts take any count, and a count of 1 is no "ON".
+      {"setX", json::array({"coachBest", "12"}), true, {"設定成功！\ncoachBest:12"}},
+      {"setX", json::array({"coachRated", "1"}), true, {"設定成功！\ncoachRated:1"}},
+      {"setX", json::array({"coachBest", "-1"}), false, {"パラメータ異常"}},
       {"setSc", json::array({"gWinRate", "2500"}), true, {"設定成功！\ngWinRate:2500"}},
       {"setSc", json::array({"gWinRate", 2500.0}), false, {"設定失敗。Keyがありません:gWinRate"}},
       {"setSc", json::array({"gWinRate", "2.5"}), false, {"パラメータ異常"}},
@@ -158,6 +162,34 @@ TEST_F(PokerGameEngineStoreCommandsTest, EachCommandWritesAChangedRecordOnce) {
   records->writes.clear();
   send("getR", json::array({"nR"}));
   EXPECT_TRUE(records->writes.empty());
+}
+
+// The app follows the desktop for reduceMotion until the player sets it; the
+// mark is kept in the record, beside the values, out of the listing.
+TEST_F(PokerGameEngineStoreCommandsTest, SettingAnOptionMarksItChosenUntilAReset) {
+  const std::string listed = Extra::i().printList();
+  EXPECT_FALSE(Extra::i().isChosen(Extra::REDUCE_MOTION));
+  send("setX", json::array({"upright", 5}));
+  send("setX", json::array({"upright"}));
+  EXPECT_FALSE(Extra::i().isChosen(Extra::UPRIGHT)) << "a refused change is no choice";
+
+  records->writes.clear();
+  send("setX", json::array({"reduceMotion", 0}));
+  EXPECT_TRUE(Extra::i().isChosen(Extra::REDUCE_MOTION)) << "its own value again is a choice too";
+  EXPECT_EQ(records->writes, Lines{"Extra"});
+  EXPECT_FALSE(Extra::i().isChosen(Extra::UPRIGHT));
+  EXPECT_EQ(Extra::i().printList(), listed);
+
+  records->writes.clear();
+  send("setX", json::array({"reduceMotion", 1}));
+  EXPECT_EQ(records->writes, Lines{"Extra"}) << "one write with the value and the mark";
+  Extra::reload();
+  EXPECT_TRUE(Extra::i().isChosen(Extra::REDUCE_MOTION)) << "kept in the record";
+  EXPECT_TRUE(Extra::i().isOn(Extra::REDUCE_MOTION));
+
+  send("resetX");
+  EXPECT_FALSE(Extra::i().isChosen(Extra::REDUCE_MOTION));
+  EXPECT_EQ(Extra::i().printList(), listed);
 }
 
 // A change whose record is not written is no success: the reply says the

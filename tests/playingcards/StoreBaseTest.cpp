@@ -37,7 +37,7 @@ struct StoreTraits<Extra> {
   static constexpr const char* kRecord = "Extra";
   static constexpr const char* kKey = "aidShowdown";
   static constexpr double kDefault = 0;
-  static constexpr std::size_t kKeys = 12;
+  static constexpr std::size_t kKeys = 15;
   static bool reset() { return Extra::i().resetExtra(); }
 };
 template <>
@@ -192,7 +192,8 @@ TEST_F(StoresTest, PrintListFollowsTheDefaultOrder) {
             "playerNum:4\ngSpeed:100\ncpuLV:ON\nseVol:100\nauPass:OFF\nskipG:OFF\ncSmode:OFF\nnameType:ON\n");
   EXPECT_EQ(Extra::i().printList(),
             "aidAmounts:OFF\naidHandName:OFF\naidDraws:OFF\naidShowdown:OFF\naidConfirmFold:OFF\naidSort:OFF\n"
-            "deck4:OFF\nbigIndex:OFF\nupright:OFF\nreduceMotion:OFF\ncoach:OFF\nhistory:OFF\n");
+            "deck4:OFF\nbigIndex:OFF\nupright:OFF\nreduceMotion:OFF\ncoach:OFF\nhistory:OFF\ncoachRated:0\ncoachBest:"
+            "0\nsideBands:OFF\n");
   const std::string scores = Score::i().printList();
   EXPECT_EQ(scores.rfind("tScore:0\nmGScore:0\nmWScore:0\n", 0), 0u);
   EXPECT_NE(scores.find("la1Num:0\nhFold:0\nhHigh:0\n"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "common/admediation/MyAdConfig.h"
 #include "game/ui/screens/HandRankingsScreen.h"
 #include "game/ui/screens/SettingScreen.h"
+#include "game/view/HandRankingList.h"
 #include "playingcards/PokerGameEngine.h"
 #include "playingcards/PokerHand.h"
 #include "playingcards/util/WebLinks.h"
@@ -133,7 +134,7 @@ TEST_F(RuleScreenTest, TheHandRankingsListEveryCategoryBestFirstWithItsExampleAn
       ASSERT_TRUE(name);
       names.push_back(name->text());
       // The example is the category it stands for.
-      const auto& example = poker::HandRankingsScreen::examples()[names.size() - 1];
+      const auto& example = poker::HandRankingList::examples()[names.size() - 1];
       poker::PokerHand hand;
       ASSERT_TRUE(hand.calcByCardsStr(example.cards));
       EXPECT_EQ(hand.getHandRank(), category) << example.cards;

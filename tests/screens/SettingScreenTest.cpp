@@ -1,6 +1,13 @@
 #include "game/ui/screens/SettingScreen.h"
 
 #include "Translate.h"
+#include "common/SoundManager.h"
+#include "game/CardSets.h"
+#include "game/EngineClient.h"
+#include "platform/ShareDir.h"
+#include "platform/core/DesktopPrefs.h"
+#include "playingcards/StoreTestSupport.h"
+#include "playingcards/setting/Extra.h"
 #include "screens/ScreenFixture.h"
 #include "uikit/Slider.h"
 #include "uikit/ToggleSwitch.h"
@@ -99,6 +106,30 @@ TEST_F(SettingScreenTest, LettingGoOfTheVolumeSliderPlaysTheSampleAtTheNewVolume
   EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "silent at volume 0";
 }
 
+// A volume the records refuse to keep (the engine answers "not kept") still
+// holds for the run: the sounds follow the store, not the record left as it was.
+TEST_F(SettingScreenTest, AVolumeWhoseWriteFailedHoldsForTheRun) {
+  auto records = std::make_shared<poker::test::CountingRecords>();
+  records->write("Setting", {{"mDic", {{"seVol", 100}}}});
+  records->failWrites = true;
+  platform::Records::install(records);
+  poker::Setting::reload();
+  poker::SoundManager::loadSoundEffectVolume();
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  auto volume = controlOf<uikit::Slider>(*screen, "seVol");
+  ASSERT_TRUE(volume);
+  sound->plays.clear();
+  drag(*volume, false, [] {});
+  EXPECT_EQ(records->read("Setting")["mDic"]["seVol"], 100) << "the write was refused";
+  EXPECT_EQ(poker::Setting::i().get("seVol"), 0);
+  ASSERT_FALSE(sound->plays.empty());
+  EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "the sample at the volume set";
+  poker::SoundManager::loadSoundEffectVolume();
+  poker::SoundManager::play("kachi03.mp3", 0.8, poker::SoundManager::TAG_SYSTEM);
+  EXPECT_DOUBLE_EQ(sound->plays.back().volume, 0) << "a later sound too";
+}
+
 TEST_F(SettingScreenTest, ToggleAndNameTypeAreStoredAtOnceTheNameTypeWithAnAlert) {
   auto screen = openSettings();
   ASSERT_TRUE(screen);
@@ -131,7 +162,9 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
   ASSERT_TRUE(screen);
   auto& list = *screen->list();
   ASSERT_EQ(list.numGroups(), 3u) << "the plain screen's group, then the aids, then the records";
-  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws", "aidShowdown", "aidConfirmFold", "aidSort", "history"};
+  const char* keys[] = {"aidAmounts", "aidHandName", "aidDraws",     "aidShowdown", "aidConfirmFold",
+                        "aidSort",    "upright",     "reduceMotion", "coach",       "sideBands",
+                        "deck4",      "bigIndex",    "history"};
   ASSERT_EQ(list.numRows(1) + list.numRows(2), std::size(keys));
   for (const char* key : keys) {
     auto toggle = controlOf<uikit::ToggleSwitch>(*screen, key);
@@ -142,6 +175,60 @@ TEST_F(SettingScreenTest, TheTableAidsComeLastEachASwitchWithItsHelp) {
     tapInList(*screen, std::string(key) + "Toggle");
     EXPECT_EQ(poker::Extra::i().get(key), was ? 0 : 1) << key;
   }
+}
+
+// What the desktop asks for, given by hand.
+class FixedDesktop final : public platform::DesktopPrefs {
+ public:
+  explicit FixedDesktop(std::optional<bool> reduce) : mReduce(reduce) {}
+  [[nodiscard]] std::optional<bool> reduceMotion() const override { return mReduce; }
+
+ private:
+  std::optional<bool> mReduce;
+};
+
+TEST_F(SettingScreenTest, TheMotionSwitchFollowsTheDesktopUntilThePlayerSetsIt) {
+  struct Case {
+    std::optional<bool> desktop;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{std::nullopt, false}}) {
+    SCOPED_TRACE(c.desktop ? (*c.desktop ? "reduce" : "animate") : "no preference");
+    poker::Extra::i().resetExtra();
+    platform::DesktopPrefs::install(std::make_shared<FixedDesktop>(c.desktop));
+    auto screen = openSettings();
+    ASSERT_TRUE(screen);
+    auto toggle = controlOf<uikit::ToggleSwitch>(*screen, "reduceMotion");
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->isSelected(), c.shown);
+    EXPECT_EQ(poker::EngineClient().extraOn(poker::Extra::REDUCE_MOTION), c.shown);
+    // The player's choice wins over the desktop from then on.
+    tapInList(*screen, "reduceMotionToggle");
+    EXPECT_EQ(poker::Extra::i().get(poker::Extra::REDUCE_MOTION), c.shown ? 0 : 1);
+    EXPECT_EQ(poker::EngineClient().extraOn(poker::Extra::REDUCE_MOTION), !c.shown);
+    EXPECT_TRUE(poker::Extra::i().isChosen(poker::Extra::REDUCE_MOTION));
+  }
+  platform::DesktopPrefs::install(nullptr);
+}
+
+// The cards the option screens show (the hand rankings) come from the app's
+// store, so a card-set switch swaps the store's set at once.
+TEST_F(SettingScreenTest, TheCardSetSwitchesSwapTheStoresCardsAtOnce) {
+  auto screen = openSettings();
+  ASSERT_TRUE(screen);
+  const auto store = app->context()->mainAssets();
+  ASSERT_TRUE(store);
+  using Choice = poker::card_sets::Choice;
+  EXPECT_EQ(poker::card_sets::active(store), Choice{});
+  tapInList(*screen, "deck4Toggle");
+  EXPECT_EQ(poker::card_sets::active(store), (Choice{true, false}));
+  tapInList(*screen, "bigIndexToggle");
+  EXPECT_EQ(poker::card_sets::active(store), (Choice{true, true}));
+  EXPECT_TRUE(store->findTexture("H01MC@4c-big"));
+  tapInList(*screen, "deck4Toggle");
+  EXPECT_EQ(poker::card_sets::active(store), (Choice{false, true}));
+  EXPECT_FALSE(store->findTexture("H01MC@4c-big")) << "the set before is dropped";
+  EXPECT_TRUE(poker::card_sets::use(store, {}, platform::shareDir()));
 }
 
 TEST_F(SettingScreenTest, ConfirmedResetShowsTheDefaultsAgain) {

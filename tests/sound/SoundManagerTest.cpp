@@ -7,6 +7,7 @@
 
 #include "platform/MixerAudioDevice.h"
 #include "platform/core/Records.h"
+#include "playingcards/setting/Setting.h"
 #include "sound/FakeAudioDevice.h"
 
 using poker::SoundManager;
@@ -17,6 +18,7 @@ class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Records::install(std::make_shared<platform::MemoryRecords>());
+    poker::Setting::reload();
     device = std::make_shared<FakeAudioDevice>();
     SoundManager::setDevice(device);
     SoundManager::setMute(false);
@@ -44,10 +46,12 @@ TEST_F(SoundManagerTest, MasterVolumeComesFromTheSettingRecord) {
   for (const auto& c : cases) {
     platform::Records::install(std::make_shared<platform::MemoryRecords>());
     if (!c.record.is_null()) platform::Records::current().write("Setting", c.record);
+    poker::Setting::reload();
     SoundManager::loadSoundEffectVolume();
     EXPECT_DOUBLE_EQ(SoundManager::instance().masterVolume(), c.expected) << c.what;
   }
   platform::Records::current().write("Setting", {{"mDic", {{"seVol", 40}}}});
+  poker::Setting::reload();
   SoundManager::loadSoundEffectVolume();
   SoundManager::play("kachi03.mp3", 0.8, "System");
   ASSERT_EQ(device->plays.size(), 1u);

@@ -18,8 +18,8 @@ class PopupTest : public UiFixture {
 TEST_F(PopupTest, OnlyTheTopPopupIsOnScreenWithTheDimmedBackgroundUnderIt) {
   auto first = std::make_shared<Popup>("First", "one", Popup::MODE_OK);
   auto second = std::make_shared<Popup>("Second", "two", Popup::MODE_OK_CANCEL);
-  first->show(0.4);
-  second->show(0.45);
+  first->show(0.4, &harness->stage());
+  second->show(0.45, &harness->stage());
   ASSERT_EQ(Popup::popups().size(), 2u);
   EXPECT_FALSE(onStage(first));
   EXPECT_TRUE(onStage(second));
@@ -49,7 +49,7 @@ TEST_F(PopupTest, PlainModePopupHasNoButtonsNoDimmingAndLetsTouchesThrough) {
   auto pause = std::make_shared<Popup>("Paused", "tap to go on");
   EXPECT_FALSE(pause->isModal());
   EXPECT_EQ(pause->okButton(), nullptr);
-  pause->show(0.4);
+  pause->show(0.4, &harness->stage());
   EXPECT_FALSE(Popup::modalBackground() && onStage(Popup::modalBackground()));
   harness->tap(160, 192);  // the popup's centre
   EXPECT_EQ(touches, 1);
@@ -65,7 +65,7 @@ TEST_F(PopupTest, ButtonsRunTheirCallbacksAndAutoHideIgnoresButtonTouches) {
         popup->hide();
       });
   popup->setIsAutoHide(true);
-  popup->show(0.4);
+  popup->show(0.4, &harness->stage());
   const auto okCentre = popup->okButton()->localToGlobal({50, 15});
   harness->tap(okCentre.x, okCentre.y);
   EXPECT_EQ(ok, 1);
@@ -75,7 +75,7 @@ TEST_F(PopupTest, ButtonsRunTheirCallbacksAndAutoHideIgnoresButtonTouches) {
   EXPECT_EQ(cancel, 1);
   EXPECT_TRUE(Popup::popups().empty());
 
-  popup->show(0.4);
+  popup->show(0.4, &harness->stage());
   harness->tap(5, 5);  // the dimmed surroundings
   EXPECT_TRUE(Popup::popups().empty());
 }
@@ -83,7 +83,7 @@ TEST_F(PopupTest, ButtonsRunTheirCallbacksAndAutoHideIgnoresButtonTouches) {
 TEST_F(PopupTest, LayoutWidensToBothButtonsAndCentresThem) {
   auto popup = std::make_shared<Popup>("T", "m", Popup::MODE_OK_CANCEL, std::string("A rather long OK label"),
                                        std::string("Cancel"));
-  popup->show(0.4);
+  popup->show(0.4, &harness->stage());
   const double w = popup->background()->quadWidth();
   EXPECT_DOUBLE_EQ(w, std::max(popup->minWidth(), 100.0 + 10 + 100) + 14);
   EXPECT_NEAR(popup->minWidth(), 0.78 * 320, 1e-9);
@@ -96,7 +96,7 @@ TEST_F(PopupTest, LayoutWidensToBothButtonsAndCentresThem) {
 TEST_F(PopupTest, ModalPopupNearTheBottomMovesUpToFitItsNativeAd) {
   platform::DeviceManufacturer::install(std::make_shared<platform::FixedDeviceManufacturer>("Apple iOS"));
   auto popup = std::make_shared<Popup>("Title", "Message", Popup::MODE_OK);
-  popup->show(0.9);
+  popup->show(0.9, &harness->stage());
   const double h = popup->background()->quadHeight();
   // Bottom + 115 would lie below 480: moved up by the excess and 7 more.
   EXPECT_NEAR(popup->y() + h / 2 + 115, 480 - 7, 1e-9);
@@ -104,7 +104,7 @@ TEST_F(PopupTest, ModalPopupNearTheBottomMovesUpToFitItsNativeAd) {
   popup->hide();
 
   auto plain = std::make_shared<Popup>("Title", "Message");
-  plain->show(0.9);
+  plain->show(0.9, &harness->stage());
   EXPECT_DOUBLE_EQ(plain->y(), 480 * 0.9) << "no ad slot, no move";
   plain->hide();
   platform::DeviceManufacturer::install(nullptr);
@@ -162,7 +162,7 @@ class PopupNativeAdTest : public UiFixture {
 
 TEST_F(PopupNativeAdTest, ModalPopupPlacesItsAdBelowItselfAndReloadsItWhenHidden) {
   auto popup = std::make_shared<Popup>("Title", "Message", Popup::MODE_OK);
-  popup->show(0.4);
+  popup->show(0.4, &harness->stage());
   ASSERT_EQ(recorder->operations(), (std::vector<std::string>{"AdMobNativeAdLoad", "AdMobNativeAdShow"}));
   const auto& show = recorder->calls[1].second;
   const double w = popup->background()->quadWidth(), h = popup->background()->quadHeight();
@@ -189,7 +189,7 @@ TEST_F(PopupNativeAdTest, ModalPopupPlacesItsAdBelowItselfAndReloadsItWhenHidden
 
 TEST_F(PopupNativeAdTest, PlainPopupAsksForNoAd) {
   auto popup = std::make_shared<Popup>("Paused", "");
-  popup->show(0.4);
+  popup->show(0.4, &harness->stage());
   popup->hide();
   EXPECT_TRUE(recorder->calls.empty());
 }

@@ -4,26 +4,22 @@
 
 #include <memory>
 
-#include "common/CommonDisplay.h"
 #include "display/Texture.h"
 #include "game/AppAds.h"
 #include "support/HeadlessHarness.h"
 #include "widgets/Popup.h"
 
-// A headless stage of 320 x 480 design units with the display engine known
-// to the popups and the app's ads beside them.
+// A headless stage of 320 x 480 design units for the popups, the app's ads beside them.
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     harness = std::make_unique<testsupport::HeadlessHarness>(640, 960, 320);
-    poker::CommonDisplay::setDisplayEngine(&harness->engine());
     ads = std::make_shared<poker::AppAds>();
     poker::Popup::setObserver(ads);
   }
   void TearDown() override {
     poker::Popup::hideAll();
     poker::Popup::setObserver(nullptr);
-    poker::CommonDisplay::setDisplayEngine(nullptr);
     harness.reset();
   }
   // Records the named events a dispatcher sends, in order.

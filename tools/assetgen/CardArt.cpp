@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CardColours.h"
 #include "CourtArt.h"
 
 namespace assetgen {
@@ -51,16 +52,22 @@ const char* rankText(int rank) {
 
 void CardArt::blank(cairo_t* cr, double w, double h, double radius) const {
   roundedRect(cr, 0.35, 0.35, w - 0.7, h - 0.7, radius);
-  linear(cr, 0, h, hex(0xFFFFFF), hex(0xF3F2EE));
+  linear(cr, 0, h, hex(colours::kFaceTop), hex(colours::kFaceBottom));
   cairo_fill_preserve(cr);
   strokeWith(cr, hex(0x6E6E6E), 0.7);
 }
 
 void CardArt::corners(cairo_t* cr, Suit suit, int rank) const {
   bothEnds(cr, kWidth, kHeight, [&] {
-    setColor(cr, suitColor(suit));
-    drawTextBox(cr, mFonts.bold(), rankText(rank), rank == 10 ? 7.7 : 7.4, 9.6, 12.5, rank == 10 ? 11.6 : 10.5);
-    fillSuit(cr, suit, 7.4, 22.6, 8.6);
+    setColor(cr, colour(suit));
+    if (mStyle.bigIndex) {
+      // Narrow enough to clear the smaller centre; "10" is condensed.
+      drawTextBox(cr, mFonts.bold(), rankText(rank), 10.2, 15.4, kBigRankHeight, rank == 10 ? 18.4 : 16.6);
+      fillSuit(cr, suit, 10.2, 36.2, 12.4);
+    } else {
+      drawTextBox(cr, mFonts.bold(), rankText(rank), rank == 10 ? 7.7 : 7.4, 9.6, 12.5, rank == 10 ? 11.6 : 10.5);
+      fillSuit(cr, suit, 7.4, 22.6, 8.6);
+    }
   });
 }
 
@@ -68,7 +75,7 @@ void CardArt::pips(cairo_t* cr, Suit suit, int rank) const {
   const double cols[3] = {20.2, 30, 39.8};
   const double top = 16.5, bottom = 73.5;
   const double size = rank >= 9 ? 11.2 : 12;
-  setColor(cr, suitColor(suit));
+  setColor(cr, colour(suit));
   for (const Pip& p : pipLayout(rank)) {
     const double y = top + (bottom - top) * p.row;
     fillSuit(cr, suit, cols[p.col], y, size, p.row > 0.5);
@@ -77,7 +84,7 @@ void CardArt::pips(cairo_t* cr, Suit suit, int rank) const {
 
 void CardArt::ace(cairo_t* cr, Suit suit) const {
   if (suit != Suit::Spades) {
-    setColor(cr, suitColor(suit));
+    setColor(cr, colour(suit));
     fillSuit(cr, suit, 30, 45, 22);
     return;
   }
@@ -106,19 +113,35 @@ void CardArt::ace(cairo_t* cr, Suit suit) const {
   fillSuit(cr, Suit::Spades, 30, 44.2, 6.5);
 }
 
-void CardArt::drawFace(cairo_t* cr, Suit suit, int rank) const {
-  blank(cr, kWidth, kHeight, 4.5);
-  corners(cr, suit, rank);
+void CardArt::centre(cairo_t* cr, Suit suit, int rank) const {
   if (rank == 1) {
     ace(cr, suit);
   } else if (rank >= 11) {
     cairo_save(cr);
     cairo_translate(cr, 14.6, 8.5);
-    drawCourtPicture(cr, suit, rank, 30.8, 73);
+    drawCourtPicture(cr, suit, rank, 30.8, 73, mStyle.fourColour);
     cairo_restore(cr);
   } else {
     pips(cr, suit, rank);
   }
+}
+
+void CardArt::drawFace(cairo_t* cr, Suit suit, int rank) const {
+  blank(cr, kWidth, kHeight, 4.5);
+  corners(cr, suit, rank);
+  if (!mStyle.bigIndex) {
+    centre(cr, suit, rank);
+    return;
+  }
+  // The centre shrinks about the card's middle to lie between the large
+  // indices (x 20.7 to 39.3, y 25 to 65).
+  constexpr double kShrink = 0.58;
+  cairo_save(cr);
+  cairo_translate(cr, kWidth / 2, kHeight / 2);
+  cairo_scale(cr, kShrink, kShrink);
+  cairo_translate(cr, -kWidth / 2, -kHeight / 2);
+  centre(cr, suit, rank);
+  cairo_restore(cr);
 }
 
 void CardArt::drawJoker(cairo_t* cr) const {
@@ -199,7 +222,7 @@ void CardArt::drawBack(cairo_t* cr) const {
 
 void CardArt::drawSmallFace(cairo_t* cr, Suit suit, int rank) const {
   blank(cr, kSmallWidth, kSmallHeight, 3.2);
-  setColor(cr, suitColor(suit));
+  setColor(cr, colour(suit));
   drawTextBox(cr, mFonts.bold(), rankText(rank), 10.5, 11.5, 14, rank == 10 ? 17 : 14);
   fillSuit(cr, suit, 10.5, 27, 10);
   if (rank >= 11) {
@@ -221,7 +244,7 @@ void CardArt::drawSmallFace(cairo_t* cr, Suit suit, int rank) const {
     setColor(cr, hex(0xC4202C));
     cairo_fill(cr);
     cairo_restore(cr);
-    setColor(cr, suitColor(suit));
+    setColor(cr, colour(suit));
     fillSuit(cr, suit, 27, 47.5, 15);
   } else {
     fillSuit(cr, suit, 27, 42, rank == 1 ? 22 : 17);

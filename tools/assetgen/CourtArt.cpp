@@ -376,7 +376,7 @@ void drawRobe(cairo_t* cr, int rank, const Look& look) {
   strokeWith(cr, kGold, 0.9);
 }
 
-void drawHalf(cairo_t* cr, Suit suit, int rank) {
+void drawHalf(cairo_t* cr, Suit suit, int rank, bool fourColour) {
   const Look look = lookFor(suit, rank);
   drawItem(cr, look.item, look);
   drawHairBack(cr, rank, look);
@@ -385,7 +385,7 @@ void drawHalf(cairo_t* cr, Suit suit, int rank) {
   drawHeadgear(cr, rank, look);
   circle(cr, 26.2, 28.6, 1.6);
   fillStroke(cr, kSkin, 0.3);
-  setColor(cr, suitColor(suit));
+  setColor(cr, suitColor(suit, fourColour));
   fillSuit(cr, suit, 4.6, 5.2, 6);
 }
 
@@ -471,9 +471,11 @@ void drawJesterHalf(cairo_t* cr) {
 
 }  // namespace
 
-void drawCourtPicture(cairo_t* cr, Suit suit, int rank, double w, double h) {
-  const Rgba edge = isRed(suit) ? hex(0xB01C28) : hex(0x2A2A35);
-  doubleEnded(cr, w, h, kCream, edge, [&] { drawHalf(cr, suit, rank); });
+void drawCourtPicture(cairo_t* cr, Suit suit, int rank, double w, double h, bool fourColour) {
+  Rgba edge = isRed(suit) ? hex(0xB01C28) : hex(0x2A2A35);
+  // The frame follows the blue and green suits a shade darker, as the red one does.
+  if (fourColour && (suit == Suit::Diamonds || suit == Suit::Clubs)) edge = mix(suitColor(suit, true), hex(0), 0.15);
+  doubleEnded(cr, w, h, kCream, edge, [&] { drawHalf(cr, suit, rank, fourColour); });
 }
 
 void drawJokerPicture(cairo_t* cr, double w, double h) {

@@ -5,18 +5,31 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen {
 
 namespace {
 const cairo_user_data_key_t kFaceKey{};
+
+// Every instance's FreeType library, held to the end of the process (see
+// ~Fonts) where it stays reachable: once cairo's cache lets a face go, the
+// library would otherwise count as leaked.
+void keepToTheEnd(FT_Library lib) {
+  static std::mutex mutex;
+  static std::vector<FT_Library>* const libraries = new std::vector<FT_Library>;
+  std::lock_guard lock(mutex);
+  libraries->push_back(lib);
 }
+}  // namespace
 
 Fonts::Fonts(const std::string& fontDir) {
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) throw std::runtime_error("freetype: cannot initialise");
   mLibrary = lib;
+  keepToTheEnd(lib);
   mBold = load(fontDir + "/migu-1p-bold.ttf");
   mRegular = load(fontDir + "/migu-1p-regular.ttf");
 }

@@ -1,5 +1,7 @@
 #include "Suits.h"
 
+#include "CardColours.h"
+
 namespace assetgen {
 
 namespace {
@@ -66,8 +68,9 @@ bool isRed(Suit s) {
   return s == Suit::Hearts || s == Suit::Diamonds;
 }
 
-Rgba suitColor(Suit s) {
-  return isRed(s) ? hex(0xCC1425) : hex(0x151515);
+Rgba suitColor(Suit s, bool fourColour) {
+  const auto& colours = fourColour ? colours::kFourColourSuits : colours::kTwoColourSuits;
+  return hex(colours[static_cast<int>(s)]);
 }
 
 void fillSuit(cairo_t* cr, Suit s, double cx, double cy, double h, bool upsideDown) {

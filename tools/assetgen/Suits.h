@@ -10,7 +10,8 @@ namespace assetgen {
 enum class Suit { Spades = 0, Hearts = 1, Diamonds = 2, Clubs = 3 };
 
 [[nodiscard]] bool isRed(Suit s);
-[[nodiscard]] Rgba suitColor(Suit s);
+// The plain deck's red and black, or the four-colour deck's colours.
+[[nodiscard]] Rgba suitColor(Suit s, bool fourColour = false);
 
 // Fills a suit symbol of height h centred at (cx, cy) with the current source;
 // upsideDown turns it as the pips of a card's lower half are turned.

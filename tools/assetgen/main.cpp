@@ -15,6 +15,7 @@
 #include "Atlas.h"
 #include "CardArt.h"
 #include "Fonts.h"
+#include "Manifest.h"
 #include "MenuArt.h"
 #include "Sounds.h"
 
@@ -27,7 +28,25 @@ struct Options {
   std::string out;
   std::string fonts = "/usr/share/fonts/truetype/migmix";
   std::vector<std::string> promoApps;
+  // Where the list of what was made goes (for the app and poker-embed); none when empty.
+  std::string header, embedList;
 };
+
+// The atlases, each at 2 and 3 pixels per unit; the 2x ones are compiled in.
+constexpr const char* kCardsAtlas = "cards";
+constexpr const char* kGrayAtlas = "cards_gray2x";
+constexpr const char* kSmallAtlas = "cards_small";
+constexpr const char* kMenuAtlas = "menu2x";
+
+// The card sets beside the plain one, each in atlas/ID/ and atlas/3x/ID/: the
+// full-size and grayed atlases under the plain names and layout, each picture
+// named as the plain one followed by "@ID", so that one store can hold a set
+// and a dump tells which it is.
+struct CardSet {
+  const char* id;
+  CardStyle style;
+};
+constexpr CardSet kCardSets[] = {{"4c", {true, false}}, {"big", {false, true}}, {"4c-big", {true, true}}};
 
 const char kSuitLetters[] = "SHDC";
 
@@ -44,20 +63,22 @@ Canvas canvasFor(double w, double h, double scale) {
 }
 
 // Full-size faces and backs, and their grayed copies, named as the card views
-// look them up: the card string, "GRAY" for the grayed copy, then "MC".
-void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
+// look them up: the card string, "GRAY" for the grayed copy, "MC", then the
+// set's mark (none for the plain set).
+void makeCardAtlases(const Options& opt, const fs::path& dir, double scale, CardStyle style = {},
+                     const std::string& mark = "") {
   Fonts fonts(opt.fonts);
-  CardArt art(fonts);
-  Atlas cards("cards"), gray("cards_gray2x");
+  CardArt art(fonts, style);
+  Atlas cards(kCardsAtlas), gray(kGrayAtlas);
   auto addBoth = [&](const std::string& base, Canvas c, const std::vector<std::string>& sameAs) {
     Canvas g = grayed(c);
     std::vector<std::string> aliases, grayAliases;
     for (const auto& e : sameAs) {
-      aliases.push_back(e + "MC");
-      grayAliases.push_back(e + "GRAYMC");
+      aliases.push_back(e + "MC" + mark);
+      grayAliases.push_back(e + "GRAYMC" + mark);
     }
-    cards.add(base + "MC", std::move(c), aliases);
-    gray.add(base + "GRAYMC", std::move(g), grayAliases);
+    cards.add(base + "MC" + mark, std::move(c), aliases);
+    gray.add(base + "GRAYMC" + mark, std::move(g), grayAliases);
   };
   for (int s = 0; s < 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
@@ -73,6 +94,7 @@ void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
   Canvas back = canvasFor(CardArt::kWidth, CardArt::kHeight, scale);
   art.drawBack(back.cr());
   addBoth("B02", std::move(back), {});
+  fs::create_directories(dir);
   cards.write(dir.string());
   gray.write(dir.string());
 }
@@ -80,7 +102,7 @@ void makeCardAtlases(const Options& opt, const fs::path& dir, double scale) {
 void makeSmallCardAtlas(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt art(fonts);
-  Atlas small("cards_small");
+  Atlas small(kSmallAtlas);
   for (int s = 0; s < 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
       Canvas c = canvasFor(CardArt::kSmallWidth, CardArt::kSmallHeight, scale);
@@ -101,7 +123,7 @@ void makeMenuAtlas(const Options& opt, const fs::path& dir, double scale) {
   Fonts fonts(opt.fonts);
   CardArt cards(fonts);
   MenuArt art(fonts, cards);
-  Atlas menu("menu2x");
+  Atlas menu(kMenuAtlas);
   Canvas felt(static_cast<int>(MenuArt::kBgWidth * scale + 0.5), static_cast<int>(MenuArt::kBgHeight * scale + 0.5));
   art.drawFelt(felt, scale);
   menu.add("BgMC", std::move(felt), {}, true);
@@ -158,10 +180,15 @@ void makeImages(const Options& opt, const fs::path& root) {
   big.writePng((root / "icons/icon-512.png").string());
 }
 
-void makeSounds(const fs::path& root) {
+// Returns the names written.
+std::vector<std::string> makeSounds(const fs::path& root) {
   fs::create_directories(root / "sounds");
-  for (const SoundEffect& fx : makeSoundEffects())
+  std::vector<std::string> names;
+  for (const SoundEffect& fx : makeSoundEffects()) {
     writeWav((root / "sounds" / (fx.name + ".wav")).string(), fx.samples);
+    names.push_back(fx.name);
+  }
+  return names;
 }
 
 std::vector<std::string> splitList(const std::string& s) {
@@ -175,7 +202,9 @@ std::vector<std::string> splitList(const std::string& s) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: poker-assetgen --out DIR [--fonts DIR] [--promo NAME,NAME,...]\n");
+  std::fprintf(
+      stderr,
+      "usage: poker-assetgen --out DIR [--fonts DIR] [--promo NAME,NAME,...] [--header FILE] [--embed-list FILE]\n");
   return 2;
 }
 
@@ -192,6 +221,10 @@ int main(int argc, char** argv) {
       opt.fonts = argv[++i];
     } else if (a == "--promo") {
       opt.promoApps = splitList(argv[++i]);
+    } else if (a == "--header") {
+      opt.header = argv[++i];
+    } else if (a == "--embed-list") {
+      opt.embedList = argv[++i];
     } else {
       return usage();
     }
@@ -200,6 +233,9 @@ int main(int argc, char** argv) {
 
   const fs::path root(opt.out);
   const fs::path atlas2x = root / "atlas", atlas3x = root / "atlas/3x";
+  AssetList list;
+  list.embeddedAtlases = {kCardsAtlas, kGrayAtlas, kSmallAtlas, kMenuAtlas};
+  list.cardSetAtlases = {kCardsAtlas, kGrayAtlas};
   std::vector<std::function<void()>> jobs = {
       [&] { makeCardAtlases(opt, atlas2x, 2); },
       [&] { makeSmallCardAtlas(opt, atlas2x, 2); },
@@ -208,8 +244,14 @@ int main(int argc, char** argv) {
       [&] { makeSmallCardAtlas(opt, atlas3x, 3); },
       [&] { makeMenuAtlas(opt, atlas3x, 3); },
       [&] { makeImages(opt, root); },
-      [&] { makeSounds(root); },
+      [&] { list.sounds = makeSounds(root); },
   };
+  for (const CardSet& set : kCardSets) {
+    list.cardSets.push_back({set.id, set.style.fourColour, set.style.bigIndex});
+    const std::string mark = std::string(AssetList::kSetMark) + set.id;
+    jobs.push_back([&opt, dir = atlas2x / set.id, set, mark] { makeCardAtlases(opt, dir, 2, set.style, mark); });
+    jobs.push_back([&opt, dir = atlas3x / set.id, set, mark] { makeCardAtlases(opt, dir, 3, set.style, mark); });
+  }
   try {
     fs::create_directories(atlas2x);
     fs::create_directories(atlas3x);
@@ -232,6 +274,14 @@ int main(int argc, char** argv) {
   }
   for (auto& t : threads)
     t.join();
+  if (errors.empty()) {
+    try {
+      if (!opt.header.empty()) writeIfChanged(opt.header, assetListHeader(list));
+      if (!opt.embedList.empty()) writeIfChanged(opt.embedList, embedList(list, atlas2x.string()));
+    } catch (const std::exception& e) {
+      errors.emplace_back(e.what());
+    }
+  }
   for (const auto& e : errors)
     std::fprintf(stderr, "poker-assetgen: %s\n", e.c_str());
   return errors.empty() ? 0 : 1;

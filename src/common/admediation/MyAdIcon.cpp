@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/CommonDisplay.h"
 #include "display/Filter.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/Texture.h"
 #include "display/TouchEvent.h"
@@ -74,7 +74,7 @@ void MyAdIcon::build() {
 
   // The badge is scaled back by the icon's scale so that it keeps its size.
   const double badgeScale = mButton->scaleX() != 0 ? 1 / mButton->scaleX() : 1;
-  auto label = CommonDisplay::createTextField(11, 0xFFFFFF);
+  auto label = display::createTextField(11, 0xFFFFFF);
   label->setText(BADGE_TEXT);
   auto backing = std::make_shared<display::Quad>(label->width() + 4, label->height() - 5, 0x000000);
   backing->setAlpha(0.7);

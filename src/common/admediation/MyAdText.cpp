@@ -1,6 +1,6 @@
 #include "common/admediation/MyAdText.h"
 
-#include "common/CommonDisplay.h"
+#include "display/Labels.h"
 #include "display/TouchEvent.h"
 
 namespace poker {
@@ -23,7 +23,7 @@ void MyAdText::show() {
   if (!mRecord || mText) return;
   const auto parent = mParent.lock();
   if (!parent) return;
-  mText = CommonDisplay::createTextField(mFontSize, mFontColor);
+  mText = display::createTextField(mFontSize, mFontColor);
   mText->setText(mRecord->text);
   mText->setPosition(mPosition.x, mPosition.y);
   parent->addChild(mText);

@@ -6,49 +6,32 @@
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/TouchEvent.h"
+#include "game/CardSets.h"
 #include "game/EngineClient.h"
+#include "game/table/TableCoach.h"
+#include "game/table/TableStates.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
+#include "game/view/CoachView.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
+#include "game/view/SideBands.h"
 #include "game/view/animation/AnimationManager.h"
-#include "game/view/animation/AnteActionAnimation.h"
-#include "game/view/animation/BettingActionAnimation.h"
-#include "game/view/animation/ChangeActionAnimation.h"
-#include "game/view/animation/GameEndAnimation.h"
-#include "game/view/animation/RoundEndAnimation.h"
-#include "game/view/animation/RoundSkipAnimation.h"
-#include "game/view/animation/RoundStartAnimation.h"
-#include "game/view/animation/StartAnimation.h"
 #include "game/view/button/BettingButtonManager.h"
 #include "game/view/button/ChangeButtonManager.h"
 #include "game/view/button/GameSkipButtonManager.h"
+#include "platform/ShareDir.h"
 #include "platform/core/Timers.h"
 #include "playingcards/PokerGameEngine.h"
-#include "playingcards/json/recvData/sub/RecvDataSubGameInfo.h"
 #include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Score.h"
 #include "playingcards/setting/Setting.h"
-#include "tween/Tween.h"
 
 namespace poker {
 
 namespace {
-
 using Engine = PokerGameEngine;
-
-bool isPlayState(const std::string& s) {
-  return s == Engine::STATE_WAIT_BETTING || s == Engine::STATE_WAIT_CHANGE;
-}
-
-bool isMoveEndState(const std::string& s) {
-  return isPlayState(s) || s == Engine::STATE_ROUND_END || s == Engine::STATE_GAME_END;
-}
-
-std::shared_ptr<RecvDataSubGameInfo> gameInfoOf(const JsonCmd& reply) {
-  return reply.recvData ? reply.recvData->getGameInfo() : nullptr;
-}
-
+using table_states::isMoveEndState;
 }  // namespace
 
 TableDirector::TableDirector(TableStage stage, SceneHooks hooks)
@@ -76,8 +59,18 @@ void TableDirector::wireEvents() {
   mEvents.onBet = [this](const std::string& action) { move(action); };
   mEvents.onExchange = [this](const std::string& cards) { move(cards); };
   mEvents.onCancelSelection = [this] { mSelection->onButtonCancel(); };
-  mEvents.onSelectionChanged = [this] { showCurrentButtons(); };
-  mEvents.onSortCards = [this] { mSeats->sortHumanCards(mSelection->selectedCards()); };
+  mEvents.onSelectionChanged = [this] {
+    showCurrentButtons();
+    std::vector<std::string> given;
+    for (const auto& card : mSelection->selectedCards())
+      given.push_back(card->mCardStr);
+    mCoach->selectionChanged(given);
+  };
+  mEvents.onSortCards = [this] {
+    mSeats->sortHumanCards(mSelection->selectedCards());
+    mCoach->relayout(mSeats->getHumanPlayer().get());
+  };
+  mEvents.onCoachStrip = [this] { mCoach->stripTouched(); };
   mEvents.onSkip = [this] { skip(); };
   mEvents.onNextRound = [this] { onNextRound(); };
   mEvents.onNextGame = [this] { onNextGame(); };
@@ -87,6 +80,8 @@ void TableDirector::wireEvents() {
 }
 
 void TableDirector::start(std::function<void()> onReady) {
+  // The cards are made with the chosen set's pictures: no other set is decoded.
+  useCardSet(chosenCardSet());
   mCards = std::make_unique<CardViewManager>(mStage, [this, onReady] {
     if (onReady) onReady();
     load();
@@ -98,6 +93,9 @@ void TableDirector::start(std::function<void()> onReady) {
   mChangeButtons = std::make_unique<ChangeButtonManager>(mStage, mEvents, *mSelection);
   mSkipButtons = std::make_unique<GameSkipButtonManager>(mStage, mEvents);
   mAnimations = std::make_unique<AnimationManager>(static_cast<TableView*>(this));
+  mCoachView = std::make_unique<CoachView>(mStage, mEvents);
+  mCoach = std::make_unique<TableCoach>(*mClient, *mCoachView);
+  mBands = std::make_unique<SideBands>(mStage);
 }
 
 void TableDirector::change(Change what) {
@@ -175,8 +173,29 @@ void TableDirector::updateSetting() {
   auto on = [this](std::string_view key) { return mClient->extra(key) != 0; };
   mAids = {on(Extra::AID_AMOUNTS),  on(Extra::AID_HAND_NAME),    on(Extra::AID_DRAWS),
            on(Extra::AID_SHOWDOWN), on(Extra::AID_CONFIRM_FOLD), on(Extra::AID_SORT)};
+  mStage.reduceMotion = mClient->extraOn(Extra::REDUCE_MOTION);
+  if (const bool upright = on(Extra::UPRIGHT); upright != mStage.uprightLabels) {
+    mStage.uprightLabels = upright;
+    if (mSeats) mSeats->recalcLayout();
+  }
   mBettingButtons->setConfirmFold(mAids.confirmFold);
   mChangeButtons->setSortButton(mAids.sort);
+  mCoach->setOn(on(Extra::COACH));
+  mBands->setEnabled(on(Extra::SIDE_BANDS));
+  useCardSet(chosenCardSet());
+}
+
+card_sets::Choice TableDirector::chosenCardSet() const {
+  return {mClient->extra(Extra::DECK4) != 0, mClient->extra(Extra::BIG_INDEX) != 0};
+}
+
+void TableDirector::useCardSet(card_sets::Choice choice) {
+  const auto store = mStage.app ? mStage.app->mainAssets() : nullptr;
+  card_sets::use(store, choice, platform::shareDir());
+  const card_sets::Choice held = card_sets::active(store);
+  if (held == mCardSet) return;
+  mCardSet = held;
+  if (mCards) mCards->refreshPictures();
 }
 
 void TableDirector::reset(bool endEngine) {
@@ -185,6 +204,7 @@ void TableDirector::reset(bool endEngine) {
   if (endEngine) mClient->end();
   closeHumanInput();
   mSelection->clear();
+  mCoach->reset();
   mAnimations->completeForce();
   mMainTimeline->completeForce();
   mUITimeline->completeForce();
@@ -217,138 +237,6 @@ void TableDirector::onNextRound() {
   newRound(mClient->newRound().envelope);
 }
 
-// --- One timeline per reply -------------------------------------------------
-
-void TableDirector::play(Timeline timeline, const JsonCmd& reply) {
-  AnimationManager& am = *mAnimations;
-  AnimationManager::List steps;
-  switch (timeline) {
-    case Timeline::ROUND_START:
-      steps = {am.roundStartAnimation()};
-      break;
-    case Timeline::PHASE_START:
-      steps = {am.startAnimation()};
-      break;
-    case Timeline::ANTE:
-      steps = {am.anteActionAnimation()};
-      break;
-    case Timeline::BET:
-      steps = {am.bettingActionAnimation()};
-      break;
-    case Timeline::CHANGE:
-      steps = {am.changeActionAnimation()};
-      break;
-    case Timeline::MOVE_END:
-      steps = {am.roundSkipAnimation(), am.roundEndAnimation(), am.gameEndAnimation()};
-      break;
-  }
-  // One timeline at a time. A continuation left over from a round that a
-  // reset replaced (a deal finishing on the shared animation timeline, a
-  // forced computer pause) can arrive while the new round's timeline plays:
-  // it is refused, and its stale reply is not shown.
-  if (!am.execute(std::move(steps), reply, [this, timeline](const JsonCmd& r) { played(timeline, r); })) return;
-}
-
-void TableDirector::played(Timeline timeline, const JsonCmd& reply) {
-  switch (timeline) {
-    case Timeline::ROUND_START: {
-      auto data = RecvDataNewRound::get(reply.recvData);
-      mSeats->deal(data->players, [this, data, reply] {
-        if (data->gameInfo) mSeats->setBot(data->gameInfo->bot);
-        mSeats->showBot();
-        showOwnHand();
-        play(Timeline::PHASE_START, reply);
-      });
-      return;
-    }
-    case Timeline::PHASE_START:
-      nextTurn(reply);
-      return;
-    case Timeline::ANTE:
-    case Timeline::MOVE_END:
-      play(Timeline::PHASE_START, reply);
-      return;
-    case Timeline::BET:
-    case Timeline::CHANGE:
-      if (timeline == Timeline::CHANGE) showOwnHand();
-      if (!isMoveEndState(mClient->state())) return;
-      mSeats->setTurn(-1);
-      readShowdown();
-      play(Timeline::MOVE_END, reply);
-      return;
-  }
-}
-
-void TableDirector::newRound(const JsonCmd& reply) {
-  if (mHooks.roundStarting) mHooks.roundStarting();
-  auto data = RecvDataNewRound::get(reply.recvData);
-  if (!data) return;
-  PlayerViewManager& seats = *mSeats;
-  seats.createPlayers(data->players);
-  mCards->layoutCards(data->jokerNum);
-  seats.setRound(data->roundNum, data->totalRoundNum);
-  if (mHooks.roundLaidOut) mHooks.roundLaidOut();
-  seats.setDealer(data->dealerId);
-  if (data->roundNum > 1) seats.showPlayerViewInfo();
-  play(Timeline::ROUND_START, reply);
-}
-
-void TableDirector::nextTurn(const JsonCmd& reply) {
-  const std::string& state = mClient->state();
-  if (isPlayState(state)) {
-    turnOf(reply);
-  } else if (state == Engine::STATE_WAIT_ANTE) {
-    const JsonCmd ante = mClient->ante().envelope;
-    if (mClient->state() == Engine::STATE_END || !ante.result) return;
-    play(Timeline::ANTE, ante);
-  }
-}
-
-void TableDirector::turnOf(const JsonCmd& reply) {
-  auto info = gameInfoOf(reply);
-  if (info && info->turnId != -1) mSeats->setTurn(info->turnId);
-  auto current = mSeats->getCurrentPlayerView();
-  if (!current) return;
-  switch (current->getType()) {
-    case PlayerView::TYPE_HUMAN:
-      if (mClient->state() == Engine::STATE_WAIT_BETTING) {
-        mBettingButtons->setGameInfo(info);
-        showTurnAids(*current);
-      }
-      openHumanInput();
-      if (autoPass()) mUITimeline->completeForce();
-      return;
-    case PlayerView::TYPE_CPU:
-      move("auto");
-      return;
-    default:
-      return;
-  }
-}
-
-void TableDirector::move(const std::string& move) {
-  const bool betting = mClient->state() == Engine::STATE_WAIT_BETTING;
-  if (!betting && mClient->state() != Engine::STATE_WAIT_CHANGE) return;
-  auto current = mSeats->getCurrentPlayerView();
-  if (!current) return;
-  const int id = current->getId();
-  const JsonCmd reply = betting ? mClient->bet(id, move).envelope : mClient->change(id, move).envelope;
-  if (!reply.result) return;
-  // The computer seats think for a moment; the human's move shows at once.
-  mMainTimeline->reInit();
-  mMainTimeline->add(tween::Tween::wait(CPU_PAUSE));
-  mMainTimeline->addCallback([this, reply, betting] {
-    if (mClient->state() == Engine::STATE_END || !reply.result) return;
-    play(betting ? Timeline::BET : Timeline::CHANGE, reply);
-    if (!betting) mSelection->clear();
-  });
-  mMainTimeline->startT();
-  if (current->isHuman()) {
-    closeHumanInput();
-    mMainTimeline->completeForce();
-  }
-}
-
 // --- The human's buttons ----------------------------------------------------
 
 void TableDirector::openHumanInput() {
@@ -359,6 +247,8 @@ void TableDirector::openHumanInput() {
   change(mInput == HumanInput::NONE ? Change::PLAY : Change::WAIT_FOR_HUMAN);
   showCurrentButtons();
   mSelection->updateGlayCard();
+  if (mInput == HumanInput::CHANGE)
+    if (auto human = mSeats->getHumanPlayer()) mCoach->turnOpened(*human);
 }
 
 void TableDirector::closeHumanInput() {
@@ -397,6 +287,13 @@ void TableDirector::readShowdown() {
   const bool ended = state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END;
   const auto read = mAids.showdown && ended ? mClient->showdown() : EngineClient::Showdown{};
   mShowdown = {read.words, read.decidingCards};
+}
+
+void TableDirector::logReply(const JsonCmd& reply, bool roundEnd) {
+  const bool ended = roundEnd && mLog.end(reply);
+  // The explained showdown is told in the log too: a crowded table can only show its banner small.
+  if (ended && !mShowdown.words.empty()) mLog.note(mShowdown.words);
+  if (ended || (!roundEnd && (mLog.add(reply) || mLog.lines().empty()))) mBands->setLines(mLog.lines());
 }
 
 void TableDirector::showTurnAids(PlayerView& human) {
@@ -492,7 +389,7 @@ void TableDirector::gameOver() {
   endSkip();
 }
 
-// --- Pause, show, save and load -------------------------------------------------
+// --- Pause and show -------------------------------------------------
 
 void TableDirector::pause() {
   mAnimations->pause();
@@ -517,78 +414,6 @@ void TableDirector::show() {
   openHumanInput();
 }
 
-void TableDirector::save() {
-  if (!mLoaded || mState == State::ENDED) return;
-  mClient->save();
-}
-
-bool TableDirector::load() {
-  reset();
-  const auto loaded = mClient->load();
-  mLoaded = true;
-  if (!loaded.ok()) {
-    newGame();
-    return false;
-  }
-  if (mHooks.roundStarting) mHooks.roundStarting();
-  if (mClient->state() == Engine::STATE_WAIT_INIT) mClient->init();
-  if (mClient->state() == Engine::STATE_WAIT_NEW_GAME) {
-    newGame();
-    return true;
-  }
-  if (mClient->state() == Engine::STATE_WAIT_NEW_ROUND) {
-    onNextRound();
-    return true;
-  }
-  if (!loaded.data || !loaded.data->roundData) {
-    newGame();
-    return false;
-  }
-  rebuildTable(loaded.envelope);
-  return true;
-}
-
-void TableDirector::rebuildTable(const JsonCmd& reply) {
-  const auto round = RecvDataLoad::get(reply.recvData)->roundData;
-  PlayerViewManager& seats = *mSeats;
-  AnimationManager& am = *mAnimations;
-  SoundManager::setMute(true);
-  seats.createPlayers(round->players);
-  mCards->layoutCards(round->jokerNum);
-  seats.setRound(round->roundNum, round->totalRoundNum);
-  if (mHooks.roundLaidOut) mHooks.roundLaidOut();
-  seats.setDealer(round->dealerId);
-  if (round->roundNum > 1) seats.showPlayerViewInfo();
-  seats.deal(round->players);
-  am.completeForce();
-  seats.setFold(round->players);
-  if (round->gameInfo) {
-    seats.setBot(round->gameInfo->bot);
-    seats.showBot();
-  }
-  showOwnHand();
-  SoundManager::setMute(false);
-
-  const std::string& state = mClient->state();
-  if (state == Engine::STATE_WAIT_BETTING) seats.setLastBettingAction(round->players);
-  if (isPlayState(state) || state == Engine::STATE_WAIT_ANTE) {
-    nextTurn(reply);
-    offerSkip();
-  } else if (state == Engine::STATE_ROUND_END || state == Engine::STATE_GAME_END) {
-    // The end of the round (and of the game) shown as it stood, at once.
-    const bool gameEnd = state == Engine::STATE_GAME_END;
-    readShowdown();
-    SoundManager::setMute(true);
-    (void)am.execute({am.roundEndAnimation()}, reply, nullptr);
-    am.completeForce();
-    if (gameEnd) {
-      (void)am.execute({am.gameEndAnimation()}, reply, nullptr);
-      am.completeForce();
-    }
-    SoundManager::setMute(false);
-  }
-}
-
 void TableDirector::recalcLayout() {
   if (!mSeats) return;
   mSeats->recalcLayout();
@@ -597,6 +422,8 @@ void TableDirector::recalcLayout() {
   mSkipButtons->recalcLayout();
   mCards->recalcLayout();
   mAnimations->recalcLayout();
+  mCoach->relayout(mSeats->getHumanPlayer().get());
+  mBands->recalcLayout();
 }
 
 void TableDirector::consoleLine(const std::string& command, const std::string& params) {

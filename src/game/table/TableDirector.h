@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "game/CardSets.h"
 #include "game/view/ExchangeSelection.h"
 #include "game/view/TableAids.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
+#include "playingcards/history/RoundLog.h"
 #include "playingcards/json/JsonCmd.h"
 
 namespace display {
@@ -22,11 +24,14 @@ class BettingButtonManager;
 class ButtonManager;
 class CardViewManager;
 class ChangeButtonManager;
+class CoachView;
 class EngineClient;
 class GameSkipButtonManager;
 class PlayerView;
 class PlayerViewManager;
 class PokerGameEngine;
+class TableCoach;
+class SideBands;
 class TimeLineCustom;
 
 // Plays the table: owns the engine (through its client) and the table's
@@ -116,13 +121,19 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] BettingButtonManager& getBettingButtonManager() const { return *mBettingButtons; }
   [[nodiscard]] ChangeButtonManager& getChangeButtonManager() const { return *mChangeButtons; }
   [[nodiscard]] GameSkipButtonManager& getGameSkipButtonManager() const { return *mSkipButtons; }
+  [[nodiscard]] SideBands& getSideBands() const { return *mBands; }
   [[nodiscard]] ExchangeSelection& getExchangeSelection() const { return *mSelection; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getUITimeline() const { return mUITimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getMainTimeline() const { return mMainTimeline; }
   [[nodiscard]] const std::shared_ptr<TimeLineCustom>& getAnimationTimeline() const;
   [[nodiscard]] const TableEvents& getEvents() const { return mEvents; }
+  [[nodiscard]] TableCoach& getCoach() const { return *mCoach; }
+  [[nodiscard]] CoachView& getCoachView() const { return *mCoachView; }
 
  private:
+  // The cards' pictures come from the chosen set; the cards shown take them at once.
+  void useCardSet(card_sets::Choice choice);
+  [[nodiscard]] card_sets::Choice chosenCardSet() const;
   // The timelines a reply can start; each has its steps and what follows it.
   enum class Timeline { ROUND_START, PHASE_START, ANTE, BET, CHANGE, MOVE_END };
 
@@ -151,6 +162,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   void showOwnHand();
   // Fetches the showdown's words for the banner when the round has ended.
   void readShowdown();
+  // A reply as its timeline starts (or the round's end), told in the side band's log.
+  void logReply(const JsonCmd& reply, bool roundEnd);
   void wireEvents();
 
   // TableView
@@ -173,6 +186,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   [[nodiscard]] bool quickSelect() const override;
   [[nodiscard]] bool isButtonArea(display::Point global) const override;
 
+  // The card set the cards were last given.
+  card_sets::Choice mCardSet;
   // The settings the table plays by, read from the store by updateSetting.
   struct Settings {
     bool autoPass = false;
@@ -193,6 +208,10 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   std::unique_ptr<ChangeButtonManager> mChangeButtons;
   std::unique_ptr<GameSkipButtonManager> mSkipButtons;
   std::unique_ptr<AnimationManager> mAnimations;
+  std::unique_ptr<CoachView> mCoachView;
+  std::unique_ptr<TableCoach> mCoach;
+  std::unique_ptr<SideBands> mBands;
+  RoundLog mLog;
   Settings mSettings;
   TableAids mAids;
   // Read from the engine when a round ends with that aid on.

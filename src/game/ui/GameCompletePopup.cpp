@@ -5,10 +5,14 @@
 
 #include "Config.h"
 #include "Translate.h"
-#include "common/CommonDisplay.h"
+#include "common/MultipleScreenSizeHelper.h"
 #include "common/Share.h"
+#include "display/AssetManager.h"
 #include "display/DisplayEngine.h"
+#include "display/Labels.h"
 #include "display/PixelOps.h"
+#include "display/ScreenShot.h"
+#include "framework/SceneServices.h"
 #include "platform/core/DeviceManufacturer.h"
 #include "playingcards/util/Common.h"
 
@@ -22,7 +26,7 @@ constexpr double COLUMN_STEP = 1.3;
 constexpr double CANCEL_SPREAD = 1.1;
 
 std::shared_ptr<display::TextField> text(double size, std::uint32_t color = 0xFFFFFF, const std::string& value = "") {
-  auto t = CommonDisplay::createTextField(size, color);
+  auto t = display::createTextField(size, color);
   t->setText(value);
   t->setTouchable(false);
   return t;
@@ -34,10 +38,9 @@ display::Rectangle boundsOf(const display::Sprite& area) {
 }
 
 // The stage as a picture for a share route, in straight-alpha RGBA.
-std::shared_ptr<const platform::SharePicture> stagePicture() {
-  auto* engine = CommonDisplay::displayEngine();
+std::shared_ptr<const platform::SharePicture> stagePicture(display::DisplayEngine* engine) {
   if (!engine) return nullptr;
-  display::SurfacePtr shot = CommonDisplay::createScreenShot(engine->stage());
+  display::SurfacePtr shot = display::shotFromTop(*engine, engine->stage(), MultipleScreenSizeHelper::DESIGN_WIDTH);
   if (!shot) return nullptr;
   auto picture = std::make_shared<platform::SharePicture>();
   if (!display::straightRgbaBytes(shot.get(), picture->width, picture->height, picture->rgba)) return nullptr;
@@ -46,7 +49,7 @@ std::shared_ptr<const platform::SharePicture> stagePicture() {
 
 }  // namespace
 
-GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::string> ranks,
+GameCompletePopup::GameCompletePopup(const SceneServices& app, const std::string& title, std::vector<std::string> ranks,
                                      std::vector<std::string> names, std::vector<int> scores, double score,
                                      bool isScoreUpdating, int streak, const std::string& mode,
                                      std::optional<std::string> okLabel, std::optional<std::string> cancelLabel,
@@ -55,7 +58,8 @@ GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::
             std::move(cancelCallback)),
       mScore(score),
       mIsScoreUpdating(isScoreUpdating),
-      mStreak(streak) {
+      mStreak(streak),
+      mEngine(app.displayEngine()) {
   removeChild(messageTextField().get());
   for (auto& area : mAreas) {
     area = std::make_shared<display::Sprite>();
@@ -64,7 +68,7 @@ GameCompletePopup::GameCompletePopup(const std::string& title, std::vector<std::
   buildTitle(title);
   buildRanking(ranks, names, scores);
   buildScore();
-  buildShareButtons();
+  buildShareButtons(app);
   buildButtons();
 }
 
@@ -148,8 +152,8 @@ void GameCompletePopup::buildScore() {
   mUnitText->setText("");
 }
 
-void GameCompletePopup::buildShareButtons() {
-  auto* store = CommonDisplay::mainAssets.get();
+void GameCompletePopup::buildShareButtons(const SceneServices& app) {
+  const auto store = app.mainAssets();
   double x = 0;
   for (const char* name : SHARE_BUTTON_NAMES) {
     auto button = store ? display::ButtonCustom::create(store->getTexture(std::string(name) + "_button")) : nullptr;
@@ -206,7 +210,7 @@ void GameCompletePopup::onSocialButtonClick(const std::string& name) {
   const auto& device = platform::DeviceManufacturer::current();
   const bool mobile = device.isIOS() || device.isAndroid();
   const bool withPicture = name == "line" ? device.isAndroid() : mobile;
-  Share::Picture picture = withPicture ? stagePicture() : nullptr;
+  Share::Picture picture = withPicture ? stagePicture(mEngine) : nullptr;
   if (name == "twitter") {
     Share::twitter(message, Config::APP_BITLY_URL, std::move(picture));
   } else if (name == "facebook") {

@@ -11,10 +11,18 @@
 #include "display/TextField.h"
 #include "widgets/Popup.h"
 
+namespace display {
+class DisplayEngine;
+}  // namespace display
+
 namespace poker {
+
+class SceneServices;
 
 // The game result: title, the final ranking, the record and streak lines,
 // the share buttons and the two buttons of the popup, stacked as five areas.
+// The share buttons' pictures and the shared screen shot come from the app's
+// context it is given.
 class GameCompletePopup : public Popup {
  public:
   static constexpr double MARGIN = 10;
@@ -26,9 +34,9 @@ class GameCompletePopup : public Popup {
   // The human seat's name, shown in yellow in the ranking.
   static constexpr const char* HUMAN_NAME = "You";
 
-  GameCompletePopup(const std::string& title, std::vector<std::string> ranks, std::vector<std::string> names,
-                    std::vector<int> scores, double score, bool isScoreUpdating, int streak,
-                    const std::string& mode = MODE_POPUP, std::optional<std::string> okLabel = std::nullopt,
+  GameCompletePopup(const SceneServices& app, const std::string& title, std::vector<std::string> ranks,
+                    std::vector<std::string> names, std::vector<int> scores, double score, bool isScoreUpdating,
+                    int streak, const std::string& mode = MODE_POPUP, std::optional<std::string> okLabel = std::nullopt,
                     std::optional<std::string> cancelLabel = std::nullopt, Callback okCallback = nullptr,
                     Callback cancelCallback = nullptr);
 
@@ -64,7 +72,7 @@ class GameCompletePopup : public Popup {
   void buildRanking(const std::vector<std::string>& ranks, const std::vector<std::string>& names,
                     const std::vector<int>& scores);
   void buildScore();
-  void buildShareButtons();
+  void buildShareButtons(const SceneServices& app);
   void buildButtons();
 
   std::array<std::shared_ptr<display::Sprite>, 5> mAreas;
@@ -75,6 +83,7 @@ class GameCompletePopup : public Popup {
   double mScore = 0;
   bool mIsScoreUpdating = false;
   int mStreak = 0;
+  display::DisplayEngine* mEngine = nullptr;
 };
 
 }  // namespace poker

@@ -1,6 +1,7 @@
 #include "game/ui/SaveFailurePopup.h"
 
 #include "Translate.h"
+#include "display/DisplayObjectContainer.h"
 #include "platform/core/Records.h"
 #include "platform/core/Timers.h"
 #include "widgets/Popup.h"
@@ -25,8 +26,9 @@ SaveFailurePopup::~SaveFailurePopup() {
   if (mPopup) mPopup->hide();
 }
 
-void SaveFailurePopup::setReady() {
+void SaveFailurePopup::setReady(display::DisplayObjectContainer* host) {
   mReady = true;
+  if (host) mHost = host->weakSelf();
   if (!mWhy.empty()) show();
 }
 
@@ -43,7 +45,8 @@ void SaveFailurePopup::heard(const std::string& why) {
 }
 
 void SaveFailurePopup::show() {
-  if (mShown) return;
+  auto host = std::dynamic_pointer_cast<display::DisplayObjectContainer>(mHost.lock());
+  if (mShown || !host) return;
   mShown = true;
   std::weak_ptr<bool> alive = mAlive;
   mPopup = std::make_shared<Popup>(_("進行状況を保存できません"), messageFor(mWhy), Popup::MODE_OK, std::nullopt,
@@ -53,7 +56,7 @@ void SaveFailurePopup::show() {
                                      mPopup.reset();
                                    });
   mPopup->setIsModal(true);
-  mPopup->show(POPUP_Y);
+  mPopup->show(POPUP_Y, host.get());
 }
 
 std::string SaveFailurePopup::messageFor(const std::string& why, std::size_t width) {

@@ -3,6 +3,11 @@
 #include <memory>
 #include <string>
 
+namespace display {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace display
+
 namespace poker {
 
 class Popup;
@@ -19,8 +24,9 @@ class SaveFailurePopup {
   SaveFailurePopup(const SaveFailurePopup&) = delete;
   SaveFailurePopup& operator=(const SaveFailurePopup&) = delete;
 
-  // The app's screens are up: a failure heard so far is shown now.
-  void setReady();
+  // The app's screens are up on `host` (the stage), where the popup opens: a
+  // failure heard so far is shown now.
+  void setReady(display::DisplayObjectContainer* host);
   // The popup once shown (and not closed), for tests.
   [[nodiscard]] const std::shared_ptr<Popup>& popup() const { return mPopup; }
 
@@ -32,6 +38,7 @@ class SaveFailurePopup {
   void show();
 
   bool mReady = false;
+  std::weak_ptr<display::DisplayObject> mHost;
   bool mShown = false;
   std::string mWhy;
   std::shared_ptr<Popup> mPopup;

@@ -13,7 +13,8 @@ class ScoreDrawers : public ScreenDrawers {
   static constexpr const char* SCORE = "Score";
   static constexpr const char* HISTORY = "History";
 
-  explicit ScoreDrawers(std::shared_ptr<display::DisplayObject> content = nullptr, std::string firstScreen = SCORE);
+  explicit ScoreDrawers(const SceneServices& app, std::shared_ptr<display::DisplayObject> content = nullptr,
+                        std::string firstScreen = SCORE);
   ~ScoreDrawers() override;
 
  protected:

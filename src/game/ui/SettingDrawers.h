@@ -16,7 +16,8 @@ class SettingDrawers : public ScreenDrawers {
   static constexpr const char* RULE = "Rule";
   static constexpr const char* HAND_RANKINGS = "HandRankings";
 
-  explicit SettingDrawers(std::shared_ptr<display::DisplayObject> content = nullptr, std::string firstScreen = SETTING);
+  explicit SettingDrawers(const SceneServices& app, std::shared_ptr<display::DisplayObject> content = nullptr,
+                          std::string firstScreen = SETTING);
   ~SettingDrawers() override;
 
  protected:

@@ -1,7 +1,8 @@
 #include "game/view/CardView.h"
 
-#include "common/CommonDisplay.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/AssetManager.h"
 #include "display/DisplayTween.h"
 
 namespace poker {
@@ -14,12 +15,30 @@ const std::shared_ptr<display::Filter>& highlightGlow() {
   return glow;
 }
 
-std::shared_ptr<display::Image> cardImage(const std::string& name) {
-  std::shared_ptr<display::Texture> texture;
-  if (CommonDisplay::mainAssets) texture = CommonDisplay::mainAssets->findTexture(name + CardView::TEXTURE_SUFFIX);
+struct PictureSet {
+  std::string mark;
+  bool bigIndex = false;
+};
+
+PictureSet& pictureSet() {
+  static PictureSet set;
+  return set;
+}
+
+const std::string& markOfSet() {
+  return pictureSet().mark;
+}
+
+std::shared_ptr<display::Texture> cardTexture(const std::string& name, const display::AssetManager* pictures) {
+  if (!pictures) return nullptr;
+  return pictures->findTexture(name + CardView::TEXTURE_SUFFIX + markOfSet());
+}
+
+std::shared_ptr<display::Image> cardImage(const std::string& name, const display::AssetManager* pictures) {
+  auto texture = cardTexture(name, pictures);
   auto image = std::make_shared<display::Image>(texture);
   image->setName(name);
-  CommonDisplay::setPivot(image.get(), 0.5, 0.5);
+  display::setAnchor(image.get(), 0.5, 0.5);
   image->setTouchable(false);
   return image;
 }
@@ -32,16 +51,42 @@ CardView::CardView() {
 
 CardView::~CardView() = default;
 
-void CardView::createView(const std::string& cardStr) {
+void CardView::setPictureSet(std::string mark, bool bigIndex) {
+  pictureSet() = {std::move(mark), bigIndex};
+}
+
+CardView::IndexShare CardView::indexShare() {
+  // Plain: the rank to 12.7 and the suit to 27 units of 60 x 90; large: to 18.5 and 42.5.
+  return pictureSet().bigIndex ? IndexShare{0.32, 0.48} : IndexShare{0.24, 0.34};
+}
+
+const std::string& CardView::pictureMark() {
+  return markOfSet();
+}
+
+std::string CardView::pictureName() const {
+  // The second joker shows the first one's picture.
+  return mCardStr == "J02" ? "J01" : mCardStr;
+}
+
+void CardView::refreshPictures(const display::AssetManager* pictures) {
+  if (!mFace) return;
+  const std::string picture = pictureName();
+  mFace->setTexture(cardTexture(picture, pictures));
+  mBack->setTexture(cardTexture(BACK_NAME, pictures));
+  mFaceGray->setTexture(cardTexture(picture + GRAY_SUFFIX, pictures));
+  mBackGray->setTexture(cardTexture(std::string(BACK_NAME) + GRAY_SUFFIX, pictures));
+}
+
+void CardView::createView(const std::string& cardStr, const display::AssetManager* pictures) {
   removeChildren();
   mCardStr = cardStr;
   setName(cardStr);
-  // The second joker shows the first one's picture.
-  const std::string picture = cardStr == "J02" ? "J01" : cardStr;
-  mFace = cardImage(picture);
-  mBack = cardImage(BACK_NAME);
-  mFaceGray = cardImage(picture + GRAY_SUFFIX);
-  mBackGray = cardImage(std::string(BACK_NAME) + GRAY_SUFFIX);
+  const std::string picture = pictureName();
+  mFace = cardImage(picture, pictures);
+  mBack = cardImage(BACK_NAME, pictures);
+  mFaceGray = cardImage(picture + GRAY_SUFFIX, pictures);
+  mBackGray = cardImage(std::string(BACK_NAME) + GRAY_SUFFIX, pictures);
   for (const auto& image : {mFace, mBack, mFaceGray, mBackGray})
     addChild(image);
   const double w = mBack->width(), h = mBack->height();
@@ -91,24 +136,30 @@ void CardView::reset() {
   setHighlight(false);
 }
 
-std::shared_ptr<TimeLineCustom> CardView::getMoveTimeline(double time, double delay, tween::EaseFn ease) {
+std::shared_ptr<TimeLineCustom> CardView::getMoveTimeline(double time, double delay, tween::EaseFn ease, CardMove how) {
   using P = display::DisplayTween::Property;
   auto timeline = TimeLineCustom::create(mCardStr, {}, nullptr);
-  auto move =
-      display::DisplayTween::create(std::static_pointer_cast<display::DisplayObject>(shared_from_this()), time, ease);
+  const auto self = std::static_pointer_cast<display::DisplayObject>(shared_from_this());
+  auto fade = [&](double alpha) {
+    return display::DisplayTween::to(display::DisplayTween::create(self, JUMP_FADE), *this, P::ALPHA, alpha);
+  };
+  // The first step waits out the delay.
+  if (how == CardMove::FADE) timeline->add(fade(0)->delay(delay));
+  auto move = display::DisplayTween::create(self, how == CardMove::SLIDE ? time : 0, ease);
   display::DisplayTween::to(move, *this, P::X, mNextX);
   display::DisplayTween::to(move, *this, P::Y, mNextY);
   display::DisplayTween::to(move, *this, P::ROTATION, mNextRotation);
   display::DisplayTween::to(move, *this, P::SCALE_X, mNextScaleX);
   display::DisplayTween::to(move, *this, P::SCALE_Y, mNextScaleY);
-  move->delay(delay);
+  if (how != CardMove::FADE) move->delay(delay);
   timeline->add(move);
+  if (how == CardMove::FADE) timeline->add(fade(1));
   return timeline;
 }
 
 std::shared_ptr<TimeLineCustom> CardView::getMoveTimelineFromCardAnimationParam(const CardAnimationParam& param,
                                                                                 double time, double delay,
-                                                                                tween::EaseFn ease) {
+                                                                                tween::EaseFn ease, CardMove how) {
   setPosition(param.mFromPosition.x, param.mFromPosition.y);
   setScaleX(param.mFromScaleX);
   setScaleY(param.mFromScaleY);
@@ -118,7 +169,7 @@ std::shared_ptr<TimeLineCustom> CardView::getMoveTimelineFromCardAnimationParam(
   mNextScaleX = param.mToScaleX;
   mNextScaleY = param.mToScaleY;
   mNextRotation = param.mToRotation;
-  return getMoveTimeline(time, delay, ease);
+  return getMoveTimeline(time, delay, ease, how);
 }
 
 const std::shared_ptr<CardView>& CardView::getPathCard() {

@@ -8,7 +8,12 @@
 #include "display/Image.h"
 #include "display/Sprite.h"
 #include "game/view/CardAnimationParam.h"
+#include "game/view/Motion.h"
 #include "tween/Ease.h"
+
+namespace display {
+class AssetManager;
+}  // namespace display
 
 namespace poker {
 
@@ -29,8 +34,21 @@ class CardView : public display::Sprite {
   CardView();
   ~CardView() override;
 
-  // Builds the four pictures for the card string and turns it face down.
-  void createView(const std::string& cardStr);
+  // Builds the four pictures for the card string from `pictures` (none
+  // without it) and turns it face down.
+  void createView(const std::string& cardStr, const display::AssetManager* pictures);
+  // The pictures are looked up as "<card>MC" followed by the mark of the card
+  // set the main store holds ("" for the plain deck); a set with large
+  // indices has larger corners.
+  static void setPictureSet(std::string mark, bool bigIndex);
+  [[nodiscard]] static const std::string& pictureMark();
+  // The rank index in a card's top-left corner (rank and suit), as a part of its face.
+  struct IndexShare {
+    double width, height;
+  };
+  [[nodiscard]] static IndexShare indexShare();
+  // Takes the four pictures from `pictures` again (after the set changed).
+  void refreshPictures(const display::AssetManager* pictures);
   // Turns the card over at once; the animation arguments have no effect.
   void setFaceUp(bool val, bool animate = false, double time = 0.2, double delay = 0);
   [[nodiscard]] bool getFaceUp() const { return mIsFaceUp; }
@@ -44,12 +62,17 @@ class CardView : public display::Sprite {
   [[nodiscard]] double getOrigScaleX() const { return mOrigScaleX; }
   [[nodiscard]] double getOrigScaleY() const { return mOrigScaleY; }
 
-  // A timeline with one tween of position, rotation and scale to the mNext values.
+  // A timeline with one tween of position, rotation and scale to the mNext
+  // values; as a FADE or JUMP the card is put there instead (FADE: between a
+  // fade out and in of JUMP_FADE each), whatever `time` says.
   [[nodiscard]] std::shared_ptr<TimeLineCustom> getMoveTimeline(double time, double delay = 0,
-                                                                tween::EaseFn ease = tween::Ease::quadOut);
+                                                                tween::EaseFn ease = tween::Ease::quadOut,
+                                                                CardMove how = CardMove::SLIDE);
   // Puts the card at the parameter's start at once and moves it to its end.
   [[nodiscard]] std::shared_ptr<TimeLineCustom> getMoveTimelineFromCardAnimationParam(
-      const CardAnimationParam& param, double time, double delay = 0, tween::EaseFn ease = tween::Ease::quadOut);
+      const CardAnimationParam& param, double time, double delay = 0, tween::EaseFn ease = tween::Ease::quadOut,
+      CardMove how = CardMove::SLIDE);
+  static constexpr double JUMP_FADE = 0.05;
 
   // The one invisible pass card.
   [[nodiscard]] static const std::shared_ptr<CardView>& getPathCard();
@@ -73,6 +96,7 @@ class CardView : public display::Sprite {
 
  private:
   void updateImages();
+  [[nodiscard]] std::string pictureName() const;
 
   std::shared_ptr<display::Image> mFace;
   std::shared_ptr<display::Image> mBack;

@@ -57,7 +57,7 @@ void CardViewManager::createBatch() {
     const int suit = (code - 1) / SUIT_CARDS;
     const int number = code - SUIT_CARDS * suit;
     auto card = std::make_shared<CardView>();
-    card->createView(Card::getCardString(number, suit));
+    card->createView(Card::getCardString(number, suit), mStage.pictures());
     card->setFaceUp(false);
     mCards.push_back(std::move(card));
   }
@@ -95,6 +95,11 @@ std::optional<CardViewManager::CardList> CardViewManager::getCardViewsFromString
   for (const auto& s : strs)
     out.push_back(getCardViewFromString(s, isWriteJokerBehaveStr));
   return out;
+}
+
+void CardViewManager::refreshPictures() {
+  for (const auto& card : mCards)
+    card->refreshPictures(mStage.pictures());
 }
 
 void CardViewManager::reset() {

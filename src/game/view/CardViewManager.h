@@ -43,6 +43,8 @@ class CardViewManager {
   [[nodiscard]] std::optional<CardList> getCardViewsFromStringArray(const std::vector<std::string>& strs,
                                                                     bool isWriteJokerBehaveStr = false) const;
   void reset();
+  // Every card made so far takes its pictures again (the card set changed).
+  void refreshPictures();
   [[nodiscard]] display::Point getCardPositionDeal() const;
   // The deal scale on both axes.
   [[nodiscard]] display::Point getCardScaleDeal() const;

@@ -1,5 +1,7 @@
 #include "game/view/PlayerView.h"
 
+#include <cmath>
+
 #include "Translate.h"
 #include "display/Filter.h"
 #include "game/view/CardView.h"
@@ -18,6 +20,9 @@ constexpr double FOLD_FONT_SIZE = 18;
 constexpr std::uint32_t WHITE = 16777215;
 constexpr std::uint32_t YELLOW = 16776960;
 constexpr std::uint32_t ORANGE = 16753920;
+// Between an upright action and its amount at a side seat (more than the
+// side room the label placer keeps around upright labels).
+constexpr double UPRIGHT_PAIR_GAP = 12;
 // How far a raised card rises, in card heights.
 constexpr double RAISE_Y = 0.24;
 using seat_geometry::Label;
@@ -189,11 +194,30 @@ void PlayerView::labelsPlaced() {
   if (mOnLabelsPlaced) mOnLabelsPlaced();
 }
 
+display::Point PlayerView::labelOnStage(seat_geometry::Label kind) const {
+  const display::Point at = localToGlobal(seat_geometry::labelPoint(kind, isHuman()));
+  const bool side = mPosition == seat_geometry::LEFT || mPosition == seat_geometry::RIGHT;
+  if (!mStage.uprightLabels || !side || kind == Label::FOLD) return at;
+  // A side seat's action (or hand) and amount lie across the table, one
+  // beyond the other; upright they read on one line, the action first, the
+  // two about the turned pair's middle.
+  const display::Point bet = localToGlobal(seat_geometry::labelPoint(Label::BET, false));
+  const display::Point action = localToGlobal(seat_geometry::labelPoint(Label::ACTION, false));
+  const display::Point middle{(bet.x + action.x) / 2, (bet.y + action.y) / 2};
+  const display::DisplayObject& label = kind == Label::BET ? static_cast<const display::DisplayObject&>(*mBetView)
+                                        : kind == Label::HAND
+                                            ? static_cast<const display::DisplayObject&>(*mHandView)
+                                            : static_cast<const display::DisplayObject&>(*mBettingActionView);
+  const double half = label.getBounds(&label).width / 2 + UPRIGHT_PAIR_GAP / 2;
+  return {middle.x + (kind == Label::BET ? half : -half), middle.y};
+}
+
 void PlayerView::putLabel(display::DisplayObject& label, seat_geometry::Label kind) {
   const auto& layer = mStage.layer;
-  const display::Point local = layer->globalToLocal(localToGlobal(seat_geometry::labelPoint(kind, isHuman())));
+  const display::Point local = layer->globalToLocal(labelOnStage(kind));
   label.setPosition(local.x, local.y);
-  label.setRotation(rotation());
+  // Upright labels keep the turned label's centre.
+  label.setRotation(mStage.uprightLabels ? 0 : rotation());
   layer->addChild(label.shared_from_this());
   label.setVisible(true);
 }
@@ -231,7 +255,7 @@ void PlayerView::hideBettingActionView() {
 
 void PlayerView::setHandName(const std::string& handName, bool isWinner) {
   mHandView->setText(handName);
-  mHandView->setColor(isWinner ? YELLOW : WHITE);
+  mHandView->setWinner(isWinner);
 }
 
 void PlayerView::showHandView() {
@@ -281,6 +305,10 @@ void PlayerView::placeLabelsHome() {
   if (mFoldView->visible()) putLabel(*mFoldView, Label::FOLD);
   if (mHandView->visible()) putLabel(*mHandView, Label::HAND);
   if (mOwnHandView->visible()) putLabel(*mOwnHandView, Label::OWN_HAND);
+}
+
+display::Point PlayerView::labelAnchor() const {
+  return localToGlobal(seat_geometry::labelPoint(Label::ACTION, isHuman()));
 }
 
 std::vector<display::DisplayObject*> PlayerView::shownLabels() const {

@@ -80,6 +80,9 @@ class PlayerView : public display::Sprite {
   void updateLabels();
   // Puts the shown labels at their own places, telling no one.
   void placeLabelsHome();
+  // The point of the stage a label is read against, as the nearest seat's
+  // (a label names no seat): where the seat's action label is drawn.
+  [[nodiscard]] display::Point labelAnchor() const;
   // The labels shown now (bet, action, fold, hand name, own hand name).
   [[nodiscard]] std::vector<display::DisplayObject*> shownLabels() const;
   // Called whenever a label is shown or put back: the labels are arranged again.
@@ -123,9 +126,12 @@ class PlayerView : public display::Sprite {
   std::int64_t mGameScore = 0;
 
  private:
-  // Puts a label on top of the game layer at a point of the seat, turned like the seat.
+  // Puts a label on top of the game layer at a point of the seat, turned like
+  // the seat (upright with that option).
   void placeLabel(display::DisplayObject& label, seat_geometry::Label kind);
   void putLabel(display::DisplayObject& label, seat_geometry::Label kind);
+  // A label's own place on the stage.
+  [[nodiscard]] display::Point labelOnStage(seat_geometry::Label kind) const;
   void labelsPlaced();
   void updateInfoName();
 

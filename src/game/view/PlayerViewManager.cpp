@@ -5,10 +5,11 @@
 #include <cstdlib>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 #include "display/Stage.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -42,6 +43,18 @@ bool shownOnStage(const display::DisplayObject& o) {
   return true;
 }
 
+// Only in the way of the labels; a soft one only where that can be avoided.
+LabelBox fixedBox(const display::Rectangle& at, bool soft) {
+  LabelBox box{at};
+  box.fixed = true;
+  box.soft = soft;
+  return box;
+}
+
+// Room a seat label keeps from other texts beyond the placer's gap: labels
+// right beside a name, or end to end, would read as one text.
+constexpr double LABEL_MARGIN = 3;
+
 // The texts shown under `root`, except those of `skip` and of popups (which
 // lie over the table and are not part of it), as fixed boxes.
 void collectTexts(display::DisplayObject& o, const std::vector<display::DisplayObject*>& skip,
@@ -49,7 +62,8 @@ void collectTexts(display::DisplayObject& o, const std::vector<display::DisplayO
   if (!o.visible() || o.alpha() <= 0 || dynamic_cast<Popup*>(&o)) return;
   if (std::find(skip.begin(), skip.end(), &o) != skip.end()) return;
   if (auto* text = dynamic_cast<display::TextField*>(&o)) {
-    if (!text->text().empty()) out.push_back({onStage(*text, text->glyphBounds()), {0, 0}, true, false});
+    if (text->text().empty()) return;
+    out.push_back(fixedBox(onStage(*text, text->glyphBounds()), false));
     return;
   }
   if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o)) {
@@ -72,16 +86,43 @@ display::Rectangle textsOnStage(display::DisplayObject& o) {
   return all;
 }
 
-// The least a seat label shrinks to where it fits nowhere at its size.
-constexpr double MIN_LABEL_SCALE = 0.7;
+// Upright labels side by side would read as one line: they keep this much
+// more room to the side.
+constexpr double UPRIGHT_SIDE_ROOM = 4;
 
-// The rank index in a card's corner, as a part of its face.
-constexpr double INDEX_WIDTH = 0.24;
-constexpr double INDEX_HEIGHT = 0.34;
+display::Rectangle uprightRoom(const display::Rectangle& r, bool upright) {
+  if (!upright || r.isEmpty()) return r;
+  return {r.x - UPRIGHT_SIDE_ROOM, r.y, r.width + 2 * UPRIGHT_SIDE_ROOM, r.height};
+}
+
+// The least a seat label shrinks to where it fits nowhere at a larger size,
+// not even round a corner.
+constexpr double MIN_LABEL_SCALE = 0.5;
+// Another seat's fold mark that may give way does so rather than move farther
+// from its place than this many times the height of its line (the human's
+// moves along its own fan).
+constexpr double FOLD_REACH = 2;
 
 display::Rectangle rankIndex(const CardView& card) {
   const display::Rectangle face = card.getBounds(&card);
-  return onStage(card, {face.x, face.y, face.width * INDEX_WIDTH, face.height * INDEX_HEIGHT});
+  const CardView::IndexShare share = CardView::indexShare();
+  return onStage(card, {face.x, face.y, face.width * share.width, face.height * share.height});
+}
+
+// The rank indices of the turned cards, and where the human's selectable
+// cards rise to in an exchange, as soft boxes.
+void collectIndices(const PlayerViewManager::Players& seats, bool exchange, std::vector<LabelBox>& out) {
+  for (const auto& seat : seats) {
+    for (const auto& card : seat->getCards()) {
+      if (!card->getFaceUp() || !shownOnStage(*card)) continue;
+      const display::Rectangle at = rankIndex(*card);
+      out.push_back(fixedBox(at, true));
+      const display::Point now = seat->localToGlobal({card->x(), card->y()});
+      const display::Point raised = seat->localToGlobal({card->mSelectedX, card->mSelectedY});
+      if (seat->isHuman() && exchange && (now.x != raised.x || now.y != raised.y))
+        out.push_back(fixedBox({at.x + raised.x - now.x, at.y + raised.y - now.y, at.width, at.height}, true));
+    }
+  }
 }
 
 // A direction of the seat's own space on the stage, as a unit vector.
@@ -89,6 +130,92 @@ display::Point seatAxis(const display::DisplayObject& seat, display::Point along
   const display::Point o = seat.localToGlobal({0, 0}), x = seat.localToGlobal(along);
   const double len = std::hypot(x.x - o.x, x.y - o.y);
   return len > 0 ? display::Point{(x.x - o.x) / len, (x.y - o.y) / len} : display::Point{1, 0};
+}
+
+// A label the placer may move, and what becomes of it when nothing is clear.
+struct MovingLabel {
+  display::DisplayObject* object = nullptr;
+  LabelBox box;
+  // At the showdown the hand label names a fold too: a fold label with no
+  // room off the texts and the turned cards' indices gives way.
+  bool givesWay = false;
+};
+
+// The shown labels of seat `index` of `seats` of one kind (its fold mark, or
+// the others), each with its box: the hand name nearest its cards, then what
+// was won or bet.
+void collectSeatLabels(const PlayerViewManager::Players& seats, std::size_t index, bool folds, bool upright,
+                       std::vector<MovingLabel>& out) {
+  const PlayerView& seat = *seats[index];
+  // The human's labels slide along the fan and the buttons, the others'
+  // towards or away from the table's centre.
+  const display::Point axis = seatAxis(seat, seat.isHuman() ? display::Point{1, 0} : display::Point{0, 1});
+  // Where that is full, a seat's labels may go along its line.
+  const display::Point line = seat.isHuman() ? display::Point{0, 0} : seatAxis(seat, {1, 0});
+  const std::vector<display::DisplayObject*> kinds =
+      folds ? std::vector<display::DisplayObject*>{&seat.getFoldView()}
+            : std::vector<display::DisplayObject*>{&seat.getHandView(), &seat.getBetView(),
+                                                   &seat.getBettingActionView(), &seat.getOwnHandView()};
+  const auto shown = seat.shownLabels();
+  for (display::DisplayObject* label : kinds) {
+    if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
+    const bool givesWay = folds && seat.getHandView().visible();
+    label->setScale(1);
+    MovingLabel moving{label, {uprightRoom(textsOnStage(*label), upright), axis}, givesWay};
+    moving.box.fallbackAxis = line;
+    // A label with no room at all is drawn smaller; one that may give way gives way.
+    moving.box.minScale = givesWay ? 1 : MIN_LABEL_SCALE;
+    const display::Rectangle& at = moving.box.bounds;
+    if (givesWay && !seat.isHuman()) moving.box.reach = FOLD_REACH * std::min(at.width, at.height);
+    moving.box.margin = LABEL_MARGIN;
+    moving.box.owner = seat.labelAnchor();
+    for (const auto& other : seats) {
+      if (other.get() != &seat) moving.box.rivals.push_back(other->labelAnchor());
+    }
+    out.push_back(std::move(moving));
+  }
+}
+
+// Every label to place, in order, at its own place and size.
+std::vector<MovingLabel> movingLabels(const PlayerViewManager::Players& seats, bool upright) {
+  std::vector<MovingLabel> moving;
+  const auto human = seats.empty() ? nullptr : seats.front();
+  // The human's panel first: it keeps clear of the raised cards' indices.
+  if (human && human->getPlayerInfoView().visible() && human->getPlayerInfoView().parent()) {
+    human->placePlayerViewInfo(static_cast<int>(seats.size()));
+    auto& panel = human->getPlayerInfoView();
+    moving.push_back({&panel, {textsOnStage(panel), seatAxis(*human, {1, 0})}});
+  }
+  for (const auto& seat : seats)
+    seat->placeLabelsHome();
+  // The fold labels last: they say least and are the largest.
+  for (const bool folds : {false, true}) {
+    for (std::size_t i = 0; i < seats.size(); ++i)
+      collectSeatLabels(seats, i, folds, upright, moving);
+  }
+  return moving;
+}
+
+// Moves (and shrinks) a label as the placer says.
+void applyMove(const MovingLabel& label, const seat_geometry::LabelMove& move) {
+  display::DisplayObject& o = *label.object;
+  if (!move.clearOfAll && label.givesWay) {
+    o.setVisible(false);
+    return;
+  }
+  display::Point d = move.by;
+  if (move.scale != 1) {
+    // Shrunk about the centre of its texts, where the placer put it.
+    const display::Rectangle before = textsOnStage(o);
+    o.setScale(move.scale);
+    const display::Rectangle after = textsOnStage(o);
+    d = {d.x + before.x + before.width / 2 - after.x - after.width / 2,
+         d.y + before.y + before.height / 2 - after.y - after.height / 2};
+  }
+  if (d.x == 0 && d.y == 0) return;
+  const display::Point g = o.parent()->localToGlobal({o.x(), o.y()});
+  const display::Point to = o.parent()->globalToLocal({g.x + d.x, g.y + d.y});
+  o.setPosition(to.x, to.y);
 }
 
 constexpr double BOT_X = 0.5;
@@ -105,7 +232,7 @@ PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& c
     : mStage(stage),
       mCards(cards),
       mBotView(std::make_shared<BotView>()),
-      mRoundText(CommonDisplay::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
+      mRoundText(display::createTextField(ROUND_TEXT_SIZE, 0xFFFFFF)),
       mPlayerViewLayout(std::make_unique<PlayerViewLayout>(stage, mPlayers)) {
   const auto& area = mStage.gameArea();
   auto& layer = *mStage.layer;
@@ -176,7 +303,7 @@ void PlayerViewManager::showBot() {
 
 void PlayerViewManager::setRound(int round, int totalRoundNum) {
   mRoundText->setText(_("{0}/{1}ラウンド", round, totalRoundNum));
-  CommonDisplay::setPivot(mRoundText.get(), 0.5, 0.5);
+  display::setAnchor(mRoundText.get(), 0.5, 0.5);
 }
 
 void PlayerViewManager::showRound() {
@@ -243,88 +370,22 @@ void PlayerViewManager::arrangeLabels() {
   auto* root = mStage.root;
   if (mArranging || !root || !root->stage()) return;
   mArranging = true;
-  std::vector<display::DisplayObject*> moving;
-  std::vector<LabelBox> boxes;
-  std::vector<bool> dropWhenFull;
-  auto human = getHumanPlayer();
-  // The human's panel first: it keeps clear of the raised cards' indices.
-  if (human && human->getPlayerInfoView().visible() && human->getPlayerInfoView().parent()) {
-    human->placePlayerViewInfo(getPlayersNum());
-    auto& panel = human->getPlayerInfoView();
-    moving.push_back(&panel);
-    dropWhenFull.push_back(false);
-    boxes.push_back({textsOnStage(panel), seatAxis(*human, {1, 0}), false, false});
-  }
-  // The fold labels last: they say least and are the largest.
-  for (const bool folds : {false, true}) {
-    for (const auto& seat : mPlayers) {
-      if (!folds) seat->placeLabelsHome();
-      // The human's labels slide along the fan and the buttons, the others'
-      // towards or away from the table's centre.
-      const display::Point axis = seatAxis(*seat, seat->isHuman() ? display::Point{1, 0} : display::Point{0, 1});
-      // Where that is full, a seat's labels may go along its line.
-      const display::Point line = seat->isHuman() ? display::Point{0, 0} : seatAxis(*seat, {1, 0});
-      // The hand name nearest its cards, then what was won or bet.
-      const std::vector<display::DisplayObject*> kinds =
-          folds ? std::vector<display::DisplayObject*>{&seat->getFoldView()}
-                : std::vector<display::DisplayObject*>{&seat->getHandView(), &seat->getBetView(),
-                                                       &seat->getBettingActionView(), &seat->getOwnHandView()};
-      const auto shown = seat->shownLabels();
-      for (display::DisplayObject* label : kinds) {
-        if (std::find(shown.begin(), shown.end(), label) == shown.end()) continue;
-        const bool drop = folds && seat->getHandView().visible();
-        label->setScale(1);
-        moving.push_back(label);
-        // A label with no room at all is drawn smaller; one that may give way gives way.
-        boxes.push_back({textsOnStage(*label), axis, false, false, line, drop ? 1 : MIN_LABEL_SCALE});
-        dropWhenFull.push_back(drop);
-      }
-    }
-  }
+  const std::vector<MovingLabel> moving = movingLabels(mPlayers, mStage.uprightLabels);
   if (!moving.empty()) {
-    std::vector<LabelBox> others;
-    collectTexts(*root, moving, others);
-    for (const auto& seat : mPlayers) {
-      for (const auto& card : seat->getCards()) {
-        if (!card->getFaceUp() || !shownOnStage(*card)) continue;
-        const display::Rectangle at = rankIndex(*card);
-        others.push_back({at, {0, 0}, true, true});
-        // Where it rises to when selected for an exchange.
-        const display::Point now = seat->localToGlobal({card->x(), card->y()});
-        const display::Point raised = seat->localToGlobal({card->mSelectedX, card->mSelectedY});
-        if (seat->isHuman() && mStage.humanInput && mStage.humanInput() == HumanInput::CHANGE &&
-            (now.x != raised.x || now.y != raised.y))
-          others.push_back(
-              {{at.x + raised.x - now.x, at.y + raised.y - now.y, at.width, at.height}, {0, 0}, true, true});
-      }
-    }
-    const std::size_t first = others.size();
-    others.insert(others.end(), boxes.begin(), boxes.end());
+    std::vector<display::DisplayObject*> objects;
+    for (const MovingLabel& m : moving)
+      objects.push_back(m.object);
+    // In the way: the other texts, then the turned cards' indices; then the labels in order.
+    std::vector<LabelBox> boxes;
+    collectTexts(*root, objects, boxes);
+    collectIndices(mPlayers, mStage.humanInput && mStage.humanInput() == HumanInput::CHANGE, boxes);
+    const std::size_t first = boxes.size();
+    for (const MovingLabel& m : moving)
+      boxes.push_back(m.box);
     const display::Stage& screen = *root->stage();
-    const auto moves = seat_geometry::placeLabels(others, {0, 0, screen.stageWidth(), screen.stageHeight()});
-    for (std::size_t i = 0; i < moving.size(); ++i) {
-      display::Point d = moves[first + i].by;
-      display::DisplayObject& o = *moving[i];
-      // At the showdown the hand label names a fold too: a fold label with no
-      // room off the texts and the turned cards' indices gives way.
-      if (!moves[first + i].clearOfAll && dropWhenFull[i]) {
-        o.setVisible(false);
-        continue;
-      }
-      const double scale = moves[first + i].scale;
-      if (scale != 1) {
-        // Shrunk about the centre of its texts, where the placer put it.
-        const display::Rectangle before = textsOnStage(o);
-        o.setScale(scale);
-        const display::Rectangle after = textsOnStage(o);
-        d = {d.x + before.x + before.width / 2 - after.x - after.width / 2,
-             d.y + before.y + before.height / 2 - after.y - after.height / 2};
-      }
-      if (d.x == 0 && d.y == 0) continue;
-      const display::Point g = o.parent()->localToGlobal({o.x(), o.y()});
-      const display::Point to = o.parent()->globalToLocal({g.x + d.x, g.y + d.y});
-      o.setPosition(to.x, to.y);
-    }
+    const auto moves = seat_geometry::placeLabels(boxes, {0, 0, screen.stageWidth(), screen.stageHeight()});
+    for (std::size_t i = 0; i < moving.size(); ++i)
+      applyMove(moving[i], moves[first + i]);
   }
   mArranging = false;
 }
@@ -337,8 +398,16 @@ void PlayerViewManager::hideBetViewAll() {
   }
 }
 
-void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void()> onComplete) {
-  if (playersArr.empty()) return;
+void PlayerViewManager::deal(const PlayerRecords& playersArr) {
+  auto timeline = dealTimeline(playersArr);
+  if (!timeline) return;
+  const auto& shared = mStage.animationTimeline();
+  shared->add(timeline);
+  shared->startT();
+}
+
+std::shared_ptr<TimeLineCustom> PlayerViewManager::dealTimeline(const PlayerRecords& playersArr) {
+  if (playersArr.empty()) return nullptr;
   std::vector<std::vector<CardAnimationParam>> params(mPlayers.size());
   std::size_t most = 0;
   for (const auto& r : playersArr) {
@@ -355,18 +424,17 @@ void PlayerViewManager::deal(const PlayerRecords& playersArr, std::function<void
     for (std::size_t s = 0; s < mPlayers.size(); ++s) {
       const auto& cards = mPlayers[s]->getCards();
       if (c >= cards.size() || c >= params[s].size()) continue;
-      timeline->insert(cards[c]->getMoveTimelineFromCardAnimationParam(params[s][c], DEAL_MOVE_TIME), start);
+      timeline->insert(cards[c]->getMoveTimelineFromCardAnimationParam(params[s][c], DEAL_MOVE_TIME, 0,
+                                                                       tween::Ease::quadOut, mStage.cardMove()),
+                       start);
       start += DEAL_INTERVAL;
     }
   }
-  timeline->addCallback([this, onComplete = std::move(onComplete)] {
+  timeline->addCallback([this] {
     showPlayerViewInfo();
     showRound();
-    if (onComplete) onComplete();
   });
-  const auto& shared = mStage.animationTimeline();
-  shared->add(timeline);
-  shared->startT();
+  return timeline;
 }
 
 void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& card, double time, double delay) {
@@ -374,7 +442,7 @@ void PlayerViewManager::selectCardAnimation(const std::shared_ptr<CardView>& car
   card->mNextX = card->mSelectedX;
   card->mNextY = card->mSelectedY;
   const auto& shared = mStage.animationTimeline();
-  shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+  shared->insert(card->getMoveTimeline(time, delay, tween::Ease::linear, mStage.cardRise()), 0);
   shared->startT();
 }
 
@@ -386,7 +454,7 @@ void PlayerViewManager::unSelectCardsAnimation(const std::vector<std::shared_ptr
     if (!card) continue;
     card->mNextX = card->mUnSelectedX;
     card->mNextY = card->mUnSelectedY;
-    moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear), 0);
+    moves->insert(card->getMoveTimeline(time, delay, tween::Ease::linear, mStage.cardRise()), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);
@@ -419,7 +487,7 @@ void PlayerViewManager::sortHumanCards(const std::vector<std::shared_ptr<CardVie
       card->mNextX = card->mSelectedX;
       card->mNextY = card->mSelectedY;
     }
-    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut), 0);
+    moves->insert(card->getMoveTimeline(SORT_MOVE_TIME, 0, tween::Ease::quartOut, mStage.cardMove()), 0);
   }
   const auto& shared = mStage.animationTimeline();
   shared->insert(moves, 0);

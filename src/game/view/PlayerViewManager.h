@@ -16,6 +16,7 @@ struct TableStage;
 class PlayerView;
 class PlayerViewLayout;
 struct RecvDataSubPlayerInfo;
+class TimeLineCustom;
 
 // The seats, the pot and the round label: creates and places the seats,
 // deals the cards with an animation, marks whose turn it is, and raises and
@@ -55,7 +56,11 @@ class PlayerViewManager {
   void setLastBettingAction(const PlayerRecords& playersArr);
   void showPlayerViewInfo();
   void hideBetViewAll();
-  void deal(const PlayerRecords& playersArr, std::function<void()> onComplete = nullptr);
+  // The cards of a round going from the stock to the seats, ending with the
+  // name panels and the round label shown; null when there is nobody to deal to.
+  [[nodiscard]] std::shared_ptr<TimeLineCustom> dealTimeline(const PlayerRecords& playersArr);
+  // The same, played on the animation timeline (a resumed table completes it at once).
+  void deal(const PlayerRecords& playersArr);
   void selectCardAnimation(const std::shared_ptr<CardView>& card, double time = SELECT_ANIMATION_TIME,
                            double delay = 0);
   void unSelectCardsAnimation(const std::vector<std::shared_ptr<CardView>>& cards, double time = SELECT_ANIMATION_TIME,

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/core/DeviceFacts.h"
+
 namespace platform {
 
 std::string languageOfLocale(const std::string& locale) {
@@ -21,6 +23,10 @@ std::string userLanguage(const std::string& chosen, const std::function<std::str
   }
   const std::string preferred = systemPreferred ? systemPreferred() : std::string();
   return languageOfLocale(preferred);
+}
+
+std::string preferredLanguage(const std::string& chosen) {
+  return userLanguage(chosen, [] { return DeviceFacts::current().facts().language; });
 }
 
 }  // namespace platform

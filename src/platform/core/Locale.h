@@ -15,4 +15,7 @@ namespace platform {
 [[nodiscard]] std::string userLanguage(const std::string& chosen,
                                        const std::function<std::string()>& systemPreferred = nullptr);
 
+// userLanguage with the installed device facts' language as the platform's preferred one.
+[[nodiscard]] std::string preferredLanguage(const std::string& chosen = "");
+
 }  // namespace platform

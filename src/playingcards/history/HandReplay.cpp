@@ -5,6 +5,7 @@
 
 #include "Translate.h"
 #include "playingcards/PokerHand.h"
+#include "playingcards/history/ActionWords.h"
 
 namespace poker {
 
@@ -26,31 +27,20 @@ std::int64_t number(const Json& object, const char* key) {
   return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
 
-std::string actionLine(const std::string& name, const std::string& act, std::int64_t amount, std::int64_t count) {
-  if (act == "ante") return _("{0}: アンティ {1}", name, amount);
-  if (act == "check") return _("{0}: チェック", name);
-  if (act == "call") return _("{0}: コール {1}", name, amount);
-  if (act == "bet") return _("{0}: ベット {1}", name, amount);
-  if (act == "raise") return _("{0}: レイズ {1}", name, amount);
-  if (act == "fold") return _("{0}: フォールド", name);
-  if (act == "draw") return count == 0 ? _("{0}: 交換なし", name) : _n("{0}: {1}枚交換", count, name, count);
-  return name + ": " + act;
-}
-
-}  // namespace
-
-namespace {
-
 // Plays a round's record forward, one step per event, each step the table after it.
 struct Replayer {
   std::vector<ReplayStep> out;
   ReplayStep step;
   std::vector<std::string> names;
+  std::int64_t human = -1;
   std::int64_t street = -1;
   std::int64_t betTotal = 0;
   std::vector<std::int64_t> seatBet;
 
-  void deal(const Json& seats) {
+  [[nodiscard]] bool isHuman(std::size_t seat) const { return static_cast<std::int64_t>(seat) == human; }
+
+  void deal(const Json& seats, std::int64_t humanSeat) {
+    human = humanSeat;
     const std::size_t n = seats.size();
     step.money.resize(n);
     step.folded.assign(n, false);
@@ -100,7 +90,7 @@ struct Replayer {
     step.money[seat] -= paid;
     step.pot += paid;
     step.seat = static_cast<std::int32_t>(seat);
-    step.line = actionLine(names[seat], act, amount, number(action, "count"));
+    step.line = ActionWords::action(names[seat], isHuman(seat), act, amount, number(action, "count"));
     out.push_back(step);
     return true;
   }
@@ -110,8 +100,8 @@ struct Replayer {
     if (seat >= names.size()) return false;
     step.cards[seat] = cardList(shown.value("cards", Json::array()));
     step.seat = static_cast<std::int32_t>(seat);
-    step.line =
-        _("{0}: 手札は{1}", names[seat], PokerHand::getHandRankName(static_cast<std::int32_t>(number(shown, "rank"))));
+    step.line = ActionWords::shows(names[seat], isHuman(seat),
+                                   PokerHand::getHandRankName(static_cast<std::int32_t>(number(shown, "rank"))));
     out.push_back(step);
     return true;
   }
@@ -125,7 +115,7 @@ struct Replayer {
       if (seat >= names.size()) break;
       step.money[seat] += share;
       step.seat = static_cast<std::int32_t>(seat);
-      step.line = _("{0}: {1}を獲得", names[seat], share);
+      step.line = ActionWords::wins(names[seat], isHuman(seat), share);
       out.push_back(step);
     }
     out.back().pot = 0;
@@ -139,7 +129,7 @@ std::vector<ReplayStep> HandReplay::steps(const Json& round) {
   try {
     const Json& seats = round.at("seats");
     if (seats.empty()) return r.out;
-    r.deal(seats);
+    r.deal(seats, round.contains("human") ? number(round, "human") : -1);
     for (const Json& action : round.at("actions"))
       if (!r.act(action)) break;
     for (const Json& shown : round.value("showdown", Json::array()))

@@ -180,6 +180,18 @@ std::string StoreBase<V>::printList() const {
 }
 
 template <class V>
+const nlohmann::json& StoreBase<V>::recordField(const std::string& name) const {
+  return JsonRead::field(mRecord, name);
+}
+
+template <class V>
+bool StoreBase<V>::setRecordField(const std::string& name, nlohmann::json value) {
+  if (name == DIC_FIELD) return false;
+  mRecord[name] = std::move(value);
+  return save();
+}
+
+template <class V>
 bool StoreBase<V>::reset() {
   startFromDefaults(std::move(mRecord));
   save();

@@ -73,6 +73,11 @@ class StoreBase : public PersistentStore {
 
   // A fresh map of the defaults replaces mDic and the record is written.
   bool reset();
+  // A field of the record beside mDic, kept as it is by load, save and reset;
+  // null when the record has none.
+  [[nodiscard]] const nlohmann::json& recordField(const std::string& name) const;
+  // Sets that field (not mDic) and writes the record.
+  bool setRecordField(const std::string& name, nlohmann::json value);
   // "{key}:{value}" with 1 as ON and 0 as OFF, or missingText + key without default.
   [[nodiscard]] std::string printOnOff(std::string_view key, const std::string& missingText) const;
 

@@ -4,8 +4,9 @@
 
 namespace poker {
 
-WebViewDrawers::WebViewDrawers(std::shared_ptr<display::DisplayObject> content, std::string url)
-    : ScreenDrawers(std::move(content), WEB, WEB), mUrl(std::move(url)) {
+WebViewDrawers::WebViewDrawers(const SceneServices& app, std::shared_ptr<display::DisplayObject> content,
+                               std::string url)
+    : ScreenDrawers(app, std::move(content), WEB, WEB), mUrl(std::move(url)) {
   setName("WebViewDrawers");
 }
 

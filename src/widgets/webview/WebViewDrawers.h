@@ -12,7 +12,8 @@ class WebViewDrawers : public ScreenDrawers {
  public:
   static constexpr const char* WEB = "Web";
 
-  explicit WebViewDrawers(std::shared_ptr<display::DisplayObject> content = nullptr, std::string url = "");
+  WebViewDrawers(const SceneServices& app, std::shared_ptr<display::DisplayObject> content = nullptr,
+                 std::string url = "");
   ~WebViewDrawers() override;
 
  protected:

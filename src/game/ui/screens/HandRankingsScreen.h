@@ -25,15 +25,8 @@ class HandRankingsScreen : public OptionScreen {
   static constexpr double NAME_SIZE = 13;
   static constexpr double LINE_SIZE = 10;
 
-  struct Example {
-    std::int32_t category;
-    const char* cards;
-    const char* line;  // message id
-  };
-  // Best first.
-  [[nodiscard]] static const std::vector<Example>& examples();
-
-  explicit HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit HandRankingsScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                              std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~HandRankingsScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::Button>& ruleButton() const { return mRuleButton; }

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/Sprite.h"
 #include "display/TextField.h"
@@ -29,7 +29,7 @@ constexpr double SLIDER_WIDTH = 150;
 
 std::shared_ptr<display::TextField> label(const std::string& text, double size, std::uint32_t color = 0x000000,
                                           bool bold = false) {
-  auto field = CommonDisplay::createTextField(size, color, bold ? "MiguMix1PB" : "MiguMix1PR", false);
+  auto field = display::createTextField(size, color, bold ? "MiguMix1PB" : "MiguMix1PR", false);
   field->setText(text);
   field->setTouchable(false);
   return field;
@@ -61,7 +61,8 @@ std::string finalHand(const Json& round) {
 
 }  // namespace
 
-HistoryScreen::HistoryScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+HistoryScreen::HistoryScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("HistoryScreen");
 }
 
@@ -239,7 +240,7 @@ void HistoryScreen::drawTable() {
     for (std::size_t c = 0; c < 5; ++c) {
       auto card = std::make_shared<CardView>();
       const bool shown = c < known.size();
-      card->createView(shown ? known[c] : std::string("S01"));
+      card->createView(shown ? known[c] : std::string("S01"), pictures());
       card->setFaceUp(shown);
       card->setName(shown ? "replayCard" : "replayCardBack");
       card->setScale(CARD_SCALE);

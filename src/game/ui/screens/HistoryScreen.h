@@ -39,7 +39,8 @@ class HistoryScreen : public OptionScreen {
   static constexpr std::uint32_t WON_COLOR = 0x1E8E3E;
   static constexpr std::uint32_t LOST_COLOR = 0xC62828;
 
-  explicit HistoryScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit HistoryScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                         std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~HistoryScreen() override;
 
   // Opens the replayer on the round at `index` of the record (0 the oldest); nothing for none.

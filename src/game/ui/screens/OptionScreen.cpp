@@ -1,13 +1,13 @@
 #include "game/ui/screens/OptionScreen.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/Share.h"
 #include "common/SoundManager.h"
 #include "common/admediation/MyAdConfig.h"
 #include "display/AssetManager.h"
 #include "display/ButtonCustom.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/TextField.h"
 #include "framework/SceneBase.h"
 #include "game/EngineClient.h"
@@ -21,7 +21,8 @@
 
 namespace poker {
 
-OptionScreen::OptionScreen(std::shared_ptr<const uikit::Theme> theme) : uikit::PanelScreen(std::move(theme)) {
+OptionScreen::OptionScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : uikit::PanelScreen(std::move(theme)), mPictures(std::move(pictures)) {
   // The alert and the callout live above the whole app: a screen that leaves
   // (its scene popped by the back key) takes them along, unanswered.
   addEventListener(display::Event::REMOVED_FROM_STAGE, [this](display::Event&) { closeOverlays(); });
@@ -88,7 +89,7 @@ uikit::ListRow OptionScreen::row(const std::string& label, std::shared_ptr<displ
   r.name = key.empty() ? std::string() : key + "Row";
   const auto& texts = helps();
   auto help = key.empty() ? texts.end() : texts.find(key);
-  auto texture = CommonDisplay::mainAssets ? CommonDisplay::mainAssets->getTexture("question") : nullptr;
+  auto texture = mPictures ? mPictures->getTexture("question") : nullptr;
   if (help != texts.end() && !help->second.empty() && texture) {
     auto icon = display::ButtonCustom::create(texture);
     if (icon) {
@@ -147,7 +148,7 @@ std::shared_ptr<display::DisplayObject> OptionScreen::hgroup(std::vector<std::sh
 }
 
 std::shared_ptr<display::DisplayObject> OptionScreen::smallLabel(const std::string& text, double size) {
-  auto label = CommonDisplay::createTextField(size, 0x000000, display::FontRegistry::REGULAR, false);
+  auto label = display::createTextField(size, 0x000000, display::FontRegistry::REGULAR, false);
   label->setText(text);
   return label;
 }

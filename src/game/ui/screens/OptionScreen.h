@@ -9,6 +9,10 @@
 #include "uikit/GroupedList.h"
 #include "uikit/PanelScreen.h"
 
+namespace display {
+class AssetManager;
+}  // namespace display
+
 namespace uikit {
 class Alert;
 class Button;
@@ -38,7 +42,9 @@ class OptionScreen : public uikit::PanelScreen {
   static constexpr double SHARE_FONT_SIZE = 12;
   static constexpr double HELP_MAX_WIDTH = 260;
 
-  explicit OptionScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  // pictures: the app's main picture store (the help icon, cards); none leaves them out.
+  explicit OptionScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                        std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~OptionScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::GroupedList>& list() const { return mList; }
@@ -69,6 +75,10 @@ class OptionScreen : public uikit::PanelScreen {
   // Help text ids by key; a key with none gets no icon.
   [[nodiscard]] virtual const std::map<std::string, std::string>& helps() const;
 
+  // The app's main picture store; nullptr without one.
+  [[nodiscard]] const display::AssetManager* pictures() const { return mPictures.get(); }
+  [[nodiscard]] const std::shared_ptr<display::AssetManager>& pictureStore() const { return mPictures; }
+
   // The screen's own engine, for the store commands.
   [[nodiscard]] EngineClient& client() const { return *mClient; }
 
@@ -96,6 +106,7 @@ class OptionScreen : public uikit::PanelScreen {
   void raise(const std::string& event);
 
  private:
+  std::shared_ptr<display::AssetManager> mPictures;
   std::unique_ptr<EngineClient> mClient;
   std::shared_ptr<uikit::GroupedList> mList;
   std::map<std::string, std::shared_ptr<display::DisplayObject>> mControls;

@@ -46,7 +46,8 @@ const std::map<std::string, std::string>& RuleScreen::helps() const {
   return texts;
 }
 
-RuleScreen::RuleScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+RuleScreen::RuleScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("RuleScreen");
 }
 

@@ -38,7 +38,8 @@ class RuleScreen : public OptionScreen {
   // The seats (setting) and the rounds of a game (rule), labelled by their numbers.
   [[nodiscard]] static const std::vector<ValueTable>& gameTables();
 
-  explicit RuleScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit RuleScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                      std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~RuleScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::Button>& settingButton() const { return mSettingButton; }

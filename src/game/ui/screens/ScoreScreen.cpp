@@ -12,7 +12,8 @@
 
 namespace poker {
 
-ScoreScreen::ScoreScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+ScoreScreen::ScoreScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("ScoreScreen");
 }
 
@@ -53,6 +54,20 @@ uikit::ListGroup ScoreScreen::chartGroup() {
   return group;
 }
 
+uikit::ListGroup ScoreScreen::coachGroup() {
+  uikit::ListGroup group{_("交換のコーチ"), {}};
+  std::vector<std::shared_ptr<display::DisplayObject>> items;
+  for (const StoreKey key : {Extra::COACH_BEST, Extra::COACH_RATED}) {
+    if (!items.empty()) items.push_back(smallLabel("/", UNIT_SIZE));
+    auto value = smallLabel(std::to_string(client().extra(key.text)), VALUE_SIZE);
+    value->setName(key.text);
+    items.push_back(std::move(value));
+  }
+  items.push_back(smallLabel(_("回"), UNIT_SIZE));
+  group.rows.push_back(row(_("ベストと同じ残し方"), hgroup(std::move(items), true), "coachRow"));
+  return group;
+}
+
 std::vector<uikit::ListGroup> ScoreScreen::buildGroups() {
   std::vector<uikit::ListGroup> groups;
   if (client().extra(Extra::HISTORY.text) != 0) groups.push_back(chartGroup());
@@ -88,6 +103,8 @@ std::vector<uikit::ListGroup> ScoreScreen::buildGroups() {
     }
     groups.push_back(std::move(group));
   }
+  // Before the last group, which the common rows end.
+  if (client().extra(Extra::COACH.text) != 0) groups.insert(groups.end() - 1, coachGroup());
   for (auto& r : commonRows())
     groups.back().rows.push_back(std::move(r));
   return groups;

@@ -21,7 +21,8 @@ class ScoreScreen : public OptionScreen {
   // The charts' width inside a row's padding on the 320-unit-wide design.
   static constexpr double CHART_WIDTH = 268;
 
-  explicit ScoreScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit ScoreScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                       std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~ScoreScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::Button>& quitButton() const { return mQuitButton; }
@@ -34,6 +35,8 @@ class ScoreScreen : public OptionScreen {
   [[nodiscard]] std::string valueText(const std::string& key);
   // The charts of the game log and the row to the hand history (with the option "history" on).
   [[nodiscard]] uikit::ListGroup chartGroup();
+  // The coach's count: the holds that matched the best, of those it had worked out.
+  [[nodiscard]] uikit::ListGroup coachGroup();
 
   std::shared_ptr<uikit::Button> mQuitButton;
 };

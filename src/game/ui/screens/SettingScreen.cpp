@@ -5,7 +5,9 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "game/CardSets.h"
 #include "game/EngineClient.h"
+#include "platform/ShareDir.h"
 #include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Setting.h"
 #include "uikit/Button.h"
@@ -25,12 +27,19 @@ const std::map<std::string, std::string>& SettingScreen::helps() const {
       {"aidShowdown", "ショーダウンで勝った役と、\n勝負を決めた札を説明します。"},
       {"aidConfirmFold", "チェックできるときにフォールドすると、\n確認してからフォールドします。"},
       {"aidSort", "交換のときに、手札を強さの順に\n並べ替えるボタンを表示します。"},
+      {"upright", "相手の名前・賭け額・役の表示を、\n席の向きによらず水平に表示します。"},
+      {"reduceMotion", "カードの移動を短い切り替えにし、\n文字の動きを抑えます。\n初期値はデスクトップの設定です。"},
+      {"coach", "交換のときに、残す札ごとの勝率を計算して\n良い残し方を表示し、交換の後に比べます。"},
+      {Extra::SIDE_BANDS.text, "横長の画面では、テーブルの左右に\nこのラウンドの記録と役の一覧を表示します。"},
+      {"deck4", "スペードは黒、ハートは赤、\nダイヤは青、クラブは緑で表示します。"},
+      {"bigIndex", "札の隅の数字とマークを\n大きく表示します。"},
       {"history", "ラウンドごとの行動とゲームの結果を記録し、\n成績画面にグラフとハンド履歴を表示します。"},
   };
   return texts;
 }
 
-SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme) : OptionScreen(std::move(theme)) {
+SettingScreen::SettingScreen(std::shared_ptr<const uikit::Theme> theme, std::shared_ptr<display::AssetManager> pictures)
+    : OptionScreen(std::move(theme), std::move(pictures)) {
   setName("SettingScreen");
 }
 
@@ -108,9 +117,18 @@ std::vector<uikit::ListGroup> SettingScreen::buildGroups() {
   for (auto& r : commonRows())
     group.rows.push_back(std::move(r));
   static constexpr std::pair<const char*, const char*> AIDS[] = {
-      {Extra::AID_AMOUNTS, "ボタンに金額を表示"},    {Extra::AID_HAND_NAME, "自分の役を表示"},
-      {Extra::AID_DRAWS, "交換枚数を表示"},          {Extra::AID_SHOWDOWN, "勝負の説明"},
-      {Extra::AID_CONFIRM_FOLD, "フォールドの確認"}, {Extra::AID_SORT, "並べ替えボタン"},
+      {Extra::AID_AMOUNTS, "ボタンに金額を表示"},
+      {Extra::AID_HAND_NAME, "自分の役を表示"},
+      {Extra::AID_DRAWS, "交換枚数を表示"},
+      {Extra::AID_SHOWDOWN, "勝負の説明"},
+      {Extra::AID_CONFIRM_FOLD, "フォールドの確認"},
+      {Extra::AID_SORT, "並べ替えボタン"},
+      {Extra::UPRIGHT, "ラベルを水平に表示"},
+      {Extra::REDUCE_MOTION, "動きを減らす"},
+      {Extra::COACH, "交換のコーチ"},
+      {Extra::SIDE_BANDS, "横の記録と役の一覧"},
+      {Extra::DECK4, "4色のトランプ"},
+      {Extra::BIG_INDEX, "大きな数字"},
   };
   static constexpr std::pair<const char*, const char*> RECORDS[] = {{Extra::HISTORY, "ハンド履歴と成績グラフ"}};
   return {group, toggleGroup(_("表示とヒント"), AIDS), toggleGroup(_("記録"), RECORDS)};
@@ -123,11 +141,16 @@ uikit::ListGroup SettingScreen::toggleGroup(const std::string& title,
     const std::string name = key;
     auto toggle = std::make_shared<uikit::ToggleSwitch>(themePtr());
     toggle->setName(name + "Toggle");
-    toggle->setIsSelected(client().extra(name) != 0);
-    toggle->addEventListener(uikit::ToggleSwitch::CHANGE,
-                             [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
-                               if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
-                             });
+    toggle->setIsSelected(client().extraOn(name));
+    toggle->addEventListener(
+        uikit::ToggleSwitch::CHANGE, [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
+          if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
+          // The cards this screen shows (the hand rankings) take the new set at once.
+          if (name == Extra::DECK4.text || name == Extra::BIG_INDEX.text)
+            card_sets::use(pictureStore(),
+                           {client().extra(Extra::DECK4.text) != 0, client().extra(Extra::BIG_INDEX.text) != 0},
+                           platform::shareDir());
+        });
     addControl(name, toggle);
     group.rows.push_back(row(_(label), toggle, name));
   }

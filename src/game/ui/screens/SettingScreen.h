@@ -28,7 +28,8 @@ class SettingScreen : public OptionScreen {
   static constexpr double SLIDER_WIDTH = 110;
   static constexpr const char* VOLUME_SAMPLE = "kachi38.mp3";
 
-  explicit SettingScreen(std::shared_ptr<const uikit::Theme> theme = nullptr);
+  explicit SettingScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
+                         std::shared_ptr<display::AssetManager> pictures = nullptr);
   ~SettingScreen() override;
 
   [[nodiscard]] const std::shared_ptr<uikit::Button>& ruleButton() const { return mRuleButton; }

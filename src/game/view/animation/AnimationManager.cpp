@@ -5,6 +5,7 @@
 #include "game/view/animation/AnteActionAnimation.h"
 #include "game/view/animation/BettingActionAnimation.h"
 #include "game/view/animation/ChangeActionAnimation.h"
+#include "game/view/animation/DealAnimation.h"
 #include "game/view/animation/GameEndAnimation.h"
 #include "game/view/animation/RoundEndAnimation.h"
 #include "game/view/animation/RoundSkipAnimation.h"
@@ -25,6 +26,7 @@ AnimationManager::AnimationManager(TableView* table)
       mAnimationTimeline(TimeLineCustom::create("Am:Ani", {.paused = true})),
       mEndTimeline(TimeLineCustom::create("Am:End", {.paused = true})),
       mRoundStartAnimation(std::make_unique<RoundStartAnimation>(*this)),
+      mDealAnimation(std::make_unique<DealAnimation>(*this)),
       mStartAnimation(std::make_unique<StartAnimation>(*this)),
       mAnteActionAnimation(std::make_unique<AnteActionAnimation>(*this)),
       mChangeActionAnimation(std::make_unique<ChangeActionAnimation>(*this)),
@@ -78,12 +80,15 @@ void AnimationManager::doEnd(const JsonCmd& param, const Callback& callback) {
   if (callback) callback(param);
 }
 
+AnimationManager::List AnimationManager::steps() const {
+  return {mRoundStartAnimation.get(), mDealAnimation.get(),          mStartAnimation.get(),
+          mAnteActionAnimation.get(), mBettingActionAnimation.get(), mChangeActionAnimation.get(),
+          mRoundEndAnimation.get(),   mGameEndAnimation.get(),       mRoundSkipAnimation.get()};
+}
+
 void AnimationManager::recalcLayout() {
-  for (AnimationBase* a : List{mRoundStartAnimation.get(), mStartAnimation.get(), mAnteActionAnimation.get(),
-                               mBettingActionAnimation.get(), mChangeActionAnimation.get(), mRoundEndAnimation.get(),
-                               mGameEndAnimation.get(), mRoundSkipAnimation.get()}) {
+  for (AnimationBase* a : steps())
     a->recalcLayout();
-  }
 }
 
 void AnimationManager::reset() {
@@ -91,16 +96,15 @@ void AnimationManager::reset() {
   mAnimations.reset();
   mParam = JsonCmd{};
   mCallback = nullptr;
+  // Nor does a continuation placed while a forced completion ran.
+  mEndTimeline->clear();
   if (AnimationBase* current = mCurrentAnimation) {
     mCurrentAnimation = nullptr;
     current->end();
   }
   mCurrentAnimation = nullptr;
-  for (AnimationBase* a : List{mRoundStartAnimation.get(), mStartAnimation.get(), mAnteActionAnimation.get(),
-                               mBettingActionAnimation.get(), mChangeActionAnimation.get(), mRoundEndAnimation.get(),
-                               mGameEndAnimation.get(), mRoundSkipAnimation.get()}) {
+  for (AnimationBase* a : steps())
     a->reset();
-  }
 }
 
 void AnimationManager::pause() {

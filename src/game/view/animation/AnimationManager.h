@@ -13,6 +13,7 @@ class AnimationBase;
 class AnteActionAnimation;
 class BettingActionAnimation;
 class ChangeActionAnimation;
+class DealAnimation;
 class GameEndAnimation;
 class RoundEndAnimation;
 class RoundSkipAnimation;
@@ -57,6 +58,7 @@ class AnimationManager {
   [[nodiscard]] AnimationBase* currentAnimation() const { return mCurrentAnimation; }
 
   [[nodiscard]] RoundStartAnimation* roundStartAnimation() const { return mRoundStartAnimation.get(); }
+  [[nodiscard]] DealAnimation* dealAnimation() const { return mDealAnimation.get(); }
   [[nodiscard]] StartAnimation* startAnimation() const { return mStartAnimation.get(); }
   [[nodiscard]] AnteActionAnimation* anteActionAnimation() const { return mAnteActionAnimation.get(); }
   [[nodiscard]] ChangeActionAnimation* changeActionAnimation() const { return mChangeActionAnimation.get(); }
@@ -67,6 +69,8 @@ class AnimationManager {
 
  private:
   void doEnd(const JsonCmd& param, const Callback& callback);
+  // Every step the manager holds.
+  [[nodiscard]] List steps() const;
 
   TableView* mTable;
   std::optional<List> mAnimations;
@@ -78,6 +82,7 @@ class AnimationManager {
   std::shared_ptr<TimeLineCustom> mEndTimeline;
 
   std::unique_ptr<RoundStartAnimation> mRoundStartAnimation;
+  std::unique_ptr<DealAnimation> mDealAnimation;
   std::unique_ptr<StartAnimation> mStartAnimation;
   std::unique_ptr<AnteActionAnimation> mAnteActionAnimation;
   std::unique_ptr<ChangeActionAnimation> mChangeActionAnimation;

@@ -53,7 +53,7 @@ std::vector<FanPlace> fanPlaces(const Cards& hand, const Cards& given) {
 }
 
 // The given cards leave the hand and fly to the stock, one after another.
-void giveAway(TimeLineCustom& moves, PlayerView& seat, const Cards& given, display::Point stock) {
+void giveAway(TimeLineCustom& moves, PlayerView& seat, const Cards& given, display::Point stock, CardMove how) {
   auto& hand = seat.getCards();
   for (std::size_t i = 0; i < given.size(); ++i) {
     const auto& card = given[i];
@@ -66,7 +66,7 @@ void giveAway(TimeLineCustom& moves, PlayerView& seat, const Cards& given, displ
     card->mNextScaleY = card->scaleY() * STOCK_SHRINK;
     const double start = CARD_INTERVAL * static_cast<double>(i);
     moves.insertCallback([] { SoundManager::play(SLIDE_SOUND, SLIDE_VOLUME); }, start);
-    moves.insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut), start);
+    moves.insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut, how), start);
     moves.insertCallback([card] { card->removeFromParent(); }, start + MOVE_TIME);
   }
 }
@@ -95,7 +95,7 @@ void takeIntoHand(PlayerView& seat, const Cards& drawn, const std::vector<FanPla
 
 // The drawn cards fly from the stock to the fan places, after the given ones have left.
 void drawIn(TimeLineCustom& moves, bool faceUp, const Cards& drawn, const std::vector<FanPlace>& places, std::size_t n,
-            std::size_t m) {
+            std::size_t m, CardMove how) {
   for (std::size_t i = 0; i < m; ++i) {
     const auto& card = drawn[i];
     if (!card || card->isPassCard()) continue;
@@ -116,7 +116,7 @@ void drawIn(TimeLineCustom& moves, bool faceUp, const Cards& drawn, const std::v
           card->setFaceUp(faceUp);
         },
         start);
-    moves.insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut), start);
+    moves.insert(card->getMoveTimeline(MOVE_TIME, 0, tween::Ease::quartOut, how), start);
   }
 }
 
@@ -155,11 +155,11 @@ void ChangeActionAnimation::execute() {
   const std::vector<FanPlace> places = fanPlaces(seat->getCards(), *given);
   auto moves = TimeLineCustom::create("Change", {}, nullptr);
   const std::size_t n = given->size();
-  giveAway(*moves, *seat, *given, stock);
+  giveAway(*moves, *seat, *given, stock, view.stage().cardMove());
   const std::size_t m = std::min(n, drawn->size());
   moves->insertCallback([seat, drawn, places, m] { takeIntoHand(*seat, *drawn, places, m); },
                         CARD_INTERVAL * static_cast<double>(n));
-  drawIn(*moves, seat->isHuman(), *drawn, places, n, m);
+  drawIn(*moves, seat->isHuman(), *drawn, places, n, m, view.stage().cardMove());
 
   auto root = createTimelineRoot("ChangeAction");
   root->add(moves);

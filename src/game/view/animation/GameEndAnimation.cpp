@@ -43,9 +43,10 @@ std::shared_ptr<GameCompletePopup> GameEndAnimation::getShowPopup(const RecvData
     scores.push_back(byRank[p]);
   }
   return std::make_shared<GameCompletePopup>(
-      _("ゲーム結果"), std::move(ranks), std::move(names), std::move(scores), info.totalScore.value_or(0),
-      info.isTotalScoreUpdating.value_or(false), info.currentFirstRenzokuNum.value_or(0), Popup::MODE_OK_CANCEL,
-      _("成績"), _("次のゲーム"), [this] { onScoreButtonClick(); }, [this] { onNextGameButtonClick(); });
+      *table().stage().app, _("ゲーム結果"), std::move(ranks), std::move(names), std::move(scores),
+      info.totalScore.value_or(0), info.isTotalScoreUpdating.value_or(false), info.currentFirstRenzokuNum.value_or(0),
+      Popup::MODE_OK_CANCEL, _("成績"), _("次のゲーム"), [this] { onScoreButtonClick(); },
+      [this] { onNextGameButtonClick(); });
 }
 
 void GameEndAnimation::execute() {

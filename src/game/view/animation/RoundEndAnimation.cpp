@@ -1,14 +1,16 @@
 #include "game/view/animation/RoundEndAnimation.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 #include "display/Quad.h"
 #include "display/TextField.h"
 #include "game/view/CardView.h"
@@ -42,7 +44,7 @@ void RoundEndAnimation::showBanner(const std::string& words) {
   if (mBanner) mBanner->removeFromParent();
   mBanner = nullptr;
   if (words.empty()) return;
-  auto text = CommonDisplay::createTextField(BANNER_FONT_SIZE, 0xFFFFFF);
+  auto text = display::createTextField(BANNER_FONT_SIZE, 0xFFFFFF);
   text->setName("showdownBannerText");
   text->setHAlign(display::HAlign::CENTER);
   text->setText(words);
@@ -79,16 +81,26 @@ void shownBounds(const display::DisplayObject& node, const display::DisplayObjec
   }
 }
 
-// How wide a band from top to bottom may be around x without touching any of `taken`; 0 when x itself is taken.
-double freeWidth(const std::vector<display::Rectangle>& taken, double x, double top, double bottom, double width) {
-  double left = 0, right = width;
+// A stretch from top to bottom that touches none of `taken`: the nearest to x
+// of those at least `need` wide, else the widest; empty when the whole width is taken.
+std::pair<double, double> freeSpan(std::vector<display::Rectangle> taken, double x, double top, double bottom,
+                                   double width, double need) {
+  std::erase_if(taken, [&](const display::Rectangle& r) { return r.bottom() <= top || r.y >= bottom; });
+  std::sort(taken.begin(), taken.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  std::pair<double, double> best{x, x};
+  auto consider = [&](double left, double right) {
+    const double size = std::min(right - left, need), bestSize = std::min(best.second - best.first, need);
+    const auto away = [x](double l, double r) { return x < l ? l - x : (x > r ? x - r : 0.0); };
+    if (size > bestSize + 1e-9 || (size > bestSize - 1e-9 && away(left, right) < away(best.first, best.second)))
+      best = {left, right};
+  };
+  double edge = 0;
   for (const auto& r : taken) {
-    if (r.bottom() <= top || r.y >= bottom) continue;
-    if (r.x <= x && r.right() >= x) return 0;
-    if (r.right() < x) left = std::max(left, r.right());
-    if (r.x > x) right = std::min(right, r.x);
+    if (r.x > edge) consider(edge, std::min(r.x, width));
+    edge = std::max(edge, r.right());
   }
-  return 2 * std::min(x - left, right - x);
+  if (edge < width) consider(edge, width);
+  return best;
 }
 
 }  // namespace
@@ -110,33 +122,41 @@ void RoundEndAnimation::placeBanner() {
   // where the banner, shrunk no further than BANNER_MIN_SCALE, covers no text or card.
   std::vector<display::Rectangle> taken;
   shownBounds(*layer, mBanner.get(), *layer, taken);
-  // Nowhere that wide: the height where it keeps the most of its size.
-  double bestScale = 0, bestY = y;
+
+  // Nowhere that wide: the height where it keeps the most of its size. A free
+  // stretch off the middle (the side seats' labels crowd it at eight seats, a
+  // squat window fills it) takes the banner moved sideways as little as it can be.
+  double bestScale = 0, bestY = y, bestX = x;
   for (double d = 0; d <= area.height * BANNER_SEARCH; d += BANNER_STEP) {
     for (const double at : {y - d, y + d}) {
       const double h = b.height * fit;
-      const double room = freeWidth(taken, x, at - h * 0.5, at + h * 0.5, area.width) - 2 * BANNER_GAP;
-      const double scale = std::min(fit, room / b.width);
+      const auto [left, right] =
+          freeSpan(taken, x, at - h * 0.5, at + h * 0.5, area.width, b.width * fit + 2 * BANNER_GAP);
+      const double scale = std::min(fit, (right - left - 2 * BANNER_GAP) / b.width);
       if (scale > bestScale) {
+        const double half = b.width * scale * 0.5;
         bestScale = scale;
         bestY = at;
+        bestX = std::min(std::max(x, left + BANNER_GAP + half), right - BANNER_GAP - half);
       }
       if (scale >= BANNER_MIN_SCALE) break;
     }
     if (bestScale >= BANNER_MIN_SCALE) break;
   }
+  // No room anywhere: better no banner than one over the hands.
+  mBanner->setVisible(bestScale > 0);
   if (bestScale <= 0) return;
   mBanner->setScale(bestScale);
-  mBanner->setY(bestY);
+  mBanner->setPosition(bestX, bestY);
 }
 
 const std::shared_ptr<display::ButtonCustom>& RoundEndAnimation::nextRoundButton() {
   if (mNextRoundButton) return mNextRoundButton;
-  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"));
+  mNextRoundButton = ButtonManager::createActionButton(_("次のラウンド"), table().stage().pictures());
   if (!mNextRoundButton) return mNextRoundButton;
   auto& b = *mNextRoundButton;
   b.setName("nextRoundButton");
-  CommonDisplay::setPivot(&b, 0.5, 0.5);
+  display::setAnchor(&b, 0.5, 0.5);
   b.setScale(BUTTON_SCALE);
   b.addEventListener(display::SpriteButton::CLICK, [this](display::Event&) { table().events().onNextRound(); });
   // The round-end native ad is up while the button is.
@@ -259,6 +279,7 @@ void RoundEndAnimation::putNextRoundButton() {
 
 void RoundEndAnimation::recalcLayout() {
   if (mNextRoundButton && mNextRoundButton->parent()) putNextRoundButton();
+  if (banner()) placeBanner();
 }
 
 void RoundEndAnimation::reset() {

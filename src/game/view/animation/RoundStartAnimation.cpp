@@ -1,7 +1,6 @@
 #include "game/view/animation/RoundStartAnimation.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
@@ -43,9 +42,9 @@ void RoundStartAnimation::execute() {
     layer->addChild(title);
     SoundManager::play("small-bell02.mp3", 0.5);
   });
-  root->add(StartAnimation::fade(title, FADE_IN, 1));
+  root->add(StartAnimation::fade(title, stage.motionSeconds(FADE_IN), 1));
   root->add(tween::Tween::wait(HOLD));
-  root->add(StartAnimation::fade(title, FADE_OUT, 0));
+  root->add(StartAnimation::fade(title, stage.motionSeconds(FADE_OUT), 0));
   root->addCallback([title] { title->removeFromParent(); });
   playRoot(root);
 }

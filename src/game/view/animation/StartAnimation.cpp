@@ -1,10 +1,11 @@
 #include "game/view/animation/StartAnimation.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/SoundManager.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
 #include "display/DisplayTween.h"
+#include "display/Labels.h"
 #include "game/view/PlayerViewManager.h"
 #include "game/view/TableStage.h"
 #include "game/view/TableView.h"
@@ -26,17 +27,17 @@ constexpr double AFTER = 0.1;
 }  // namespace
 
 std::shared_ptr<display::TextField> StartAnimation::createTitleText(const std::string& name) {
-  auto text = CommonDisplay::createTextField(TITLE_SIZE, TITLE_COLOR);
+  auto text = display::createTextField(TITLE_SIZE, TITLE_COLOR);
   text->setName(name);
   text->setTouchable(false);
   text->setText(_("スタート"));
-  CommonDisplay::setPivot(text.get(), 0.5, 0.5);
+  display::setAnchor(text.get(), 0.5, 0.5);
   return text;
 }
 
 void StartAnimation::placeTitle(display::TextField& text, const std::string& value, const display::Rectangle& area) {
   text.setText(value);
-  CommonDisplay::setPivot(&text, 0.5, 0.5);
+  display::setAnchor(&text, 0.5, 0.5);
   text.setPosition(area.width * 0.5, area.height * 0.3 + 20);
 }
 
@@ -73,9 +74,10 @@ std::shared_ptr<TimeLineCustom> StartAnimation::getTextAnimationTimeLine(const s
     seats->hideBetViewAll();
     SoundManager::play("kachi38.mp3", 0.5);
   });
-  timeline->add(fade(title, FADE_IN, 1));
+  const TableStage& stage = view.stage();
+  timeline->add(fade(title, stage.motionSeconds(FADE_IN), 1));
   timeline->add(tween::Tween::wait(HOLD));
-  timeline->add(fade(title, FADE_OUT, 0));
+  timeline->add(fade(title, stage.motionSeconds(FADE_OUT), 0));
   timeline->add(tween::Tween::wait(AFTER));
   timeline->addCallback([title] { title->removeFromParent(); });
   return timeline;

@@ -1,9 +1,10 @@
 #include "game/view/button/ButtonManager.h"
 
 #include "Translate.h"
-#include "common/CommonDisplay.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/TimeLineCustom.h"
+#include "display/Anchor.h"
+#include "display/AssetManager.h"
 #include "display/DisplayTween.h"
 #include "display/FontRegistry.h"
 #include "game/view/TableStage.h"
@@ -56,9 +57,9 @@ ButtonManager::~ButtonManager() {
     b->removeFromParent();
 }
 
-std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const std::string& label) {
-  auto* store = CommonDisplay::mainAssets.get();
-  auto button = store ? display::ButtonCustom::create(store->getTexture(TEXTURE_NAME), label) : nullptr;
+std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const std::string& label,
+                                                                         const display::AssetManager* pictures) {
+  auto button = pictures ? display::ButtonCustom::create(pictures->getTexture(TEXTURE_NAME), label) : nullptr;
   // A missing picture leaves the button out.
   if (!button) return nullptr;
   button->setTouchable(true);
@@ -75,9 +76,9 @@ std::shared_ptr<display::ButtonCustom> ButtonManager::createActionButton(const s
 }
 
 std::shared_ptr<display::ButtonCustom> ButtonManager::makeButton(const std::string& label) {
-  auto button = createActionButton(label);
+  auto button = createActionButton(label, mStage.pictures());
   if (!button) return nullptr;
-  CommonDisplay::setPivot(button.get(), mTemplatePivotFx, mTemplatePivotFy);
+  display::setAnchor(button.get(), mTemplatePivotFx, mTemplatePivotFy);
   button->setScaleX(mTemplateScaleX);
   button->setScaleY(mTemplateScaleY);
   mAll.push_back(button);
@@ -146,7 +147,17 @@ void ButtonManager::showButton(const std::shared_ptr<display::ButtonCustom>& but
   pt.y = calcButtonY();
   if (timeline) timeline->reInit();
   button->setY(pt.y + DELTA_Y);
-  if (timeline) {
+  button->setVisible(true);
+  button->setAlpha(1);
+  if (timeline && mStage.reduceMotion) {
+    // Fades in where it stays.
+    button->setY(pt.y);
+    button->setAlpha(0);
+    timeline->insert(DisplayTween::to(DisplayTween::create(button, mStage.motionSeconds(ANIMATION_TIME)), *button,
+                                      Property::ALPHA, 1),
+                     0);
+    timeline->startT();
+  } else if (timeline) {
     auto slide = DisplayTween::create(button, ANIMATION_TIME);
     DisplayTween::to(slide, *button, Property::Y, pt.y);
     timeline->insert(slide, 0);
@@ -154,8 +165,6 @@ void ButtonManager::showButton(const std::shared_ptr<display::ButtonCustom>& but
   } else {
     button->setY(pt.y);
   }
-  button->setVisible(true);
-  button->setAlpha(1);
 }
 
 void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& button) {
@@ -167,7 +176,8 @@ void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& but
     hideButtonAtOnce(button);
     return;
   }
-  auto fade = DisplayTween::create(button, FADE_OUT_TIME);
+  const double fadeTime = mStage.motionSeconds(FADE_OUT_TIME);
+  auto fade = DisplayTween::create(button, fadeTime);
   DisplayTween::to(fade, *button, Property::ALPHA, 0);
   timeline->insert(fade, 0);
   std::weak_ptr<display::ButtonCustom> weak = button;
@@ -179,7 +189,7 @@ void ButtonManager::hideButton(const std::shared_ptr<display::ButtonCustom>& but
         b->setVisible(false);
         b->setAlpha(1);
       },
-      FADE_OUT_TIME);
+      fadeTime);
   timeline->startT();
 }
 

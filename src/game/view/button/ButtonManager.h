@@ -7,6 +7,10 @@
 #include "display/ButtonCustom.h"
 #include "display/Point.h"
 
+namespace display {
+class AssetManager;
+}  // namespace display
+
 namespace poker {
 
 struct TableEvents;
@@ -62,8 +66,9 @@ class ButtonManager {
   // The y of the button row, from the usable screen's aspect.
   [[nodiscard]] static double calcButtonY();
   // A button of the table: the action-button picture with a white label, no
-  // shrink and darkening while pressed; nullptr without the picture.
-  [[nodiscard]] static std::shared_ptr<display::ButtonCustom> createActionButton(const std::string& label);
+  // shrink and darkening while pressed; nullptr without the picture in `pictures`.
+  [[nodiscard]] static std::shared_ptr<display::ButtonCustom> createActionButton(const std::string& label,
+                                                                                 const display::AssetManager* pictures);
 
  protected:
   void showButton(const std::shared_ptr<display::ButtonCustom>& button, display::Point& pt);

@@ -1,10 +1,11 @@
 #include "game/view/infoView/BettingActionView.h"
 
-#include "common/CommonDisplay.h"
+#include "display/Anchor.h"
+#include "display/Labels.h"
 
 namespace poker {
 
-BettingActionView::BettingActionView(double fontSize) : mText(CommonDisplay::createTextField(fontSize, 0xFFFF00)) {
+BettingActionView::BettingActionView(double fontSize) : mText(display::createTextField(fontSize, 0xFFFF00)) {
   setName("bettingActionView");
   mText->setName("bettingActionText");
   addChild(mText);
@@ -13,7 +14,7 @@ BettingActionView::BettingActionView(double fontSize) : mText(CommonDisplay::cre
 
 void BettingActionView::setText(const std::string& text) {
   mText->setText(text);
-  CommonDisplay::setPivot(mText.get(), 0.5, 0.5);
+  display::setAnchor(mText.get(), 0.5, 0.5);
 }
 
 void BettingActionView::setColor(std::uint32_t color) {

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
-#include "common/CommonDisplay.h"
+#include "display/Anchor.h"
 #include "display/Filter.h"
 #include "display/FontRegistry.h"
+#include "display/Labels.h"
 #include "display/Matrix.h"
 #include "playingcards/util/Common.h"
 
 namespace poker {
 
 namespace {
+
+constexpr double TURN_MARK_SIZE = 8;
+// Between the mark's glyph and the name's.
+constexpr double TURN_MARK_GAP = 2;
 
 const std::shared_ptr<display::Filter>& panelOutline() {
   static const std::shared_ptr<display::Filter> outline =
@@ -22,9 +27,10 @@ const std::shared_ptr<display::Filter>& panelOutline() {
 
 PlayerInfoView::PlayerInfoView()
     : mBackground(std::make_shared<display::Quad>(1, 1, BACKGROUND_COLOR)),
-      mName(CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
-      mScore(
-          CommonDisplay::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())) {
+      mName(display::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
+      mScore(display::createTextField(FONT_SIZE, COLOR_NORMAL, display::FontRegistry::BOLD, true, panelOutline())),
+      mTurnMark(
+          display::createTextField(TURN_MARK_SIZE, COLOR_TURN, display::FontRegistry::BOLD, true, panelOutline())) {
   setName("playerInfo");
   mBackground->setVisible(false);
   mName->setName("playerName");
@@ -32,6 +38,10 @@ PlayerInfoView::PlayerInfoView()
   addChild(mBackground);
   addChild(mName);
   addChild(mScore);
+  mTurnMark->setName("turnMark");
+  mTurnMark->setText(TURN_MARK);
+  mTurnMark->setVisible(false);
+  addChild(mTurnMark);
   setTouchable(false);
 }
 
@@ -56,6 +66,7 @@ void PlayerInfoView::setScoreText(std::int64_t score) {
 }
 
 void PlayerInfoView::setTurn(bool val) {
+  mTurnMark->setVisible(val);
   if (val) {
     mName->setColor(COLOR_TURN);
   } else {
@@ -73,8 +84,8 @@ display::Rectangle PlayerInfoView::textArea(const display::DisplayObject* space)
 }
 
 void PlayerInfoView::layoutTexts() {
-  CommonDisplay::setPivot(mName.get(), 0.5, 0.5);
-  CommonDisplay::setPivot(mScore.get(), 0.5, 0.5);
+  display::setAnchor(mName.get(), 0.5, 0.5);
+  display::setAnchor(mScore.get(), 0.5, 0.5);
   mName->setPosition(0, 0);
   mScore->setPosition(0, 0.8 * mName->height());
   const double w = std::max(mName->width(), mScore->width());
@@ -82,6 +93,13 @@ void PlayerInfoView::layoutTexts() {
   const double bottom = mScore->y() + mScore->height() * 0.5;
   mBackground->setSize(w, bottom - top);
   mBackground->setPosition(-w * 0.5, top);
+  // Before the name's glyphs, on its line.
+  display::setAnchor(mTurnMark.get(), 0.5, 0.5);
+  const display::Rectangle name = mName->glyphBounds(), mark = mTurnMark->glyphBounds();
+  const double nameLeft = -mName->pivotX() + name.x;
+  mTurnMark->setPosition(
+      nameLeft - TURN_MARK_GAP - mark.width + mTurnMark->pivotX() - mark.x,
+      (name.y + name.height / 2 - mName->pivotY()) - (mark.y + mark.height / 2 - mTurnMark->pivotY()));
 }
 
 }  // namespace poker

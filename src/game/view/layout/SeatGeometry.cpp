@@ -100,9 +100,38 @@ Range insideRange(const display::Rectangle& box, display::Point axis, const disp
   return r;
 }
 
+Range intersect(Range a, Range b) {
+  return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
+}
+
+// The closed range of moves t along `axis` that keep the centre of `box`
+// nearer `label.owner` than every rival, by LABEL_GAP short of halfway.
+Range ownerRange(const display::Rectangle& box, display::Point axis, const LabelBox& label) {
+  Range r{-INF, INF};
+  const display::Point c{box.x + box.width / 2, box.y + box.height / 2};
+  const display::Point own = label.owner;
+  for (const display::Point rival : label.rivals) {
+    const double nx = rival.x - own.x, ny = rival.y - own.y, length = std::hypot(nx, ny);
+    if (length == 0) continue;
+    // How far the centre lies past the halfway line towards the rival, and how fast a move takes it there.
+    const double past = ((c.x - (own.x + rival.x) / 2) * nx + (c.y - (own.y + rival.y) / 2) * ny) / length + LABEL_GAP;
+    const double rate = (axis.x * nx + axis.y * ny) / length;
+    if (rate == 0) {
+      if (past > 0) return EMPTY;
+    } else if (rate > 0) {
+      r.hi = std::min(r.hi, -past / rate);
+    } else {
+      r.lo = std::max(r.lo, -past / rate);
+    }
+  }
+  return r;
+}
+
 // The least move (by size) outside every blocked range and inside `inside`.
 std::optional<double> leastClearMove(const std::vector<Range>& blocked, Range inside) {
-  std::vector<double> candidates{0};
+  if (inside.lo > inside.hi) return std::nullopt;
+  // The ends of `inside` too: a box that starts outside it moves just in.
+  std::vector<double> candidates{0, inside.lo, inside.hi};
   for (const Range& b : blocked) {
     if (b.lo >= b.hi) continue;
     candidates.push_back(b.lo);
@@ -119,67 +148,150 @@ std::optional<double> leastClearMove(const std::vector<Range>& blocked, Range in
   return std::nullopt;
 }
 
-}  // namespace
+display::Rectangle scaledAboutCentre(const display::Rectangle& r, double scale) {
+  if (scale == 1) return r;
+  return {r.x + r.width * (1 - scale) / 2, r.y + r.height * (1 - scale) / 2, r.width * scale, r.height * scale};
+}
 
-std::vector<LabelMove> placeLabels(const std::vector<LabelBox>& boxes, const display::Rectangle& area) {
-  std::vector<LabelMove> moves(boxes.size());
-  // Where each box ends up, the fixed ones first.
-  std::vector<display::Rectangle> placed(boxes.size());
-  std::vector<bool> inTheWay(boxes.size(), false);
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    placed[i] = boxes[i].bounds;
-    inTheWay[i] = boxes[i].fixed || (boxes[i].axis.x == 0 && boxes[i].axis.y == 0);
+// The shorter of two moves; on a tie the first.
+std::optional<display::Point> nearer(std::optional<display::Point> a, std::optional<display::Point> b) {
+  if (!a || (b && std::hypot(b->x, b->y) < std::hypot(a->x, a->y))) return b;
+  return a;
+}
+
+// Places the movable boxes one after another against those already placed.
+class Placer {
+ public:
+  Placer(const std::vector<LabelBox>& boxes, const display::Rectangle& area)
+      : mBoxes(boxes), mArea(area), mPlaced(boxes.size()), mInTheWay(boxes.size(), false) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      mPlaced[i] = boxes[i].bounds;
+      mInTheWay[i] = boxes[i].fixed || (boxes[i].axis.x == 0 && boxes[i].axis.y == 0);
+    }
   }
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const LabelBox& box = boxes[i];
-    if (inTheWay[i]) continue;
-    // The least move along `axis` of `bounds` clear of everything, or of all but the soft boxes.
-    auto along = [&](const display::Rectangle& bounds, display::Point axis,
-                     bool withSoft) -> std::optional<display::Point> {
-      if (axis.x == 0 && axis.y == 0) return std::nullopt;
-      std::vector<Range> blocked;
-      for (std::size_t j = 0; j < boxes.size(); ++j) {
-        if (j == i || !inTheWay[j] || placed[j].isEmpty() || (boxes[j].soft && !withSoft)) continue;
-        blocked.push_back(blockedRange(bounds, axis, placed[j].inflated(LABEL_GAP, LABEL_GAP)));
+
+  std::vector<LabelMove> placeAll() {
+    std::vector<LabelMove> moves(mBoxes.size());
+    for (std::size_t i = 0; i < mBoxes.size(); ++i) {
+      if (mInTheWay[i]) continue;
+      moves[i] = place(i);
+      mPlaced[i] = scaledAboutCentre(mBoxes[i].bounds, moves[i].scale);
+      mPlaced[i].x += moves[i].by.x;
+      mPlaced[i].y += moves[i].by.y;
+      mInTheWay[i] = true;
+    }
+    return moves;
+  }
+
+ private:
+  // The moves within the box's reach that keep `bounds` inside the area and nearer its owner.
+  Range allowed(std::size_t i, const display::Rectangle& bounds, display::Point axis) const {
+    const Range reach{-mBoxes[i].reach, mBoxes[i].reach};
+    return intersect(reach, intersect(insideRange(bounds, axis, mArea), ownerRange(bounds, axis, mBoxes[i])));
+  }
+
+  // What box i keeps clear of, with the room kept around each: every box
+  // placed, or all but the soft ones.
+  std::vector<display::Rectangle> obstacles(std::size_t i, bool withSoft) const {
+    std::vector<display::Rectangle> out;
+    for (std::size_t j = 0; j < mBoxes.size(); ++j) {
+      if (j == i || !mInTheWay[j] || mPlaced[j].isEmpty() || (mBoxes[j].soft && !withSoft)) continue;
+      const double gap = LABEL_GAP + (mBoxes[j].soft ? 0 : std::max(mBoxes[i].margin, mBoxes[j].margin));
+      out.push_back(mPlaced[j].inflated(gap, gap));
+    }
+    return out;
+  }
+
+  // The least allowed move along `axis` of box i drawn at `bounds` clear of
+  // everything placed, or of all but the soft boxes.
+  std::optional<display::Point> along(std::size_t i, const display::Rectangle& bounds, display::Point axis,
+                                      bool withSoft) const {
+    if (axis.x == 0 && axis.y == 0) return std::nullopt;
+    std::vector<Range> blocked;
+    for (const display::Rectangle& other : obstacles(i, withSoft))
+      blocked.push_back(blockedRange(bounds, axis, other));
+    const std::optional<double> t = leastClearMove(blocked, allowed(i, bounds, axis));
+    if (!t) return std::nullopt;
+    return display::Point{*t * axis.x, *t * axis.y};
+  }
+
+  // The least move along `first` to a place from which the least move along
+  // `second` clears: a corner turned where neither line is free.
+  std::optional<display::Point> turning(std::size_t i, const display::Rectangle& bounds, display::Point first,
+                                        display::Point second, bool withSoft) const {
+    if ((first.x == 0 && first.y == 0) || (second.x == 0 && second.y == 0)) return std::nullopt;
+    const Range keep = allowed(i, bounds, first);
+    std::vector<double> starts{keep.lo, keep.hi};
+    for (const display::Rectangle& other : obstacles(i, withSoft)) {
+      const Range b = blockedRange(bounds, first, other);
+      starts.push_back(b.lo);
+      starts.push_back(b.hi);
+    }
+    std::optional<display::Point> best;
+    for (const double t : starts) {
+      if (!std::isfinite(t) || t < keep.lo || t > keep.hi) continue;
+      const display::Rectangle from{bounds.x + t * first.x, bounds.y + t * first.y, bounds.width, bounds.height};
+      const auto then = along(i, from, second, withSoft);
+      if (!then) continue;
+      const display::Point by{t * first.x + then->x, t * first.y + then->y};
+      best = nearer(best, by);
+    }
+    return best;
+  }
+
+  // The least straight move of box i at some scale down to SHRINK_FIRST, then
+  // the least move that turns a corner; then the same on down to its floor;
+  // nullopt when none clears.
+  std::optional<LabelMove> clearMove(std::size_t i, bool withSoft) const {
+    const LabelBox& box = mBoxes[i];
+    const double first = std::max(box.minScale, SHRINK_FIRST);
+    for (const auto& [from, to] : {std::pair{1.0, first}, std::pair{first - LABEL_SCALE_STEP, box.minScale}}) {
+      for (const bool corner : {false, true}) {
+        for (double scale = from; scale >= to - 1e-9; scale -= LABEL_SCALE_STEP) {
+          const display::Rectangle bounds = scaledAboutCentre(box.bounds, scale);
+          const auto by =
+              corner ? nearer(turning(i, bounds, box.axis, box.fallbackAxis, withSoft),
+                              turning(i, bounds, box.fallbackAxis, box.axis, withSoft))
+                     : nearer(along(i, bounds, box.axis, withSoft), along(i, bounds, box.fallbackAxis, withSoft));
+          if (by) return LabelMove{*by, scale};
+        }
       }
-      const std::optional<double> t = leastClearMove(blocked, insideRange(bounds, axis, area));
-      if (!t) return std::nullopt;
-      return display::Point{*t * axis.x, *t * axis.y};
-    };
-    std::optional<display::Point> move;
-    display::Rectangle bounds = box.bounds;
+    }
+    return std::nullopt;
+  }
+
+  LabelMove place(std::size_t i) const {
+    const LabelBox& box = mBoxes[i];
+    LabelMove move;
     // A text lying on another is worse than a label on a card's index, and
     // that is worse than a smaller label.
     for (const bool withSoft : {true, false}) {
-      for (double scale = 1; !move && scale >= box.minScale - 1e-9; scale -= LABEL_SCALE_STEP) {
-        bounds = box.bounds;
-        if (scale < 1) {
-          bounds = {bounds.x + bounds.width * (1 - scale) / 2, bounds.y + bounds.height * (1 - scale) / 2,
-                    bounds.width * scale, bounds.height * scale};
-        }
-        for (const display::Point axis : {box.axis, box.fallbackAxis}) {
-          if (!move) move = along(bounds, axis, withSoft);
-        }
-        if (move) moves[i].scale = scale;
+      if (auto clear = clearMove(i, withSoft)) {
+        clear->clearOfAll = withSoft;
+        return *clear;
       }
-      if (!move) moves[i].clearOfAll = false;
     }
-    if (!move) {
-      // Nothing clears: at least it stays on the screen.
-      bounds = box.bounds;
-      moves[i].scale = 1;
-      const Range inside = insideRange(box.bounds, box.axis, area);
-      const double t = inside.lo <= inside.hi ? std::clamp(0.0, inside.lo, inside.hi) : 0;
-      move = display::Point{t * box.axis.x, t * box.axis.y};
-      moves[i].clear = false;
-    }
-    moves[i].by = *move;
-    placed[i] = bounds;
-    placed[i].x += move->x;
-    placed[i].y += move->y;
-    inTheWay[i] = true;
+    move.clearOfAll = false;
+    // Nothing clears: at least it stays on the screen and by its owner.
+    Range keep = allowed(i, box.bounds, box.axis);
+    if (keep.lo > keep.hi) keep = insideRange(box.bounds, box.axis, mArea);
+    const double t = keep.lo <= keep.hi ? std::clamp(0.0, keep.lo, keep.hi) : 0;
+    move.by = {t * box.axis.x, t * box.axis.y};
+    move.clear = false;
+    return move;
   }
-  return moves;
+
+  const std::vector<LabelBox>& mBoxes;
+  display::Rectangle mArea;
+  // Where each box ends up, the fixed ones first.
+  std::vector<display::Rectangle> mPlaced;
+  std::vector<bool> mInTheWay;
+};
+
+}  // namespace
+
+std::vector<LabelMove> placeLabels(const std::vector<LabelBox>& boxes, const display::Rectangle& area) {
+  return Placer(boxes, area).placeAll();
 }
 
 double linePos(double length, double lineScale, int num, int k) {

@@ -80,19 +80,35 @@ struct LabelBox {
   bool soft = false;
   // Tried when nothing along `axis` clears the texts.
   display::Point fallbackAxis{0, 0};
-  // How small it may be drawn where it fits nowhere at its full size.
+  // How small it may be drawn where it fits nowhere at its full size; below
+  // SHRINK_FIRST only where it fits nowhere at that size either.
   double minScale = 1;
+  // How far it may move along either axis.
+  double reach = std::numeric_limits<double>::infinity();
+  // Room kept between it and any box that is not soft, beyond LABEL_GAP (the larger of the two boxes' margins).
+  double margin = 0;
+  // A label names no seat, so it is read as the nearest seat's: its centre
+  // stays nearer `owner` than every one of `rivals` (no rivals, no such bound).
+  display::Point owner{0, 0};
+  std::vector<display::Point> rivals{};
 };
 // Room kept between placed texts.
 constexpr double LABEL_GAP = 1;
 // Steps a box shrinks by towards its `minScale`.
 constexpr double LABEL_SCALE_STEP = 0.05;
+// The size a box shrinks to, moving straight and then turning a corner,
+// before it shrinks further.
+constexpr double SHRINK_FIRST = 0.7;
 // How far each box moves (nothing for fixed ones). In list order each movable
-// box takes the least move along its axis, then along its fallback axis, that
-// clears every fixed box and every box placed before it and keeps it inside
-// `area`; failing that, the same at each smaller scale down to its `minScale`;
-// failing that, the same clearing all but the soft ones; failing that it stays
-// at its place and size, moved only as far as the area needs.
+// box takes the least move along its axis or its fallback axis that clears
+// every fixed box and every box placed before it, stays within its reach and
+// keeps it inside `area` and nearer its owner than its rivals; failing that,
+// the same at each smaller scale down to SHRINK_FIRST (or its `minScale`);
+// failing that, the least such move that turns one corner (first along one
+// axis, then the other) at those scales; failing that, the same two down to
+// its `minScale`; failing all, the same clearing all but the soft ones;
+// failing that it stays at its place and size, moved only as far as the area
+// and its owner need.
 struct LabelMove {
   display::Point by;
   // About the centre of its bounds.

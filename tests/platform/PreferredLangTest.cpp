@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "common/CommonApp.h"
 #include "platform/core/DeviceFacts.h"
+#include "platform/core/Locale.h"
 
 namespace {
 // The locale variables of the test process, cleared and given back.
@@ -65,7 +65,7 @@ TEST(PreferredLang, TheEnvironmentComesBeforeThePlatformsPreferredLanguage) {
         unsetenv(LocaleEnv::NAMES[i]);
       }
     }
-    EXPECT_EQ(poker::CommonApp::preferredLang(c.chosen), c.expected);
+    EXPECT_EQ(platform::preferredLanguage(c.chosen), c.expected);
   }
   platform::DeviceFacts::install(nullptr);
 }
