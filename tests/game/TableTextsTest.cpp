@@ -7,7 +7,7 @@
 
 #include "display/TextField.h"
 #include "game/TableSceneFixture.h"
-#include "game/ui/GameCompletePopup.h"
+#include "game/view/GameCompletePopup.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/GameEndAnimation.h"
 #include "game/view/animation/RoundEndAnimation.h"
