@@ -17,6 +17,7 @@
 #include "platform/SdlDeviceFacts.h"
 #include "platform/ShareDir.h"
 #include "platform/Window.h"
+#include "platform/core/BackgroundDesktopPrefs.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DesktopPrefs.h"
 #include "platform/core/DeviceFacts.h"
@@ -84,7 +85,10 @@ bool AppServices::start() {
 #ifdef __EMSCRIPTEN__
   platform::DesktopPrefs::install(std::make_shared<platform::WebDesktopPrefs>());
 #else
-  if (!mOptions.headless) platform::DesktopPrefs::install(std::make_shared<platform::GnomeDesktopPrefs>());
+  // Read at once on a worker: the programs asked may take a while.
+  if (!mOptions.headless)
+    platform::DesktopPrefs::install(
+        std::make_shared<platform::BackgroundDesktopPrefs>(std::make_shared<platform::GnomeDesktopPrefs>()));
 #endif
   std::shared_ptr<platform::Records> records = std::make_shared<platform::FileRecords>(dataDir(mOptions));
 #ifdef __EMSCRIPTEN__

@@ -32,6 +32,11 @@ struct Shown {
   const display::DisplayObject* group = nullptr;
 };
 
+struct ShownButton {
+  const display::ButtonCustom* button;
+  display::Rectangle at;
+};
+
 class TableTextsTest : public TableSceneFixture {
  protected:
   // The least room between a seat label and any other text.
@@ -39,11 +44,15 @@ class TableTextsTest : public TableSceneFixture {
 
   // The texts shown on the stage, where their glyphs lie; those behind the
   // result popup are hidden by it.
-  void collect(display::DisplayObject& o, const display::DisplayObject* group, bool label, std::vector<Shown>& out) {
+  void collect(display::DisplayObject& o, const display::DisplayObject* group, bool label, std::vector<Shown>& out,
+               std::vector<ShownButton>* buttons = nullptr) {
     if (!o.visible() || o.alpha() <= 0) return;
     if (dynamic_cast<poker::Popup*>(&o) || dynamic_cast<poker::PlayerInfoView*>(&o) ||
         dynamic_cast<display::ButtonCustom*>(&o))
       group = &o;
+    // The scene's background is a button too: everything lies on it.
+    if (auto* b = dynamic_cast<display::ButtonCustom*>(&o); b && buttons && b->name() != "bgMC")
+      buttons->push_back({b, b->getBounds(nullptr)});
     if (dynamic_cast<poker::BetView*>(&o) || dynamic_cast<poker::BettingActionView*>(&o) ||
         dynamic_cast<poker::PokerHandView*>(&o) || dynamic_cast<display::ButtonCustom*>(&o))
       label = true;
@@ -51,6 +60,8 @@ class TableTextsTest : public TableSceneFixture {
       label = label || info->parent() == human().get();
     }
     if (auto* t = dynamic_cast<display::TextField*>(&o)) {
+      // The round label sits by the human's fan: it keeps off the indices as the seat labels do.
+      if (t->name() == "roundText") label = true;
       if (!t->text().empty()) {
         out.push_back({t->text(), t->getTransformationMatrix(nullptr).transformRect(t->glyphBounds()), label, group});
       }
@@ -58,20 +69,23 @@ class TableTextsTest : public TableSceneFixture {
     }
     if (auto* c = dynamic_cast<display::DisplayObjectContainer*>(&o)) {
       for (const auto& child : c->children())
-        collect(*child, group, label, out);
+        collect(*child, group, label, out, buttons);
     }
   }
 
   // What is wrong with the screen now, one line each.
   std::vector<std::string> faults(GameScene& scene) {
     std::vector<Shown> texts;
-    collect(harness->stage(), nullptr, false, texts);
+    std::vector<ShownButton> buttons;
+    collect(harness->stage(), nullptr, false, texts, &buttons);
     const auto popup = scene.director().getAnimationManager().gameEndAnimation()->popup();
     std::optional<display::Rectangle> cover;
     if (popup && popup->getPopupParent() && shown(popup.get())) cover = popup->background()->getBounds(nullptr);
     std::vector<std::string> out;
     const double w = harness->stage().stageWidth(), h = harness->stage().stageHeight();
     std::erase_if(texts, [&](const Shown& s) { return cover && s.group != popup.get() && cover->intersects(s.at); });
+    // The popup's own buttons lie on its background, the table's under it are hidden.
+    std::erase_if(buttons, [&](const ShownButton& b) { return cover && cover->intersects(b.at); });
     auto where = [](const Shown& s) {
       std::ostringstream o;
       o << '"' << s.text << "\" (" << s.at.x << ", " << s.at.y << ", " << s.at.width << "x" << s.at.height << ")";
@@ -84,6 +98,11 @@ class TableTextsTest : public TableSceneFixture {
       for (std::size_t b = a + 1; b < texts.size(); ++b) {
         if (texts[a].group && texts[a].group == texts[b].group) continue;
         if (r.intersects(texts[b].at)) out.push_back(where(texts[a]) + " lies on " + where(texts[b]));
+      }
+      // A button's picture hides what lies under it, not just its label's glyphs.
+      for (const ShownButton& b : buttons) {
+        if (texts[a].group != b.button && r.intersects(b.at))
+          out.push_back(where(texts[a]) + " lies under the button " + b.button->name());
       }
     }
     const auto& seats = scene.director().getPlayerViewManager().getPlayers();

@@ -246,6 +246,7 @@ void TableDirector::openHumanInput() {
                                                 : HumanInput::NONE;
   change(mInput == HumanInput::NONE ? Change::PLAY : Change::WAIT_FOR_HUMAN);
   showCurrentButtons();
+  placeButtonRow();
   mSelection->updateGlayCard();
   if (mInput == HumanInput::CHANGE)
     if (auto human = mSeats->getHumanPlayer()) mCoach->turnOpened(*human);
@@ -257,7 +258,20 @@ void TableDirector::closeHumanInput() {
   if (liveState() == State::WAITING_FOR_HUMAN) change(Change::PLAY);
   if (was == HumanInput::BETTING) mBettingButtons->hide();
   if (was == HumanInput::CHANGE) mChangeButtons->hide();
+  placeButtonRow();
   mSelection->updateGlayCard();
+}
+
+void TableDirector::placeButtonRow() {
+  std::optional<display::Rectangle> row;
+  const HumanInput input = humanInput();
+  if (input != HumanInput::NONE) {
+    const display::Rectangle r =
+        input == HumanInput::BETTING ? mBettingButtons->rowBounds() : mChangeButtons->rowBounds();
+    const display::Point at = mStage.layer->globalToLocal(mStage.root->localToGlobal({r.x, r.y}));
+    row = display::Rectangle{at.x, at.y, r.width, r.height};
+  }
+  mSeats->setButtonRow(row);
 }
 
 void TableDirector::showCurrentButtons() {
@@ -420,6 +434,7 @@ void TableDirector::recalcLayout() {
   mBettingButtons->recalcLayout();
   mChangeButtons->recalcLayout();
   mSkipButtons->recalcLayout();
+  placeButtonRow();
   mCards->recalcLayout();
   mAnimations->recalcLayout();
   mCoach->relayout(mSeats->getHumanPlayer().get());

@@ -156,6 +156,8 @@ class TableDirector : private TableView, private ExchangeSelection::Host {
   void endSkip();
   void setTimeScales(double value);
   void showCurrentButtons();
+  // The round label keeps off the human's buttons while they are shown.
+  void placeButtonRow();
   // The human's own aids at their turn: the costs on the buttons and their stake.
   void showTurnAids(PlayerView& human);
   // The human's hand name above the fan, when that aid is on.

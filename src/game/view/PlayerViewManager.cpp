@@ -224,6 +224,11 @@ constexpr double ROUND_X = 0.85;
 constexpr double ROUND_Y = 0.98;
 constexpr double ROUND_Y_TALL = 1.06;
 constexpr double ROUND_Y_TALL_OFFSET = 28;
+constexpr double ROUND_BUTTON_GAP = 2;
+constexpr double ROUND_EDGE_GAP = 4;
+// Beside the buttons it may be drawn this much smaller; where that does not
+// fit it goes above them.
+constexpr double ROUND_MIN_SCALE = 0.7;
 constexpr double SHORT_AREA = 410;
 constexpr const char* DEAL_SOUND = "cardFan1.mp3";
 }  // namespace
@@ -521,7 +526,17 @@ void PlayerViewManager::recalcLayout() {
   arrangeLabels();
 }
 
-void PlayerViewManager::placeRoundText(double y) {
+void PlayerViewManager::setButtonRow(std::optional<display::Rectangle> row) {
+  if (row == mButtonRow) return;
+  mButtonRow = row;
+  placeRoundText(mRoundHome);
+  arrangeLabels();
+}
+
+void PlayerViewManager::placeRoundText(double home) {
+  mRoundHome = home;
+  mRoundText->setScale(1);
+  double y = home;
   const auto& area = mStage.gameArea();
   // Below the game area only when the screen has a strip there (a tall
   // screen); otherwise the label would sit off the bottom edge.
@@ -529,7 +544,24 @@ void PlayerViewManager::placeRoundText(double y) {
   const double screenHeight = scale > 0 ? MultipleScreenSizeHelper::appScreenRect().height / scale : area.height;
   if (y + mRoundText->height() * 0.5 > screenHeight) y = area.height * ROUND_Y;
   y = std::min(y, screenHeight - mRoundText->height() * 0.5 - 1);
-  mRoundText->setPosition(area.width * ROUND_X, y);
+  // Where the buttons come up over it (a squat screen has no strip below the
+  // table) it goes beside their row, smaller where it must, else just above.
+  double x = area.width * ROUND_X;
+  const double halfWidth = mRoundText->width() * 0.5, half = mRoundText->height() * 0.5;
+  const auto& row = mButtonRow;
+  if (row && !row->isEmpty() && y + half > row->y && y - half < row->bottom() && x + halfWidth > row->x &&
+      x - halfWidth < row->right()) {
+    const double room = area.width - ROUND_EDGE_GAP - row->right() - ROUND_BUTTON_GAP;
+    const double fit = std::min(1.0, room / (2 * halfWidth));
+    if (fit >= ROUND_MIN_SCALE) {
+      mRoundText->setScale(fit);
+      x = row->right() + ROUND_BUTTON_GAP + halfWidth * fit;
+      y = row->y + row->height * 0.5;
+    } else {
+      y = row->y - ROUND_BUTTON_GAP - half;
+    }
+  }
+  mRoundText->setPosition(x, y);
 }
 
 }  // namespace poker

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/Point.h"
+#include "display/Rectangle.h"
 #include "display/TextField.h"
 
 namespace poker {
@@ -77,11 +79,16 @@ class PlayerViewManager {
   // other texts on the scene and, where it can, the cards' rank indices.
   void arrangeLabels();
 
+  // The human's button row while it is shown (game-layer units), else none:
+  // the round label moves up off it where the two would meet.
+  void setButtonRow(std::optional<display::Rectangle> row);
+
   [[nodiscard]] BotView& getBotView() const { return *mBotView; }
   [[nodiscard]] display::TextField& getRoundText() const { return *mRoundText; }
 
  private:
-  void placeRoundText(double y);
+  // At `home` unless the button row is there.
+  void placeRoundText(double home);
   void keepPanelsApart();
 
   const TableStage& mStage;
@@ -91,6 +98,8 @@ class PlayerViewManager {
   std::shared_ptr<BotView> mBotView;
   std::shared_ptr<display::TextField> mRoundText;
   std::unique_ptr<PlayerViewLayout> mPlayerViewLayout;
+  std::optional<display::Rectangle> mButtonRow;
+  double mRoundHome = 0;
   bool mArranging = false;
 };
 

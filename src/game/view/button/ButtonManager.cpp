@@ -103,6 +103,18 @@ double ButtonManager::calcButtonY() {
   return MultipleScreenSizeHelper::appRect().height * factor;
 }
 
+display::Rectangle ButtonManager::rowBounds() const {
+  display::Rectangle row;
+  for (const auto& b : mAll) {
+    if (!b->visible() || !b->touchable()) continue;
+    // Where it rests, wherever a slide has it now.
+    display::Rectangle at = b->getBounds(mStage.root);
+    at.y += calcButtonY() - b->y();
+    row = row.isEmpty() ? at : row.united(at);
+  }
+  return row;
+}
+
 void ButtonManager::recalcLayout() {
   const double w = mStage.gameArea().width;
   const double y = calcButtonY();

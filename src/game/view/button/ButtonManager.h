@@ -65,6 +65,8 @@ class ButtonManager {
 
   // The y of the button row, from the usable screen's aspect.
   [[nodiscard]] static double calcButtonY();
+  // Where the shown buttons lie at rest (root units); empty with none shown.
+  [[nodiscard]] display::Rectangle rowBounds() const;
   // A button of the table: the action-button picture with a white label, no
   // shrink and darkening while pressed; nullptr without the picture in `pictures`.
   [[nodiscard]] static std::shared_ptr<display::ButtonCustom> createActionButton(const std::string& label,
