@@ -7,6 +7,7 @@
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "display/Anchor.h"
 #include "display/Labels.h"
@@ -225,7 +226,7 @@ constexpr double ROUND_Y = 0.98;
 constexpr double ROUND_Y_TALL = 1.06;
 constexpr double ROUND_Y_TALL_OFFSET = 28;
 constexpr double SHORT_AREA = 410;
-constexpr const char* DEAL_SOUND = "cardFan1.mp3";
+constexpr const char* DEAL_SOUND = sounds::cardFan1;
 }  // namespace
 
 PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& cards)
