@@ -6,7 +6,7 @@
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
 #include "framework/SceneBase.h"
-#include "game/ui/GameCompletePopup.h"
+#include "game/view/GameCompletePopup.h"
 #include "platform/core/DeviceManufacturer.h"
 
 namespace poker {

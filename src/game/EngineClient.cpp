@@ -155,7 +155,10 @@ EngineClient::DrawView EngineClient::drawView(int seat) const {
   const PlayerManager& players = mEngine->getPlayerManager();
   const Player* player = players.getPlayerById(seat);
   if (!player) return {};
-  DrawView view{Card::getCardStringArray(player->getCards()), 0, mEngine->getCardManager().getJokerNum()};
+  DrawView view{{}, 0, mEngine->getCardManager().getJokerNum()};
+  // The cards' own codes: a joker without what it stands for now.
+  for (const CardPtr& card : player->getCards())
+    view.cards.push_back(card ? Card::getCardString(card->mNumber, card->mSuit) : std::string());
   for (const auto& p : players.getPlayers())
     if (p.get() != player && !p->isFold()) ++view.opponents;
   return view;

@@ -88,7 +88,7 @@ class EngineClient {
     std::vector<std::string> decidingCards;
   };
   [[nodiscard]] Showdown showdown() const;
-  // What the seat can know at its exchange: its cards in hand order, how many
+  // What the seat can know at its exchange: its cards' codes in hand order, how many
   // seats beside it are still in, and the jokers of the deck.
   struct DrawView {
     std::vector<std::string> cards;

@@ -18,6 +18,9 @@
 #include "game/table/TableCoach.h"
 #include "game/view/CoachView.h"
 #include "game/view/ExchangeSelection.h"
+#include "playingcards/Player.h"
+#include "playingcards/PlayerManager.h"
+#include "playingcards/PokerGameEngine.h"
 #include "playingcards/setting/Extra.h"
 #include "support/ProgramRun.h"
 
@@ -215,6 +218,31 @@ TEST_F(TableCoachTest, WithTheCoachOffNothingIsWorkedOutOrShown) {
   ASSERT_TRUE(runToHumanInput(poker::HumanInput::CHANGE));
   EXPECT_EQ(coach().phase(), Phase::IDLE);
   EXPECT_FALSE(find(harness->stage(), "coachStrip"));
+}
+
+// With the joker in the human's hand the deck the opponents are dealt from
+// holds none: every hold's share is poker-cli's for the same cards.
+TEST_F(TableCoachTest, WithTheJokerInHandEveryHoldsShareIsTheOddsReports) {
+  auto scene = openTable();
+  ASSERT_TRUE(scene);
+  bool joker = false;
+  for (int game = 0; game < 80 && !joker; ++game) {
+    if (game > 0) scene->director().newGame();
+    ASSERT_TRUE(runToHumanInput(poker::HumanInput::CHANGE));
+    const auto* player = scene->director().getGameEngine().getPlayerManager().getPlayerById(human()->getId());
+    ASSERT_TRUE(player);
+    joker = std::any_of(player->getCards().begin(), player->getCards().end(),
+                        [](const auto& card) { return card->isJoker(); });
+  }
+  ASSERT_TRUE(joker) << "no deal gave the human the joker";
+  ASSERT_TRUE(runToAdvice());
+  const auto& best = (*coach().holds())[coach().ranking().front()];
+  EXPECT_EQ(outlines(), static_cast<int>(best.keep.size()));
+  if (!std::getenv("POKER_BIN_DIR")) GTEST_SKIP() << "POKER_BIN_DIR is not set";
+  const auto report = oddsReport();
+  ASSERT_FALSE(report.is_null()) << "poker-cli took the table's cards";
+  for (std::size_t h = 0; h < report.at("holds").size(); ++h)
+    EXPECT_EQ(report["holds"][h].at("share").get<double>(), (*coach().holds())[h].share) << h;
 }
 
 }  // namespace

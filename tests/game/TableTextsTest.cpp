@@ -1,12 +1,13 @@
 // No text of the table lies on another, no seat label on a card's rank index
 // and nothing is off the screen, at every seat count, screen shape and
 // language, in each state of a round and at the game's end.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "display/TextField.h"
 #include "game/TableSceneFixture.h"
-#include "game/ui/GameCompletePopup.h"
+#include "game/view/GameCompletePopup.h"
 #include "game/view/animation/AnimationManager.h"
 #include "game/view/animation/GameEndAnimation.h"
 #include "game/view/animation/RoundEndAnimation.h"
@@ -33,6 +34,9 @@ struct Shown {
 
 class TableTextsTest : public TableSceneFixture {
  protected:
+  // The least room between a seat label and any other text.
+  static constexpr double LABEL_ROOM = 2;
+
   // The texts shown on the stage, where their glyphs lie; those behind the
   // result popup are hidden by it.
   void collect(display::DisplayObject& o, const display::DisplayObject* group, bool label, std::vector<Shown>& out) {
@@ -101,6 +105,14 @@ class TableTextsTest : public TableSceneFixture {
         for (const auto& other : seats) {
           if (other != seat && distance(*other) <= distance(*seat))
             out.push_back(where(all) + " of " + seat->getName() + " lies nearer " + other->getName());
+        }
+        // Right beside another text the two read as one ("Taro (D)Three of a Kind").
+        for (const Shown& t : texts) {
+          const bool part = std::any_of(own.begin(), own.end(), [&](const Shown& o) { return o.at == t.at; });
+          for (const Shown& o : own) {
+            if (!part && o.at.inflated(LABEL_ROOM, LABEL_ROOM).intersects(t.at))
+              out.push_back(where(o) + " lies right beside " + where(t));
+          }
         }
       }
       for (const auto& card : seat->getCards()) {

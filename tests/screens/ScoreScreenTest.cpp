@@ -4,6 +4,7 @@
 #include "common/GameCenterService.h"
 #include "game/ui/screens/ScoreRows.h"
 #include "platform/core/GameCenter.h"
+#include "playingcards/setting/Extra.h"
 #include "screens/ScreenFixture.h"
 #include "support/TestDoubles.h"
 #include "uikit/GroupedList.h"
@@ -118,6 +119,32 @@ TEST_F(ScoreScreenTest, ConfirmedResetZeroesTheStatisticsAndLeavesRulesAndSettin
   }
   EXPECT_EQ(poker::Rule::i().get("ante"), 500);
   EXPECT_EQ(poker::Setting::i().get("gSpeed"), 250);
+}
+
+TEST_F(ScoreScreenTest, TheCoachRowShowsItsCountsOnlyWithTheCoachOn) {
+  auto& extra = poker::Extra::i();
+  extra.set(poker::Extra::COACH_RATED, 5);
+  extra.set(poker::Extra::COACH_BEST, 3);
+  {
+    auto screen = openScores();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(harness->find("coachRow", screen.get()));
+    EXPECT_EQ(shown(*screen, "coachBest"), "<none>");
+  }
+  TearDown();
+  SetUp();
+  poker::Extra::i().set(poker::Extra::COACH, 1);
+  poker::Extra::i().set(poker::Extra::COACH_RATED, 5);
+  poker::Extra::i().set(poker::Extra::COACH_BEST, 3);
+  auto screen = openScores();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(shown(*screen, "coachBest"), "3");
+  EXPECT_EQ(shown(*screen, "coachRated"), "5");
+  // Its own group, before the last one that the common rows end.
+  const auto& list = *screen->list();
+  const std::size_t groups = list.numGroups();
+  ASSERT_GE(groups, 2u);
+  EXPECT_EQ(list.rowLabel(groups - 2, 0)->text(), poker::_("ベストと同じ残し方"));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class CoachView {
   static constexpr double BARS_ALPHA = 1;
   static constexpr std::uint32_t OUTLINE_COLOR = 0x7FE0FF;
   static constexpr double OUTLINE_WIDTH = 1.5;
-  static constexpr double BAR_WIDTH = 80;
+  static constexpr double BAR_WIDTH = 56;
   static constexpr double BAR_HEIGHT = 6;
   static constexpr std::uint32_t BAR_COLOR = 0x7FE0FF;
   // A category shows among the bars from this probability up.

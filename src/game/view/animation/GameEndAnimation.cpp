@@ -9,7 +9,7 @@
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
 #include "display/TouchEvent.h"
-#include "game/ui/GameCompletePopup.h"
+#include "game/view/GameCompletePopup.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
 #include "game/view/TableStage.h"

@@ -239,8 +239,9 @@ class Placer {
     return best;
   }
 
-  // The least straight move of box i at some scale down to its floor, then
-  // the least move that turns a corner; nullopt when none clears.
+  // The least straight move of box i at some scale down to SHRINK_FIRST, then
+  // the least move that turns a corner; then the same on down to its floor;
+  // nullopt when none clears.
   std::optional<LabelMove> clearMove(std::size_t i, bool withSoft) const {
     const LabelBox& box = mBoxes[i];
     const double first = std::max(box.minScale, SHRINK_FIRST);

@@ -1,4 +1,4 @@
-#include "game/ui/GameCompletePopup.h"
+#include "game/view/GameCompletePopup.h"
 
 #include <algorithm>
 #include <cmath>
