@@ -8,6 +8,7 @@
 #include "common/GameCenterService.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/MyAdConfig.h"
@@ -149,7 +150,7 @@ void Main::end() {
 void Main::onActivate() {
   if (!mEngine) return;
   mEngine->start();
-  SoundManager::play("silent.mp3", 0);
+  SoundManager::play(sounds::silent, 0);
 }
 
 void Main::onDeactivate() {

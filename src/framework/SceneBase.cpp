@@ -1,5 +1,6 @@
 #include "framework/SceneBase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -217,26 +218,43 @@ void SceneBase::onChildClick(display::DisplayObject& element) {
   }
 }
 
+namespace {
+
+using Property = display::DisplayTween::Property;
+
+// One tween of a scene's switch; with reduced motion a fade of `to` in alpha
+// (cut short) instead of the usual move.
+std::shared_ptr<tween::Timeline> transition(const std::shared_ptr<SceneBase>& scene, double seconds, Property property,
+                                            double to, double fadeTo) {
+  const double cap = SceneManager::instance().shortTransitions();
+  if (cap > 0) {
+    seconds = std::min(seconds, cap);
+    property = Property::ALPHA;
+    to = fadeTo;
+  }
+  auto tl = tween::Timeline::create();
+  tl->add(display::DisplayTween::to(display::DisplayTween::create(scene, seconds, tween::Ease::quadOut), *scene,
+                                    property, to));
+  return tl;
+}
+
+}  // namespace
+
 void SceneBase::replaceScene(const std::string& nextSceneName, const std::optional<std::string>& nextSceneParam) {
   auto scene = getScene(nextSceneName, nextSceneParam);
   if (!scene) return;
   scene->setAlpha(0);
-  auto tl = tween::Timeline::create();
-  tl->add(display::DisplayTween::to(display::DisplayTween::create(scene, REPLACE_FADE_SECONDS, tween::Ease::quadOut),
-                                    *scene, display::DisplayTween::Property::ALPHA, 1));
-  SceneManager::instance().replaceScene(scene, tl);
+  SceneManager::instance().replaceScene(scene, transition(scene, REPLACE_FADE_SECONDS, Property::ALPHA, 1, 1));
 }
 
 void SceneBase::pushScene(const std::string& nextSceneName, const std::optional<std::string>& nextSceneParam) {
   auto scene = getScene(nextSceneName, nextSceneParam);
   if (!scene) return;
-  scene->setAlpha(1);
+  const bool fades = SceneManager::instance().shortTransitions() > 0;
+  scene->setAlpha(fades ? 0 : 1);
   const double h = designHeight() > 0 ? designHeight() : height();
-  scene->setY(h);
-  auto tl = tween::Timeline::create();
-  tl->add(display::DisplayTween::to(display::DisplayTween::create(scene, PUSH_SLIDE_SECONDS, tween::Ease::quadOut),
-                                    *scene, display::DisplayTween::Property::Y, 0));
-  SceneManager::instance().pushScene(scene, tl);
+  scene->setY(fades ? 0 : h);
+  SceneManager::instance().pushScene(scene, transition(scene, PUSH_SLIDE_SECONDS, Property::Y, 0, 1));
 }
 
 void SceneBase::popScene() {
@@ -245,10 +263,7 @@ void SceneBase::popScene() {
   mLeaving = true;
   auto self = std::static_pointer_cast<SceneBase>(shared_from_this());
   const double h = designHeight() > 0 ? designHeight() : height();
-  auto tl = tween::Timeline::create();
-  tl->add(display::DisplayTween::to(display::DisplayTween::create(self, PUSH_SLIDE_SECONDS, tween::Ease::quadOut),
-                                    *self, display::DisplayTween::Property::Y, h));
-  SceneManager::instance().popScene(tl);
+  SceneManager::instance().popScene(transition(self, PUSH_SLIDE_SECONDS, Property::Y, h, 0));
 }
 
 void SceneBase::openWebView(const std::string& url, const std::string& title) {

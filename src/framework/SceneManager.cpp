@@ -69,6 +69,7 @@ void SceneManager::reset() {
   scenes_.clear();
   rootSprite_.reset();
   currentSceneVisible_ = true;
+  shortTransitions_ = 0;
 }
 
 SceneManager::ScenePtr SceneManager::currentScene() const {

@@ -49,6 +49,12 @@ class SceneManager {
   // Every scene of the stack refits itself, bottom to top.
   void recalcLayout();
 
+  // Reduced motion, set by the app from its option: while above 0 every switch
+  // is a cross-fade of at most this many seconds instead of a slide or a long
+  // fade. 0 (the default, and after reset()) keeps the usual transitions.
+  void setShortTransitions(double seconds) { shortTransitions_ = seconds; }
+  [[nodiscard]] double shortTransitions() const { return shortTransitions_; }
+
   // Forgets the stack and the root (tests; the end of the app).
   void reset();
 
@@ -67,6 +73,7 @@ class SceneManager {
 
   std::weak_ptr<display::DisplayObjectContainer> rootSprite_;
   bool currentSceneVisible_ = true;
+  double shortTransitions_ = 0;
   std::vector<ScenePtr> scenes_;
   std::weak_ptr<display::DisplayObject> mStage;
   std::vector<display::ListenerId> mListeners;

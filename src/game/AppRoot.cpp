@@ -6,12 +6,14 @@
 #include <filesystem>
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "framework/SceneManager.h"
 #include "game/AppSceneServices.h"
 #include "game/CardSets.h"
 #include "game/EngineClient.h"
 #include "game/GameScene.h"
 #include "game/MenuScene.h"
+#include "game/SceneMotion.h"
 #include "game/ScoreScene.h"
 #include "game/SettingScene.h"
 #include "game/WebViewPanelScene.h"
@@ -76,7 +78,7 @@ void AppRoot::start(Callback completeCallback) {
     mMainStore->loadQueue([this](double r) { onMainProgress(r); });
   }
   if (mContext) mContext->setMainAssets(mMainStore);
-  SoundManager::play("silent.mp3", 0);
+  SoundManager::play(sounds::silent, 0);
   loadSkinAssets();
 }
 
@@ -143,9 +145,10 @@ void AppRoot::tryComplete() {
   mIsComplete = true;
   auto self = std::static_pointer_cast<AppRoot>(shared_from_this());
   SceneManager::instance().setRootSprite(self);
+  EngineClient client;
+  followReducedMotion(client);
   SceneManager::instance().replaceScene(SceneBase::create<MenuScene>(mContext));
   // The cards' chosen set is the one prepared, so no other set is decoded.
-  EngineClient client;
   card_sets::use(mMainStore, {client.extra(Extra::DECK4) != 0, client.extra(Extra::BIG_INDEX) != 0},
                  platform::shareDir());
   mMainStore->prepareAtlases();

@@ -1,8 +1,11 @@
 #include "game/AppSceneServices.h"
 
+#include <string_view>
+
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/admediation/AdMediation.h"
 #include "common/admediation/MyAdConfig.h"
 #include "console/DebugConsole.h"
@@ -20,6 +23,9 @@ AppSceneServices::~AppSceneServices() = default;
 std::shared_ptr<display::Texture> AppSceneServices::findTexture(const std::string& name) const {
   return mMainAssets ? mMainAssets->findTexture(name) : nullptr;
 }
+
+// The scenes' tap sound is one the asset generator makes.
+static_assert(std::string_view(SceneBase::DEFAULT_SOUND) == sounds::kachi03);
 
 void AppSceneServices::playSound(const std::string& name, double volume) {
   SoundManager::play(name, volume, SoundManager::TAG_SYSTEM);

@@ -8,6 +8,7 @@
 #include "common/DeviceInfo.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/MyAdConfig.h"
 #include "common/admediation/MyAdText.h"
@@ -39,7 +40,7 @@ constexpr double PROMO_GAP = 6;
 constexpr double PROMO_Y = 15;
 constexpr double HEADER_COVER_ALPHA = 0.03;
 constexpr double HEADER_COVER_SCALE = 1.2;
-constexpr const char* BACK_SOUND = "kachi03.mp3";
+constexpr const char* BACK_SOUND = sounds::kachi03;
 constexpr double BACK_VOLUME = 0.8;
 constexpr double HEADER_EDGE_MARGIN = 4;
 constexpr std::array<const char*, 4> HEADER_ITEMS{"menuButtonMC", "newButtonMC", "settingButton2MC", "helpButton2MC"};

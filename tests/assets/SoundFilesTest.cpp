@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "AssetList.h"
 #include "ShareDir.h"
 
 namespace {
 
 // The names the game plays, by their base name (the files are "<base>.wav").
-const char* const kSounds[] = {"silent",       "kachi03",  "kachi38",  "cardFan1", "cardSlide5", "small-bell02",
-                               "chipsHandle1", "chipLay2", "button25", "button62", "conga01"};
+#define POKER_SOUND_BASE(id, file) file,
+const char* const kSounds[] = {POKER_SOUNDS(POKER_SOUND_BASE)};
+#undef POKER_SOUND_BASE
 
 std::filesystem::path soundPath(const std::string& base) {
   return shareDir() / "sounds" / (base + ".wav");

@@ -173,6 +173,43 @@ TEST_F(SceneManagerTest, ReplaceFadesInThenDisposesTheOldScene) {
   EXPECT_EQ(c->shows, 0);
 }
 
+// Reduced motion: every switch is a short cross-fade in place, and a scene
+// fading out still ignores a second back key.
+TEST_F(SceneManagerTest, ShortTransitionsCrossFadeEverySwitchInPlace) {
+  manager().setShortTransitions(0.1);
+  auto first = placeFirst();
+  first->pushScene("B");
+  auto b = made.at(0);
+  EXPECT_DOUBLE_EQ(b->y(), 0);
+  EXPECT_DOUBLE_EQ(b->alpha(), 0);
+  harness->wait(0.05);
+  EXPECT_EQ(manager().currentScene(), first);
+  EXPECT_GT(b->alpha(), 0);
+  harness->wait(0.07);
+  EXPECT_EQ(manager().currentScene(), b);
+  EXPECT_DOUBLE_EQ(b->alpha(), 1);
+
+  harness->key("back");
+  harness->wait(0.05);
+  EXPECT_DOUBLE_EQ(b->y(), 0);
+  EXPECT_LT(b->alpha(), 1);
+  harness->key("back");
+  harness->wait(0.07);
+  EXPECT_EQ(manager().currentScene(), first);
+  EXPECT_EQ(b->parent(), nullptr);
+  ASSERT_EQ(manager().scenes().size(), 1u) << "the second back key found the scene leaving";
+
+  first->replaceScene("C");
+  auto c = made.at(1);
+  harness->wait(0.12);
+  EXPECT_EQ(manager().currentScene(), c);
+  EXPECT_DOUBLE_EQ(c->alpha(), 1);
+  EXPECT_EQ(first->parent(), nullptr);
+
+  manager().reset();
+  EXPECT_EQ(manager().shortTransitions(), 0) << "the usual transitions after a reset";
+}
+
 TEST_F(SceneManagerTest, UnknownOrBrokenSceneNamesDoNothing) {
   auto first = placeFirst();
   for (const char* name : {"NoSuchScene", "Broken"}) {

@@ -2,6 +2,7 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "framework/SceneManager.h"
 #include "game/CardSets.h"
 #include "game/EngineClient.h"
 #include "platform/ShareDir.h"
@@ -207,6 +208,8 @@ TEST_F(SettingScreenTest, TheMotionSwitchFollowsTheDesktopUntilThePlayerSetsIt) 
     EXPECT_EQ(poker::Extra::i().get(poker::Extra::REDUCE_MOTION), c.shown ? 0 : 1);
     EXPECT_EQ(poker::EngineClient().extraOn(poker::Extra::REDUCE_MOTION), !c.shown);
     EXPECT_TRUE(poker::Extra::i().isChosen(poker::Extra::REDUCE_MOTION));
+    // The scene switches follow at once.
+    EXPECT_EQ(poker::SceneManager::instance().shortTransitions() > 0, !c.shown);
   }
   platform::DesktopPrefs::install(nullptr);
 }

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "common/Sounds.h"
+#include "framework/SceneBase.h"
 #include "platform/MixerAudioDevice.h"
 #include "platform/core/Records.h"
 #include "playingcards/setting/Setting.h"
@@ -152,6 +157,20 @@ TEST(SoundFiles, MpThreeNamesFindTheGeneratedWaveFiles) {
   const std::string path = SoundManager::resolvePath("kachi03.mp3");
   EXPECT_EQ(std::filesystem::path(path).filename(), "kachi03.wav");
   EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+// What the app asks for (the generated names, the scenes' tap sound) is a
+// file the build makes and installs, found the way SoundManager looks.
+TEST(SoundFiles, EverySoundTheAppPlaysIsAGeneratedFile) {
+  const char* share = std::getenv("POKER_SHARE_DIR");
+  ASSERT_NE(share, nullptr);
+  SoundManager::setSoundDir(std::string(share) + "/sounds");
+  std::vector<std::string> names(std::begin(poker::sounds::ALL), std::end(poker::sounds::ALL));
+  names.emplace_back(poker::SceneBase::DEFAULT_SOUND);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SoundManager::resolvePath(name)));
+  }
 }
 
 TEST(MixerAudioDevice, UndecodableOrMissingFilesLoadAsNothing) {

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -45,9 +46,14 @@ std::string assetListHeader(const AssetList& list) {
   out += "\n#define POKER_CARD_SET_ATLASES(X)";
   for (const auto& name : list.cardSetAtlases)
     out += " X(\"" + name + "\")";
-  out += "\n\n// Sound effects (sounds/NAME.wav).\n#define POKER_SOUNDS(X)";
-  for (const auto& name : list.sounds)
-    out += " X(\"" + name + "\")";
+  out +=
+      "\n\n// Sound effects, X(ID, \"NAME\"): sounds/NAME.wav, ID the name with '-' as '_'.\n#define POKER_SOUNDS(X)";
+  for (const auto& name : list.sounds) {
+    std::string id = name;
+    std::replace(id.begin(), id.end(), '-', '_');
+    if (!isIdentifier(id)) throw std::runtime_error("sound name makes no identifier: " + name);
+    out += " X(" + id + ", \"" + name + "\")";
+  }
   out += "\n";
   return out;
 }

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Translate.h"
 #include "ane/AdANE/AdANE.h"
+#include "common/Sounds.h"
 #include "platform/core/Browser.h"
 #include "platform/core/DeviceManufacturer.h"
 #include "playingcards/util/WebLinks.h"
@@ -73,7 +74,7 @@ PromotionServices& MyAdConfig::promotionServices() {
 
 void MyAdConfig::promotionClick(const MyAdRecord& record) {
   const PromotionServices& services = promotionServices();
-  if (services.playSound) services.playSound("kachi03.mp3", 0.8, "System");
+  if (services.playSound) services.playSound(sounds::kachi03, 0.8, "System");
   const auto& device = platform::DeviceManufacturer::current();
   if (device.isIOS()) {
     if (const auto bridge = services.bridge.lock()) {

@@ -7,6 +7,7 @@
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "display/Anchor.h"
 #include "display/Labels.h"
@@ -230,7 +231,7 @@ constexpr double ROUND_EDGE_GAP = 4;
 // fit it goes above them.
 constexpr double ROUND_MIN_SCALE = 0.7;
 constexpr double SHORT_AREA = 410;
-constexpr const char* DEAL_SOUND = "cardFan1.mp3";
+constexpr const char* DEAL_SOUND = sounds::cardFan1;
 }  // namespace
 
 PlayerViewManager::PlayerViewManager(const TableStage& stage, CardViewManager& cards)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Sounds.h"
 #include "uikit/GroupedList.h"
 #include "uikit/PanelScreen.h"
 
@@ -32,7 +33,7 @@ class PokerGameEngine;
 // the store commands.
 class OptionScreen : public uikit::PanelScreen {
  public:
-  static constexpr const char* CLOSE_SOUND = "kachi03.mp3";
+  static constexpr const char* CLOSE_SOUND = sounds::kachi03;
   static constexpr double CLOSE_VOLUME = 0.8;
   static constexpr const char* OK_LABEL = "    OK    ";
   static constexpr const char* CANCEL_LABEL = "    Cancel    ";

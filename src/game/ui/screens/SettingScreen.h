@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/Sounds.h"
 #include "game/ui/screens/OptionScreen.h"
 #include "playingcards/setting/StoreBase.h"
 
@@ -26,7 +27,7 @@ class SettingScreen : public OptionScreen {
   static constexpr double SIDE_LABEL_SIZE = 10;
   // Narrow enough to leave the row label its full size.
   static constexpr double SLIDER_WIDTH = 110;
-  static constexpr const char* VOLUME_SAMPLE = "kachi38.mp3";
+  static constexpr const char* VOLUME_SAMPLE = sounds::kachi38;
 
   explicit SettingScreen(std::shared_ptr<const uikit::Theme> theme = nullptr,
                          std::shared_ptr<display::AssetManager> pictures = nullptr);

@@ -1,6 +1,7 @@
 #include "game/view/animation/AnteActionAnimation.h"
 
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
@@ -23,7 +24,7 @@ void AnteActionAnimation::execute() {
   }
   PlayerViewManager& seats = table().seats();
   if (data->gameInfo) seats.setBot(data->gameInfo->bot);
-  SoundManager::play("chipsHandle1.mp3", 0.5);
+  SoundManager::play(sounds::chipsHandle1, 0.5);
   const auto* scores = data->gameInfo && data->gameInfo->gameScoreList ? &*data->gameInfo->gameScoreList : nullptr;
   for (int id = 0; id < seats.getPlayersNum(); ++id) {
     auto seat = seats.getPlayerById(id);

@@ -1,6 +1,7 @@
 #include "game/view/animation/BettingActionAnimation.h"
 
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "game/view/PlayerView.h"
 #include "game/view/PlayerViewManager.h"
@@ -17,8 +18,8 @@ constexpr double VOLUME = 0.5;
 }  // namespace
 
 std::string BettingActionAnimation::getBettingActionSound(const std::string& action) {
-  if (action == "check" || action == "call" || action == "fold") return "chipLay2.mp3";
-  if (action == "bet" || action == "raise") return "chipsHandle1.mp3";
+  if (action == "check" || action == "call" || action == "fold") return sounds::chipLay2;
+  if (action == "bet" || action == "raise") return sounds::chipsHandle1;
   return "";
 }
 

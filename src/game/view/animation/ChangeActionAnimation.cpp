@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "game/view/CardView.h"
 #include "game/view/CardViewManager.h"
@@ -17,7 +18,7 @@ namespace poker {
 
 namespace {
 
-constexpr const char* SLIDE_SOUND = "cardSlide5.mp3";
+constexpr const char* SLIDE_SOUND = sounds::cardSlide5;
 constexpr double SLIDE_VOLUME = 0.3;
 constexpr double STOCK_SHRINK = 0.8;
 

@@ -5,6 +5,7 @@
 #include "Translate.h"
 #include "common/MultipleScreenSizeHelper.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
 #include "display/TouchEvent.h"
@@ -68,7 +69,7 @@ void GameEndAnimation::execute() {
   root->add(tween::Tween::wait(POPUP_DELAY));
   auto popup = mPopup;
   root->addCallback([this] {
-    SoundManager::play("conga01.mp3", 1);
+    SoundManager::play(sounds::conga01, 1);
     listenForToggle();
   });
   root->add(display::DisplayTween::to(display::DisplayTween::create(popup, FADE_TIME, tween::Ease::elasticOut), *popup,

@@ -6,6 +6,7 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "common/admediation/Config/PokerAdConfig.h"
 #include "common/admediation/NativeAdManager.h"
@@ -196,7 +197,7 @@ void RoundEndAnimation::execute() {
 
   root->add(tween::Tween::wait(PAUSE));
   auto faceUp = TimeLineCustom::create("RoundEndFaceUp", {}, nullptr);
-  faceUp->addCallback([] { SoundManager::play("cardSlide5.mp3", 0.3); });
+  faceUp->addCallback([] { SoundManager::play(sounds::cardSlide5, 0.3); });
   for (const auto& seat : view->seats().getPlayers()) {
     if (seat->isHuman()) continue;
     const auto cards = seat->getCards();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Sounds.h"
 #include "display/ButtonCustom.h"
 #include "display/Sprite.h"
 #include "game/view/animation/AnimationBase.h"
@@ -27,8 +28,8 @@ class RoundEndAnimation : public AnimationBase {
   static constexpr int AD_WIDTH = 185;
   static constexpr int AD_HEIGHT = 120;
   static constexpr double AD_ALPHA = 0.7;
-  static constexpr const char* WIN_SOUND = "button25.mp3";
-  static constexpr const char* LOSE_SOUND = "button62.mp3";
+  static constexpr const char* WIN_SOUND = sounds::button25;
+  static constexpr const char* LOSE_SOUND = sounds::button62;
   // The showdown banner: its centre as a share of the game area's height, its
   // text size, the share of the width it may take, the room around its text.
   static constexpr double BANNER_Y = 0.43;

@@ -2,6 +2,7 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "display/DisplayTween.h"
 #include "game/view/TableStage.h"
@@ -40,7 +41,7 @@ void RoundStartAnimation::execute() {
   root->addCallback([title, layer] {
     title->setAlpha(0);
     layer->addChild(title);
-    SoundManager::play("small-bell02.mp3", 0.5);
+    SoundManager::play(sounds::small_bell02, 0.5);
   });
   root->add(StartAnimation::fade(title, stage.motionSeconds(FADE_IN), 1));
   root->add(tween::Tween::wait(HOLD));

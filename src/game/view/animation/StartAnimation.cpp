@@ -2,6 +2,7 @@
 
 #include "Translate.h"
 #include "common/SoundManager.h"
+#include "common/Sounds.h"
 #include "common/TimeLineCustom.h"
 #include "display/Anchor.h"
 #include "display/DisplayTween.h"
@@ -72,7 +73,7 @@ std::shared_ptr<TimeLineCustom> StartAnimation::getTextAnimationTimeLine(const s
     title->setAlpha(0);
     layer->addChild(title);
     seats->hideBetViewAll();
-    SoundManager::play("kachi38.mp3", 0.5);
+    SoundManager::play(sounds::kachi38, 0.5);
   });
   const TableStage& stage = view.stage();
   timeline->add(fade(title, stage.motionSeconds(FADE_IN), 1));
