@@ -1,7 +1,10 @@
 #include "game/DrawersScene.h"
 
+#include <algorithm>
+
 #include "common/MultipleScreenSizeHelper.h"
 #include "display/Quad.h"
+#include "framework/SceneManager.h"
 #include "framework/SceneServices.h"
 #include "platform/core/Timers.h"
 #include "uikit/Drawers.h"
@@ -23,7 +26,10 @@ void DrawersScene::initScene() {
   mGround->setName("ground");
   addChild(mGround);
   std::weak_ptr<display::DisplayObject> weak = weakSelf();
-  platform::Timers::current().after(CONTENT_DELAY_MS, [weak] {
+  // A short cross-fade (reduced motion) shows the content as it ends, not later.
+  const double shortFade = SceneManager::instance().shortTransitions();
+  const int delayMs = shortFade > 0 ? std::min(CONTENT_DELAY_MS, static_cast<int>(shortFade * 1000)) : CONTENT_DELAY_MS;
+  platform::Timers::current().after(delayMs, [weak] {
     auto scene = std::dynamic_pointer_cast<DrawersScene>(weak.lock());
     if (!scene || scene->mDrawers) return;
     scene->mDrawers = scene->makeDrawers(scene->mFirstScreen);
