@@ -69,7 +69,7 @@ void SceneManager::reset() {
   scenes_.clear();
   rootSprite_.reset();
   currentSceneVisible_ = true;
-  shortTransitions_ = 0;
+  shortTransitions_ = nullptr;
 }
 
 SceneManager::ScenePtr SceneManager::currentScene() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "display/DisplayObjectContainer.h"
@@ -49,11 +51,12 @@ class SceneManager {
   // Every scene of the stack refits itself, bottom to top.
   void recalcLayout();
 
-  // Reduced motion, set by the app from its option: while above 0 every switch
-  // is a cross-fade of at most this many seconds instead of a slide or a long
-  // fade. 0 (the default, and after reset()) keeps the usual transitions.
-  void setShortTransitions(double seconds) { shortTransitions_ = seconds; }
-  [[nodiscard]] double shortTransitions() const { return shortTransitions_; }
+  // Reduced motion as the app plays its option, asked at every switch: while
+  // it gives more than 0, every switch is a cross-fade of at most that many
+  // seconds instead of a slide or a long fade. None (the default, and after
+  // reset()) keeps the usual transitions.
+  void setShortTransitions(std::function<double()> seconds) { shortTransitions_ = std::move(seconds); }
+  [[nodiscard]] double shortTransitions() const { return shortTransitions_ ? shortTransitions_() : 0; }
 
   // Forgets the stack and the root (tests; the end of the app).
   void reset();
@@ -73,7 +76,7 @@ class SceneManager {
 
   std::weak_ptr<display::DisplayObjectContainer> rootSprite_;
   bool currentSceneVisible_ = true;
-  double shortTransitions_ = 0;
+  std::function<double()> shortTransitions_;
   std::vector<ScenePtr> scenes_;
   std::weak_ptr<display::DisplayObject> mStage;
   std::vector<display::ListenerId> mListeners;

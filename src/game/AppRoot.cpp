@@ -145,10 +145,10 @@ void AppRoot::tryComplete() {
   mIsComplete = true;
   auto self = std::static_pointer_cast<AppRoot>(shared_from_this());
   SceneManager::instance().setRootSprite(self);
-  EngineClient client;
-  followReducedMotion(client);
+  followReducedMotion();
   SceneManager::instance().replaceScene(SceneBase::create<MenuScene>(mContext));
   // The cards' chosen set is the one prepared, so no other set is decoded.
+  EngineClient client;
   card_sets::use(mMainStore, {client.extra(Extra::DECK4) != 0, client.extra(Extra::BIG_INDEX) != 0},
                  platform::shareDir());
   mMainStore->prepareAtlases();

@@ -7,8 +7,11 @@
 
 namespace poker {
 
-void followReducedMotion(EngineClient& client) {
-  SceneManager::instance().setShortTransitions(client.extraOn(Extra::REDUCE_MOTION) ? motion::REDUCED_SECONDS : 0);
+void followReducedMotion() {
+  SceneManager::instance().setShortTransitions([] {
+    EngineClient client;
+    return client.extraOn(Extra::REDUCE_MOTION) ? motion::REDUCED_SECONDS : 0;
+  });
 }
 
 }  // namespace poker

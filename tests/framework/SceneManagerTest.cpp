@@ -176,7 +176,7 @@ TEST_F(SceneManagerTest, ReplaceFadesInThenDisposesTheOldScene) {
 // Reduced motion: every switch is a short cross-fade in place, and a scene
 // fading out still ignores a second back key.
 TEST_F(SceneManagerTest, ShortTransitionsCrossFadeEverySwitchInPlace) {
-  manager().setShortTransitions(0.1);
+  manager().setShortTransitions([] { return 0.1; });
   auto first = placeFirst();
   first->pushScene("B");
   auto b = made.at(0);

@@ -203,6 +203,7 @@ TEST_F(SettingScreenTest, TheMotionSwitchFollowsTheDesktopUntilThePlayerSetsIt) 
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->isSelected(), c.shown);
     EXPECT_EQ(poker::EngineClient().extraOn(poker::Extra::REDUCE_MOTION), c.shown);
+    EXPECT_EQ(poker::SceneManager::instance().shortTransitions() > 0, c.shown) << "and so do the scene switches";
     // The player's choice wins over the desktop from then on.
     tapInList(*screen, "reduceMotionToggle");
     EXPECT_EQ(poker::Extra::i().get(poker::Extra::REDUCE_MOTION), c.shown ? 0 : 1);

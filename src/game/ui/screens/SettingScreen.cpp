@@ -7,7 +7,6 @@
 #include "common/SoundManager.h"
 #include "game/CardSets.h"
 #include "game/EngineClient.h"
-#include "game/SceneMotion.h"
 #include "platform/ShareDir.h"
 #include "playingcards/setting/Extra.h"
 #include "playingcards/setting/Setting.h"
@@ -146,7 +145,6 @@ uikit::ListGroup SettingScreen::toggleGroup(const std::string& title,
     toggle->addEventListener(
         uikit::ToggleSwitch::CHANGE, [this, name, weak = std::weak_ptr<uikit::ToggleSwitch>(toggle)](display::Event&) {
           if (auto live = weak.lock()) client().setExtra(name, live->isSelected() ? 1 : 0);
-          if (name == Extra::REDUCE_MOTION.text) followReducedMotion(client());
           // The cards this screen shows (the hand rankings) take the new set at once.
           if (name == Extra::DECK4.text || name == Extra::BIG_INDEX.text)
             card_sets::use(pictureStore(),
