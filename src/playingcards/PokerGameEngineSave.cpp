@@ -19,6 +19,8 @@ namespace poker {
 
 namespace {
 
+constexpr const char* HISTORY_GAME_FIELD = "mHistoryGame";
+
 bool isStateName(const std::string& state) {
   return Common::checkValidState(state, PokerGameEngine::STATE_WAIT_INIT, PokerGameEngine::STATE_WAIT_NEW_GAME,
                                  PokerGameEngine::STATE_WAIT_NEW_ROUND, PokerGameEngine::STATE_WAIT_ANTE,
@@ -80,13 +82,16 @@ bool PokerGameEngine::recvLoad(JsonCmd& cmd) {
 }
 
 nlohmann::json PokerGameEngine::saveTree() const {
-  return {{"mState", mState},
-          {"mGameSeed", mGameSeed},
-          {"mRoundSeed", mRoundSeed},
-          {"mGameCompleteNum", mGameCompleteNum},
-          {"mCardManager", mCardManager->save()},
-          {"mPlayerManager", mPlayerManager->save()},
-          {"Card", Card::save()}};
+  nlohmann::json tree = {{"mState", mState},
+                         {"mGameSeed", mGameSeed},
+                         {"mRoundSeed", mRoundSeed},
+                         {"mGameCompleteNum", mGameCompleteNum},
+                         {"mCardManager", mCardManager->save()},
+                         {"mPlayerManager", mPlayerManager->save()},
+                         {"Card", Card::save()}};
+  // Only once the hand history has numbered the game, so a save without it still loads as it is.
+  if (mHistory.game() != 0) tree[HISTORY_GAME_FIELD] = mHistory.game();
+  return tree;
 }
 
 void PokerGameEngine::save() {
@@ -125,6 +130,9 @@ bool PokerGameEngine::loadTree(const nlohmann::json& tree) {
   Card::load(*card);
   const auto cards = tree.find("mCardManager");
   if (cards == tree.end() || !mCardManager->load(*cards)) return false;
+  // The rounds after a resumed one are recorded under the game's own number, not a new one.
+  const auto game = tree.find(HISTORY_GAME_FIELD);
+  mHistory.resumeGame(game != tree.end() && game->is_number_integer() ? game->get<std::int64_t>() : 0);
   return isPlayable();
 }
 

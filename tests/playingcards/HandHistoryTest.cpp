@@ -225,6 +225,54 @@ TEST_F(HandHistoryTest, ARoundPastItsSizeKeepsItsFirstActionsAndSaysSo) {
   EXPECT_EQ(rounds().back(), round);
 }
 
+// A game saved in the middle of a round and resumed by a new run of the program
+// goes on under its own number: the round resumed is left out, the next is its.
+TEST_F(HandHistoryTest, AGameResumedByAnotherRunKeepsItsNumber) {
+  const auto play = [](PokerGameEngine& on) {
+    for (int guard = 0; guard < 500; ++guard) {
+      const std::string& state = on.getState();
+      const char* name = state == PokerGameEngine::STATE_WAIT_BETTING  ? "ba"
+                         : state == PokerGameEngine::STATE_WAIT_CHANGE ? "change"
+                                                                       : nullptr;
+      if (!name) return;
+      JsonCmd cmd = JsonCmd::create(name, nullptr);
+      on.recvCmd(cmd);
+      ASSERT_TRUE(cmd.result) << name;
+    }
+  };
+  ASSERT_TRUE(send("init").result);
+  playGame(1, 40);
+  send("setR", json::array({"nR", 3}));
+  ASSERT_TRUE(send("new_game", json::array({41})).result);
+  ASSERT_TRUE(send("new_round", json::array({4100})).result);
+  ASSERT_TRUE(send("ante").result);
+  play(engine);
+  ASSERT_TRUE(send("new_round", json::array({4101})).result);
+  ASSERT_TRUE(send("ante").result);
+  ASSERT_TRUE(send("save").result);
+
+  PokerGameEngine resumed;
+  for (const char* name : {"load"}) {
+    JsonCmd cmd = JsonCmd::create(name, nullptr);
+    resumed.recvCmd(cmd);
+    ASSERT_TRUE(cmd.result) << name;
+  }
+  play(resumed);
+  JsonCmd next = JsonCmd::create("new_round", json::array({4102}));
+  resumed.recvCmd(next);
+  ASSERT_TRUE(next.result);
+  JsonCmd ante = JsonCmd::create("ante", nullptr);
+  resumed.recvCmd(ante);
+  play(resumed);
+
+  const json history = rounds();
+  ASSERT_EQ(history.size(), 3U);
+  EXPECT_EQ(history[1]["game"], history[0]["game"].get<int>() + 1);
+  EXPECT_EQ(history[1]["round"], 1);
+  EXPECT_EQ(history[2]["game"], history[1]["game"]);
+  EXPECT_EQ(history[2]["round"], 3);
+}
+
 TEST_F(HandHistoryTest, NothingIsRecordedWithTheOptionOff) {
   send("setX", json::array({"history", 0}));
   records->writes.clear();

@@ -39,6 +39,13 @@ class HandHistory {
   void newGame();
   // Drops the round being recorded (a game loaded in the middle of a round is not recorded).
   void clear() { mRound = nullptr; }
+  // The number of the game in play, 0 until its first recorded round.
+  [[nodiscard]] std::int64_t game() const { return mGame; }
+  // A saved game goes on under the number it had (0: none yet).
+  void resumeGame(std::int64_t game) {
+    mGame = game > 0 ? game : 0;
+    mRound = nullptr;
+  }
 
   void beginRound(const PlayerManager& players, std::int32_t ante);
   void ante(const PlayerManager& players, std::int32_t ante);
